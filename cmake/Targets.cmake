@@ -1,0 +1,95 @@
+# The few kinds of target that the project is made of. Each takes its sources from its own folder.
+
+# Two precompiled headers serve everything: one for code without views, one for code with them.
+function(pimora_add_precompiled_headers)
+    set(core <algorithm> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <vector>
+             <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QUrl> <QVariant>)
+    set(quick ${core} <QAbstractListModel> <QColor> <QQmlEngine> <QQuickItem> <QtQml/qqmlprivate.h>)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/pch.cpp" CONTENT "")
+    foreach(kind IN ITEMS core quick)
+        add_library(pch_${kind} STATIC "${PROJECT_BINARY_DIR}/pch.cpp")
+        target_precompile_headers(pch_${kind} PRIVATE ${${kind}})
+    endforeach()
+    target_link_libraries(pch_core PRIVATE Qt6::Core)
+    target_link_libraries(pch_quick PRIVATE Qt6::Quick)
+endfunction()
+
+function(_pimora_glob result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# pimora_add_library(<name> [USES <target>...] [PRIVATE <target>...] [VIEWS <QML module>])
+#
+# A static library whose headers are included as "<folder>/...". That prefix is a link in a directory that only the
+# library's users have on their include path, so an include that points up the layers is not found.
+# With VIEWS, the folder's QML files and QML_ELEMENT classes become that module.
+function(pimora_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "VIEWS" "USES;PRIVATE")
+    foreach(used IN LISTS arg_USES arg_PRIVATE)
+        if(NOT TARGET ${used})
+            message(FATAL_ERROR "${name} cannot use ${used}, which is not below it")
+        endif()
+    endforeach()
+
+    _pimora_glob(sources *.h *.cpp)
+    list(FILTER sources EXCLUDE REGEX "^main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${arg_USES} PRIVATE ${arg_PRIVATE})
+
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(includes "${PROJECT_BINARY_DIR}/include/${name}")
+    file(MAKE_DIRECTORY "${includes}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${includes}/${folder}" SYMBOLIC)
+    target_include_directories(${name} PUBLIC "${includes}")
+
+    if(arg_VIEWS)
+        _pimora_add_views(${name} ${arg_VIEWS} "${sources}")
+        target_precompile_headers(${name} REUSE_FROM pch_quick)
+    else()
+        target_precompile_headers(${name} REUSE_FROM pch_core)
+    endif()
+endfunction()
+
+function(_pimora_add_views name module sources)
+    _pimora_glob(views *.qml)
+    foreach(view IN LISTS views)
+        # Every view lies at the module's root, whatever its folder, so that it sees its siblings without an import.
+        cmake_path(GET view FILENAME file)
+        set_source_files_properties(${view} PROPERTIES QT_RESOURCE_ALIAS ${file})
+        file(STRINGS ${view} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${view} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    # The generated type registration includes each header by its bare name.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    endforeach()
+
+    # Views hold no logic worth compiling to C++, and byte code builds many times faster.
+    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    target_link_libraries(${name} PUBLIC Qt6::Quick)
+    qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick QML_FILES ${views})
+    target_link_libraries(${name} INTERFACE ${name}plugin)
+endfunction()
+
+# pimora_add_assets(<target> <folder>...)
+#
+# Builds folders of assets/ into a library: assets/art/logo.svg is read as ":/assets/art/logo.svg".
+function(pimora_add_assets target)
+    list(TRANSFORM ARGN REPLACE ".+" "${PROJECT_SOURCE_DIR}/assets/\\0/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    qt_add_resources(${target} ${target}_assets PREFIX / BASE "${PROJECT_SOURCE_DIR}" FILES ${files})
+endfunction()
+
+# pimora_add_program(<name> SOURCES <file>... USES <target>...)
+function(pimora_add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PIMORA_BIN_DIR}")
+endfunction()
