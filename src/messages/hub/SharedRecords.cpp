@@ -1,0 +1,1 @@
+#include "messages/hub/SharedRecords.h"
