@@ -1,0 +1,53 @@
+#pragma once
+
+// The one record that counts resources, in its three roles: a wallet, a price and a reward.
+
+#include "messages/hub/SharedRecords.h"
+
+namespace common::nimbo {
+
+struct CashPrizeInfo;
+struct OwnedCosmetic;
+struct StickerPack;
+struct TextMessage;
+
+struct ResourceInfo {
+    int Coin{};
+    int Ticket{};             // "Energy" to players
+    int VIPAccountDuration{}; // seconds left in a wallet, seconds granted in a reward
+    Records<StickerPack> StickerPacks;
+    Records<TextMessage> TextMessages;
+    Records<AvatarFrame> AvatarFrames;
+    List<int> OwnedStickerPacks;
+    Records<OwnedCosmetic> OwnedCosmetics;
+    int VIPAccountTotalDuration{}; // seconds of the whole current VIP period
+    int XP{};                      // rewards only: a player's own is in the level record
+    int Gift{};
+    int Shovel{};
+    Record<nimbo::CashPrizeInfo> CashPrizeInfo; // shown in place of the reward, never credited
+
+    WIRE_FIELDS(ResourceInfo, (0, Coin), (1, Ticket), (2, VIPAccountDuration), (3, StickerPacks), (4, TextMessages),
+                (5, AvatarFrames), (6, OwnedStickerPacks), (7, OwnedCosmetics), (8, VIPAccountTotalDuration), (9, XP),
+                (10, Gift), (11, Shovel), (12, CashPrizeInfo))
+};
+
+// A price. Only its coins and tickets count.
+struct CostInfo : ResourceInfo {
+    WIRE_FIELDS(CostInfo)
+};
+
+struct RewardInfo : ResourceInfo {
+    WIRE_FIELDS(RewardInfo)
+};
+
+struct GetUserResourceReq : Message {
+    WIRE_CASE(GetUserResourceReq, 225)
+};
+
+struct GetUserResourceRes : Message {
+    Record<ResourceInfo> Resource;
+
+    WIRE_CASE(GetUserResourceRes, 226, (0, Resource))
+};
+
+} // namespace common::nimbo
