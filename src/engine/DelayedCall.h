@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Job.h"
+#include "engine/Owner.h"
+
+#include <functional>
+
+// Unlike a routine, a delayed call still comes when its owner has been deactivated. It ends with its owner.
+JobHandle CallAfter(Owner owner, Seconds delay, std::function<void()> call);
+JobHandle CallNextFrame(Owner owner, std::function<void()> call);
+void CancelDelayedCalls(const QObject* owner);

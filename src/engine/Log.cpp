@@ -1,0 +1,52 @@
+#include "engine/Log.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array Prefixes{"error: ", "assertion: ", "warning: ", "", "exception: "};
+
+std::atomic<LogType> filter = LogType::Log;
+
+void Report(const LogLine& line)
+{
+    // A subscriber that logs must not be handed its own lines for ever.
+    static bool reporting = false;
+    if (reporting)
+        return;
+    const QScopedValueRollback guard(reporting, true);
+    Log::MessageReceived.Raise(line);
+}
+
+} // namespace
+
+void Log::Exception(const std::exception& exception, Where where)
+{
+    Write(LogType::Exception, QString::fromUtf8(exception.what()), where);
+}
+
+void Log::SetFilter(LogType mildest)
+{
+    filter = mildest;
+}
+
+void Log::Write(LogType type, const QString& text, Where where)
+{
+    if (type != LogType::Exception && type > filter)
+        return;
+
+    std::fprintf(stderr, "%s%s\n", Prefixes.at(static_cast<std::size_t>(type)), qUtf8Printable(text));
+
+    if (auto* application = QCoreApplication::instance()) {
+        const QString trace
+            = QString("%1 (at %2:%3)")
+                  .arg(where.function_name(), QFileInfo(where.file_name()).fileName(), QString::number(where.line()));
+        QMetaObject::invokeMethod(application, [line = LogLine{text, trace, type}] { Report(line); });
+    }
+}
