@@ -1,0 +1,32 @@
+#include "platform/Http.h"
+
+namespace platform {
+namespace {
+
+template <typename Argument>
+std::function<void(Argument)> WhileAlive(Owner owner, std::function<void(Argument)> callback)
+{
+    return [owner, callback = std::move(callback)](Argument argument) {
+        if (owner && callback)
+            callback(argument);
+    };
+}
+
+} // namespace
+
+void Http::Get(const QUrl& url, Owner owner, OnDone onDone, OnProgress onProgress)
+{
+    Start({.method = "GET", .url = url}, owner, std::move(onDone), std::move(onProgress));
+}
+
+void Http::Post(const QUrl& url, const HttpHeaders& headers, const QByteArray& body, Owner owner, OnDone onDone)
+{
+    Start({.method = "POST", .url = url, .headers = headers, .body = body}, owner, std::move(onDone), {});
+}
+
+void Http::Start(const HttpRequest& request, Owner owner, OnDone onDone, OnProgress onProgress)
+{
+    Send(request, WhileAlive(owner, std::move(onDone)), WhileAlive(owner, std::move(onProgress)));
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Lifecycle.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/UrlOpener.h"
+
+#include <memory>
+
+namespace platform {
+
+// The services that reach outside the profile folder. Whichever is left null gets its local implementation.
+struct Services {
+    std::unique_ptr<Lifecycle> lifecycle;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<Http> http;
+};
+
+// Owns every platform service; each is reached through its Instance for as long as this lives.
+class LocalPlatform {
+public:
+    // Throws Failure when the profile cannot be used or a setting has the wrong type.
+    explicit LocalPlatform(const QString& profilePath, const QJsonObject& settingOverrides = {},
+                           Services substitutes = {});
+
+private:
+    Settings m_settings;
+    Profile m_profile;
+    Device m_device{m_profile};
+    Preferences m_preferences{m_profile};
+    DataFolder m_dataFolder{m_profile.DataPath()};
+    Services m_services;
+};
+
+} // namespace platform

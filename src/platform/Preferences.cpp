@@ -1,0 +1,78 @@
+#include "platform/Preferences.h"
+
+#include "engine/Log.h"
+
+#include <QJsonDocument>
+
+namespace platform {
+
+Preferences::Preferences(const Profile& profile)
+    : m_folder(profile.Root())
+    , m_values(QJsonDocument::fromJson(m_folder.Read(Profile::PreferencesFile).value_or(QByteArray())).object())
+{
+}
+
+Preferences::~Preferences()
+{
+    Save();
+}
+
+int Preferences::GetInt(const QString& key, int fallback) const
+{
+    return m_values.value(key).toInt(fallback);
+}
+
+QString Preferences::GetString(const QString& key, const QString& fallback) const
+{
+    return m_values.value(key).toString(fallback);
+}
+
+bool Preferences::HasKey(const QString& key) const
+{
+    return m_values.contains(key);
+}
+
+void Preferences::SetInt(const QString& key, int value)
+{
+    m_values.insert(key, value);
+    SaveSoon();
+}
+
+void Preferences::SetString(const QString& key, const QString& value)
+{
+    m_values.insert(key, value);
+    SaveSoon();
+}
+
+void Preferences::DeleteKey(const QString& key)
+{
+    m_values.remove(key);
+    SaveSoon();
+}
+
+void Preferences::DeleteAll()
+{
+    m_values = {};
+    SaveSoon();
+}
+
+bool Preferences::Save()
+{
+    if (!m_hasUnsavedChanges)
+        return true;
+    try {
+        m_folder.Write(Profile::PreferencesFile, QJsonDocument(m_values).toJson());
+        m_hasUnsavedChanges = false;
+    } catch (const Failure& failure) {
+        Log::Error(QString("Preferences were not saved: %1").arg(failure.what()));
+    }
+    return !m_hasUnsavedChanges;
+}
+
+void Preferences::SaveSoon()
+{
+    m_hasUnsavedChanges = true;
+    QMetaObject::invokeMethod(this, &Preferences::Save, Qt::QueuedConnection);
+}
+
+} // namespace platform
