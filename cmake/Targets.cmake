@@ -86,10 +86,14 @@ function(pimora_add_assets target)
     qt_add_resources(${target} ${target}_assets PREFIX / BASE "${PROJECT_SOURCE_DIR}" FILES ${files})
 endfunction()
 
+# Every program and none of the tests.
+add_custom_target(programs)
+
 # pimora_add_program(<name> SOURCES <file>... USES <target>...)
 function(pimora_add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_USES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PIMORA_BIN_DIR}")
+    add_dependencies(programs ${name})
 endfunction()
