@@ -137,6 +137,13 @@ struct GameConfigs {
     List<int> Themes;
     bool EnableLiveChat{};
 
+    Record<GameConfig> FindGame(int gameId) const;
+    Record<RoomType> FindRoomType(int gameId, int roomTypeId) const;
+    // The room type's place in its game, or 0 when there is none.
+    int RoomTypeIndex(int gameId, int roomTypeId) const;
+    // The last entry for the store, or null.
+    Record<QuitAdConfig> FindQuitAd(Markets market) const;
+
     WIRE_FIELDS(GameConfigs, (0, AssetManager), (1, Chat), (2, Games), (4, RegistrationInfo), (5, GroupPermissions),
                 (6, PurchasePackages), (7, InitialResource), (8, ExchangePackages), (9, InvitationReward),
                 (10, GetGroupOpenRoomsDelay), (11, LevelScore), (12, NimboCafeBazarURL), (13, NimboGooglePlayURL),

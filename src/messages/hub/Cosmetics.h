@@ -49,7 +49,9 @@ struct SelectedCosmetic {
 };
 
 struct Sticker : Icon {
-    Text StickerName; // a chat message is this name between two colons
+    Text StickerName;
+
+    Text ChatText() const { return ':' + StickerName + ':'; }
 
     WIRE_FIELDS(Sticker, (50, StickerName))
 };
@@ -62,6 +64,8 @@ struct StickerPack {
     Records<Sticker> Stickers;
     Record<CostInfo> Cost;
     Record<LocaliseString> LocalisedName;
+
+    bool IsEmojiPack() const { return NameEn.startsWith(u"Emoji"); }
 
     WIRE_FIELDS(StickerPack, (0, ID), (1, NameFa), (2, NameEn), (3, TabIconURL), (4, Stickers), (5, Cost),
                 (6, LocalisedName))
@@ -109,5 +113,13 @@ struct ClaimStickerPackRes : Message {
 
     WIRE_CASE(ClaimStickerPackRes, 163, (0, Result), (1, Error))
 };
+
+struct PackedSticker {
+    Record<StickerPack> pack;
+    Record<Sticker> sticker;
+};
+
+// The sticker that a chat text such as ":wave:" stands for. The first pack that has the name wins.
+std::optional<PackedSticker> FindSticker(const Records<StickerPack>& packs, QStringView chatText);
 
 } // namespace common::nimbo

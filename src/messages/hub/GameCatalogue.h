@@ -66,6 +66,8 @@ struct GameConfigs::RoomType {
     Record<LocaliseString> LocalisedName;
     Record<LocaliseString> LocalisedCardImageURL;
 
+    Record<GameModeInfo> ChatMode(bool inPublicGroup) const { return inPublicGroup ? Normal : Friendly; }
+
     WIRE_FIELDS(GameConfigs::RoomType, (0, ID), (1, Name), (2, ImageURL), (3, InvitationURL), (4, Normal),
                 (5, Friendly), (6, OtherSettings), (7, URL), (8, LevelNeeded), (9, FindMatchWaitTime), (10, BotType),
                 (11, Matchmaking), (12, InGameChatColors), (13, InitialWinRate), (14, BotDifficultyLevels),
@@ -103,6 +105,14 @@ struct GameConfigs::GameConfig {
     TimeSpan ExpireDuration{};
     bool TeamGameIsActive{};
     Record<LocaliseString> LocalisedName;
+
+    Record<RoomType> FirstRoomType() const { return RoomTypes.At(0); }
+    bool HasLobbyTile() const { return IsActive && IsBanner; }
+    bool HasQuickMatch() const { return FirstRoomType()->Normal->IsActive; }
+    bool IsOfferedInChat(bool inPublicGroup) const;
+    Record<RewardInfo> LobbyTileReward() const;
+    // Whether any collection leaves the player a choice.
+    bool OffersCosmetics() const;
 
     WIRE_FIELDS(GameConfigs::GameConfig, (0, ID), (1, NameEn), (2, Port), (3, Name), (4, IconURL), (5, ImageURL),
                 (6, IsBanner), (7, BannerURL), (10, ServerAddress), (11, IsActive), (12, MaxCapacity),

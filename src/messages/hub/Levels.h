@@ -21,6 +21,9 @@ struct XpLevelInfo : LevelInfo {
     int ClaimedXp{};           // gathered in this level
     Record<RewardInfo> Reward; // for completing this level
 
+    // What exceeds the level is dropped: only the hub moves a player up.
+    void AddXp(int xp);
+
     WIRE_FIELDS(XpLevelInfo, (10, MaxXp), (11, ClaimedXp), (12, Reward))
 };
 
@@ -28,6 +31,8 @@ struct GameLevelInfo : LevelInfo {
     int PlayCount{};
     int WinCount{};
     int RemainedWinCountToNextLevel{};
+
+    bool IsAtMaxLevel() const { return Level >= MaxLevel; }
 
     WIRE_FIELDS(GameLevelInfo, (10, PlayCount), (11, WinCount), (12, RemainedWinCountToNextLevel))
 };

@@ -41,6 +41,13 @@ struct AvatarFrame {
     WIRE_FIELDS(AvatarFrame, (0, ID), (1, URL))
 };
 
+// The first record with this ID, or null. A null entry does not pass for ID 0.
+template <class T>
+Record<T> FindByID(const Records<T>& records, int id)
+{
+    return records.Find([id](const Record<T>& record) { return record && record->ID == id; });
+}
+
 } // namespace common::nimbo
 
 namespace nimbo = common::nimbo;

@@ -22,6 +22,10 @@ struct GameConfigs::AdConfig {
     Records<AdService> Services;
     int GameCountForInterstitialAd{}; // finished games between two; none unless above 0
 
+    // The enabled services, in the order in which to try them.
+    Records<AdService> ServicesByPriority() const;
+    bool IsInterstitialDue(int finishedGames, bool isVip) const;
+
     WIRE_FIELDS(GameConfigs::AdConfig, (0, Services), (1, GameCountForInterstitialAd))
 };
 
@@ -67,6 +71,10 @@ struct GameConfigs::VIPAccountInfo : Message {
     int MoreCoinPercentInPurchase{};
     int MoreCoinPercentInWin{};
 
+    // The extra coins that come with so many bought or won.
+    int PurchaseBonus(int coins, bool isVip) const;
+    int WinBonus(int coins, bool isVip) const;
+
     WIRE_FIELDS(GameConfigs::VIPAccountInfo, (0, MoreCoinPercentInPurchase), (1, MoreCoinPercentInWin))
 };
 
@@ -97,5 +105,8 @@ struct GameConfigs::DynamicText : Message {
 
     WIRE_FIELDS(GameConfigs::DynamicText, (0, ShopButtonTag), (1, LocalisedShopButtonTag))
 };
+
+// The index that a uniform draw from 0 to 1, both included, picks by weight. It is 0 when there are no weights.
+int WeightedIndex(const List<float>& weights, float draw);
 
 } // namespace common::nimbo

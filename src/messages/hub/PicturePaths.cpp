@@ -1,0 +1,67 @@
+#include "messages/hub/PicturePaths.h"
+
+#include "messages/hub/Cosmetics.h"
+#include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Levels.h"
+
+namespace common::nimbo {
+
+Text ContentUrl(const GameConfigs& configs, const Text& path)
+{
+    return PicturePath(configs.AssetManager->BaseURL, path);
+}
+
+Text PicturePath(const Text& folder, const Text& file)
+{
+    return file.isEmpty() ? Text() : Text(folder + '/' + file);
+}
+
+Text AvatarPath(const GameConfigs& configs, int avatarId)
+{
+    return PicturePath(configs.AssetManager->AvatarsFolder, FindByID(configs.Avatars, avatarId)->FileName);
+}
+
+Text GroupIconPath(const GameConfigs& configs, int iconId)
+{
+    return PicturePath(configs.AssetManager->GroupIconsFolder, FindByID(configs.GroupIcons, iconId)->FileName);
+}
+
+Text PublicGroupIconPath(const GameConfigs& configs, int iconId)
+{
+    return PicturePath(configs.AssetManager->PublicGroupIconsFolder,
+                       FindByID(configs.PublicGroupIcons, iconId)->FileName);
+}
+
+Text AchievementIconPath(const GameConfigs& configs, const Achievement& achievement)
+{
+    return PicturePath(configs.AssetManager->AchievementIconsFolder, achievement.Image);
+}
+
+Text CashPrizePath(const GameConfigs& configs, const CashPrizeInfo& prize)
+{
+    return PicturePath(configs.AssetManager->EventsFolder, prize.Image);
+}
+
+Text StickerPath(const GameConfigs& configs, const StickerPack& pack, const Sticker& sticker)
+{
+    return PicturePath(configs.AssetManager->StickersFolder + '/' + pack.NameEn, sticker.FileName);
+}
+
+Text StickerTabIconPath(const GameConfigs& configs, const StickerPack& pack)
+{
+    return PicturePath(configs.AssetManager->StickersFolder + '/' + pack.NameEn, pack.TabIconURL);
+}
+
+Text CosmeticPath(const GameConfigs& configs, const GameConfigs::GameConfig& game, const CosmeticCollection& collection,
+                  const Cosmetic& item)
+{
+    return PicturePath(game.NameEn + '/' + configs.AssetManager->CosmeticsFolder + '/' + collection.NameEn,
+                       item.FileName);
+}
+
+Text LobbyTilePath(const GameConfigs::GameConfig& game)
+{
+    return game.ImageURL.isEmpty() ? Text() : PicturePath(game.NameEn, "c_" + game.ImageURL);
+}
+
+} // namespace common::nimbo
