@@ -3,17 +3,18 @@
 // The kinds of member that a wire type is made of. On the wire null differs from empty, so each of these can be null,
 // and each reads as empty when it is: no reply, however bare, makes a reader dereference nothing.
 
+#include "codec/Box.h"
+#include "codec/DateTime.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
 
 #include <algorithm>
-#include <chrono>
 #include <concepts>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <typeinfo>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -23,38 +24,29 @@ namespace wire {
 using Text = QString;
 using Bytes = QByteArray;
 using Guid = QUuid;
-using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-
-// A moment from year 1 to 9999 in steps of 100 ns, which is finer than QDateTime.
-struct DateTime {
-    TimeSpan sinceYearOne{};
-
-    auto operator<=>(const DateTime&) const = default;
-};
 
 // A record that may be null. It is a value: copies share their data until one is edited.
 // T may be incomplete wherever the record is only held, copied or tested for null.
 template <class T>
-class Record {
+class Record : public Box {
 public:
     Record() = default;
     Record(std::nullptr_t) {}
     template <class U>
     requires std::same_as<std::remove_cvref_t<U>, T> Record(U&& value)
-        : m_value(std::make_shared<T>(std::forward<U>(value)))
+        : Box(Box::Make<T>(std::forward<U>(value)))
     {
     }
 
-    explicit operator bool() const { return m_value != nullptr; }
-    const T& operator*() const { return m_value ? *m_value : Empty(); }
+    const T& operator*() const { return *this ? *static_cast<const T*>(Content()) : Empty(); }
     const T* operator->() const { return &**this; }
 
     // The record to write to, made on the spot when it was null.
     T& Edit()
     {
-        if (m_value.use_count() != 1)
-            m_value = std::make_shared<T>(**this);
-        return *m_value;
+        if (!IsSoleOwner())
+            *this = Record(**this);
+        return *static_cast<T*>(Content());
     }
 
 private:
@@ -63,8 +55,6 @@ private:
         static const T empty{};
         return empty;
     }
-
-    std::shared_ptr<T> m_value;
 };
 
 // An array or list that may be null.
@@ -145,29 +135,46 @@ public:
 
 // Null, or one value of a class derived from Base, which remembers its exact class.
 template <class Base>
-class Union {
+class Union : public UnionBox {
 public:
     Union() = default;
     Union(std::nullptr_t) {}
     template <std::derived_from<Base> Case>
     Union(Case value)
-        : m_value(std::make_shared<const Case>(std::move(value)))
-        , m_case(&typeid(Case))
+        : Union(Record<Case>(std::move(value)))
+    {
+    }
+    template <std::derived_from<Base> Case>
+    Union(const Record<Case>& record)
+        : UnionBox{record, record ? static_cast<const Base*>(&*record) : nullptr}
     {
     }
 
-    explicit operator bool() const { return m_value != nullptr; }
+    explicit operator bool() const { return bool(box); }
+
+    // The members that all cases have.
+    const Base& operator*() const { return box ? *static_cast<const Base*>(base) : *Record<Base>(); }
+    const Base* operator->() const { return &**this; }
+
+    // The exact class, to dispatch on: compare it with typeid(SomeCase). That of void when null.
+    std::type_index Class() const { return box.Class(); }
 
     // The value when it is of exactly this class, otherwise none.
     template <std::derived_from<Base> Case>
     const Case* As() const
     {
-        return m_case && *m_case == typeid(Case) ? static_cast<const Case*>(m_value.get()) : nullptr;
+        return box.Class() == typeid(Case) ? static_cast<const Case*>(box.Content()) : nullptr;
     }
 
-private:
-    std::shared_ptr<const Base> m_value;
-    const std::type_info* m_case = nullptr;
+    // The same as a record, which shares the value and can outlive the union.
+    template <std::derived_from<Base> Case>
+    Record<Case> AsRecord() const
+    {
+        Record<Case> record;
+        if (As<Case>())
+            static_cast<Box&>(record) = box;
+        return record;
+    }
 };
 
 } // namespace wire

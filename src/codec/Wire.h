@@ -9,12 +9,16 @@
 //   WIRE_UNION(Message, ...)                           the base of a union, with the members its cases inherit
 //   WIRE_VALUE(Service, (0, Host), ...)                a value record, which is never null
 //   WIRE_ENUM(Markets, std::int32_t, Cafebazaar = 0, ...)
+//   JSON_FIELDS(SeenChannel, ID, LastMessage)          a struct of any layer that has a JSON form and no other
 //
+// The build finds the WIRE_ lines under messages/ and defines each WireType() (cmake/WireRegistry.cmake).
 // A nested type gives its name with the outer one: WIRE_FIELDS(GameConfigs::RoomType, ...).
 
 #include "codec/Values.h"
 
 namespace wire {
+
+struct Type;
 
 enum class Kind { Object, Value, Union };
 
@@ -26,6 +30,10 @@ enum class Kind { Object, Value, Union };
 #define WIRE_UNION(Self, ...)                                                                                          \
     using WireUnion = Self;                                                                                            \
     WIRE_DECLARE_(Self, Union, std::nullopt, __VA_ARGS__)
+
+#define JSON_FIELDS(Self, ...)                                                                                         \
+    static constexpr bool WireIsJsonOnly = true;                                                                       \
+    WIRE_MEMBERS_(Self, WIRE_JSON_MEMBER_, __VA_ARGS__)
 
 // An enumerator whose name C++ will not take is spelt with a trailing underscore, which its text leaves out.
 #define WIRE_ENUM(Name, Underlying, ...)                                                                               \
@@ -41,19 +49,29 @@ enum class Kind { Object, Value, Union };
         return #__VA_ARGS__;                                                                                           \
     }
 
-#define WIRE_DECLARE_(Self, SelfKind, Key, ...)                                                                        \
-    static constexpr wire::Kind WireKind = wire::Kind::SelfKind;                                                       \
-    static constexpr std::optional<int> WireKey = Key;                                                                 \
-    template <std::same_as<Self> WireSelf>                                                                             \
-    static constexpr void WireMembers([[maybe_unused]] auto&& visit)                                                   \
-    {                                                                                                                  \
-        WIRE_EACH_(WIRE_MEMBER_, __VA_ARGS__)                                                                          \
+#define WIRE_DECLARE_(Self, SelfKind, Key, ...) \
+    static constexpr bool WireIsJsonOnly = false; \
+    static constexpr wire::Kind WireKind = wire::Kind::SelfKind; \
+    static constexpr std::optional<int> WireKey = Key; \
+    static const wire::Type& WireType(); \
+    WIRE_MEMBERS_(Self, WIRE_KEYED_MEMBER_, __VA_ARGS__)
+
+// Every declared base offers a WireBase() to the classes derived from it, and overload resolution picks the nearest.
+#define WIRE_MEMBERS_(Self, Macro, ...) \
+    using WireSelf = Self; \
+    template <class WireDerived> \
+    friend std::enable_if_t<!std::is_same_v<WireDerived, WireSelf>, WireSelf> WireBase(WireSelf*, WireDerived*); \
+    static void WireMembers([[maybe_unused]] auto& self, [[maybe_unused]] auto&& visit) \
+    { \
+        WIRE_EACH_(Macro, __VA_ARGS__) \
     }
 
-#define WIRE_MEMBER_(Key, Member) visit(Key, #Member, &WireSelf::Member);
+#define WIRE_KEYED_MEMBER_(Pair) WIRE_MEMBER_ Pair
+#define WIRE_JSON_MEMBER_(Member) WIRE_MEMBER_(-1, Member)
+#define WIRE_MEMBER_(Key, Member) visit(Key, #Member, self.Member);
 
 #define WIRE_EACH_(Macro, ...) __VA_OPT__(WIRE_SCAN_(WIRE_EACH_STEP_(Macro, __VA_ARGS__)))
-#define WIRE_EACH_STEP_(Macro, First, ...) Macro First __VA_OPT__(WIRE_EACH_AGAIN_ WIRE_PARENS_(Macro, __VA_ARGS__))
+#define WIRE_EACH_STEP_(Macro, First, ...) Macro(First) __VA_OPT__(WIRE_EACH_AGAIN_ WIRE_PARENS_(Macro, __VA_ARGS__))
 #define WIRE_EACH_AGAIN_() WIRE_EACH_STEP_
 #define WIRE_PARENS_ ()
 #define WIRE_SCAN_(...) WIRE_SCAN2_(WIRE_SCAN2_(WIRE_SCAN2_(WIRE_SCAN2_(__VA_ARGS__))))

@@ -1,0 +1,8 @@
+#include "messages/Startup.h"
+
+#include "messages/GeneratedResolver.h"
+
+void Startup::Initialize()
+{
+    GeneratedResolver::Instance();
+}
