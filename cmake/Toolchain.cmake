@@ -7,6 +7,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 set(PIMORA_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(PIMORA_FUZZ "Instrument the code for libFuzzer, which needs Clang" OFF)
 set(PIMORA_BIN_DIR "${PROJECT_BINARY_DIR}/bin" CACHE PATH "Where the programs go")
 set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
 
@@ -16,6 +17,10 @@ add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(PIMORA_SANITIZE)
     add_compile_options(-fsanitize=${PIMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PIMORA_SANITIZE})
+endif()
+
+if(PIMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(PIMORA_MOLD mold)

@@ -51,7 +51,7 @@ std::optional<DateTime> DateTime::FromIso(QStringView text)
         return std::nullopt;
 
     DateTime result = From(QDateTime(date, time, Qt::UTC))
-        + TimeSpan(match.captured(5).leftJustified(FractionDigits, u'0', true).toInt());
+                      + TimeSpan(match.captured(5).leftJustified(FractionDigits, u'0', true).toInt());
     if (match.hasCaptured(6)) {
         result.utcOffset = (hours(number(7)) + minutes(number(8))) * (match.capturedView(6) == u"-" ? -1 : 1);
         result.sinceYearOne -= *result.utcOffset;

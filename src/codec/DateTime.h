@@ -17,7 +17,7 @@ struct DateTime {
     static constexpr TimeSpan UnixEpoch = std::chrono::days(719'162);
     static constexpr TimeSpan Latest = std::chrono::days(3'652'059) - TimeSpan(1);
 
-    TimeSpan sinceYearOne{}; // always counted in UTC
+    TimeSpan sinceYearOne{};                         // always counted in UTC
     std::optional<std::chrono::minutes> utcOffset{}; // marks a local time, which only the ISO form shows
 
     // Any time that is not in UTC is marked as local. An invalid one gives the zero date-time.

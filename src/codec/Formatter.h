@@ -47,7 +47,9 @@ Type DescribeOptional()
     Type type = DescribeValue<Optional>(Form::Optional);
     type.item = Formatter<T>::Get;
     type.collection = {
-        [](const void* value) { return *static_cast<const Optional*>(value) ? std::optional<std::size_t>(1) : std::nullopt; },
+        [](const void* value) {
+            return *static_cast<const Optional*>(value) ? std::optional<std::size_t>(1) : std::nullopt;
+        },
         [](const void* value, ItemVisitor<const void*> visit) { visit(&**static_cast<const Optional*>(value)); },
         [](void* value, std::size_t, ItemVisitor<void*> read) { read(&static_cast<Optional*>(value)->emplace()); },
     };

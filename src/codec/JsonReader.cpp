@@ -80,7 +80,8 @@ double ReadNumber(const JsonValue& json)
 
 Bytes ReadBytes(const JsonValue& json)
 {
-    const auto bytes = QByteArray::fromBase64Encoding(ReadText(json).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes
+        = QByteArray::fromBase64Encoding(ReadText(json).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
         FailUnfit("Base64");
     return bytes.decoded.isEmpty() ? Bytes("") : bytes.decoded;

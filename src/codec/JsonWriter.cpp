@@ -118,7 +118,8 @@ JsonValue WriteJsonValue(const Type& type, const void* value)
 
 QString WriteJson(const Type& type, const void* value)
 {
-    return QString::fromStdString(WriteJsonValue(type, value).dump(-1, ' ', false, JsonValue::error_handler_t::replace));
+    return QString::fromStdString(
+        WriteJsonValue(type, value).dump(-1, ' ', false, JsonValue::error_handler_t::replace));
 }
 
 } // namespace wire

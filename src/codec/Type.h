@@ -117,7 +117,10 @@ struct Type {
     std::size_t ArrayLength() const { return membersByKey.empty() ? 0 : membersByKey.back().key + 1; }
     void IndexKeys();
 
-    bool Holds(Integer value) const { return value.negative ? std::int64_t(value.bits) >= lowest : value.bits <= highest; }
+    bool Holds(Integer value) const
+    {
+        return value.negative ? std::int64_t(value.bits) >= lowest : value.bits <= highest;
+    }
     Integer LoadInteger(const void* value) const;
     void StoreInteger(void* value, Integer integer) const
     {

@@ -49,21 +49,21 @@ enum class Kind { Object, Value, Union };
         return #__VA_ARGS__;                                                                                           \
     }
 
-#define WIRE_DECLARE_(Self, SelfKind, Key, ...) \
-    static constexpr bool WireIsJsonOnly = false; \
-    static constexpr wire::Kind WireKind = wire::Kind::SelfKind; \
-    static constexpr std::optional<int> WireKey = Key; \
-    static const wire::Type& WireType(); \
+#define WIRE_DECLARE_(Self, SelfKind, Key, ...)                                                                        \
+    static constexpr bool WireIsJsonOnly = false;                                                                      \
+    static constexpr wire::Kind WireKind = wire::Kind::SelfKind;                                                       \
+    static constexpr std::optional<int> WireKey = Key;                                                                 \
+    static const wire::Type& WireType();                                                                               \
     WIRE_MEMBERS_(Self, WIRE_KEYED_MEMBER_, __VA_ARGS__)
 
 // Every declared base offers a WireBase() to the classes derived from it, and overload resolution picks the nearest.
-#define WIRE_MEMBERS_(Self, Macro, ...) \
-    using WireSelf = Self; \
-    template <class WireDerived> \
-    friend std::enable_if_t<!std::is_same_v<WireDerived, WireSelf>, WireSelf> WireBase(WireSelf*, WireDerived*); \
-    static void WireMembers([[maybe_unused]] auto& self, [[maybe_unused]] auto&& visit) \
-    { \
-        WIRE_EACH_(Macro, __VA_ARGS__) \
+#define WIRE_MEMBERS_(Self, Macro, ...)                                                                                \
+    using WireSelf = Self;                                                                                             \
+    template <class WireDerived>                                                                                       \
+    friend std::enable_if_t<!std::is_same_v<WireDerived, WireSelf>, WireSelf> WireBase(WireSelf*, WireDerived*);       \
+    static void WireMembers([[maybe_unused]] auto& self, [[maybe_unused]] auto&& visit)                                \
+    {                                                                                                                  \
+        WIRE_EACH_(Macro, __VA_ARGS__)                                                                                 \
     }
 
 #define WIRE_KEYED_MEMBER_(Pair) WIRE_MEMBER_ Pair
