@@ -3,6 +3,8 @@
 #include "messages/hub/Levels.h"
 #include "messages/hub/PicturePaths.h"
 #include "messages/hub/Resources.h"
+#include "messages/hub/Rooms.h"
+#include "messages/hub/ZurEvent.h"
 
 #include <gmock/gmock.h>
 
@@ -104,8 +106,10 @@ TEST(PicturePaths, EachKindHasItsFolderAndNoFileGivesNoPath)
                                                         .StickersFolder = "stickers",
                                                         .PublicGroupIconsFolder = "public",
                                                         .CosmeticsFolder = "looks",
+                                                        .RoomSkinsFolder = "skins",
                                                         .AchievementIconsFolder = "medals",
-                                                        .EventsFolder = "events"},
+                                                        .EventsFolder = "events",
+                                                        .ZurAvatarsBaseUrl = "http://cats/z_"},
         .GroupIcons = {Icon{0, "g.png"}},
         .Avatars = {nullptr, Avatar{{0, "a.png"}}, Avatar{{1, ""}}, Avatar{{1, "later.png"}}},
         .PublicGroupIcons = {Icon{0, "p.png"}},
@@ -126,6 +130,8 @@ TEST(PicturePaths, EachKindHasItsFolderAndNoFileGivesNoPath)
         {CosmeticPath(configs, game, {.NameEn = "Dice"}, Cosmetic{{1, "red.png"}}), "Ludo/looks/Dice/red.png"},
         {LobbyTilePath(game), "Ludo/c_board.png"},
         {LobbyTilePath({.NameEn = "Ludo"}), ""},
+        {RoomSkinPath(configs, game, {.Thumbnail = "wood.png"}), "Ludo/skins/wood.png"},
+        {ZurAvatarUrl(configs, {.Image = "1.png"}), "http://cats/z_1.png"},
     };
     for (const auto& [path, expected] : rows)
         EXPECT_EQ(path.toStdString(), expected);

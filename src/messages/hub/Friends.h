@@ -20,6 +20,9 @@ WIRE_ENUM(AddFriendError, std::int32_t, Ok = 0, UserNotFound = 1, FrindshipExist
 
 WIRE_ENUM(Status, std::int32_t, Online = 0, Offline = 1)
 
+// The key of the text that tells why a search found nobody to add.
+QString TextKeyOf(AddFriendError error);
+
 struct Friend {
     Record<ShortUserInfo> UserInfo;
     nimbo::FriendshipState FriendshipState{};
@@ -158,6 +161,9 @@ struct GetUsersStatusReq : Message {
 
 struct GetUsersStatusRes : Message {
     List<Status> UsersStatus; // in the order of the request's UsersId
+
+    // A player whom the reply leaves out is offline.
+    Status StatusAt(int index) const;
 
     WIRE_CASE(GetUsersStatusRes, 41, (0, UsersStatus))
 };

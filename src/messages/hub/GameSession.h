@@ -40,6 +40,9 @@ struct EndGameWithBotReq : Message {
     WIRE_CASE(EndGameWithBotReq, 123, (0, GameID), (1, RoomID), (3, GameResult), (5, WinnersID), (6, IsGameFinished))
 };
 
+// The WinnersID of such a report. A result that the page made up names no winner.
+List<int> BotGameWinners(GameResult result, int playerId, int botId);
+
 struct EndGameWithBotRes : Message {
     WIRE_CASE(EndGameWithBotRes, 124)
 };

@@ -96,6 +96,11 @@ struct GetGiftMilestoneRes : Message {
     int ReceivedGiftCount{};
     Records<GiftMilestone> Milestones; // four, by ascending RequiredAmount
 
+    bool IsReached(int index) const;
+    // Milestones are claimed in order, so this holds a claim back.
+    bool HasUnclaimedBefore(int index) const;
+    float MilestoneBarFill() const;
+
     WIRE_CASE(GetGiftMilestoneRes, 530, (0, ReceivedGiftCount), (1, Milestones))
 };
 

@@ -7,6 +7,8 @@
 
 namespace common::nimbo {
 
+struct RewardInfo;
+
 WIRE_ENUM(LeaderboardType, std::int32_t, Daily = 0, Weekly = 1)
 
 struct LeaderboardPlayerInfo : ShortUserInfo {
@@ -16,10 +18,15 @@ struct LeaderboardPlayerInfo : ShortUserInfo {
     WIRE_FIELDS(LeaderboardPlayerInfo, (50, Rank), (51, Score))
 };
 
+// What a place wins in a league, a marathon or a gift event. Null for a place that wins nothing.
+Record<RewardInfo> RewardForRank(const Records<RewardInfo>& rewards, int rank);
+
 struct GetLeaderboardReq : Message {
     nimbo::LeaderboardType LeaderboardType{};
     int GameID{};
     int RoomTypeID{};
+
+    QString StorageKey() const; // the preference that holds the last reply
 
     WIRE_CASE(GetLeaderboardReq, 127, (0, LeaderboardType), (1, GameID), (2, RoomTypeID))
 };
@@ -44,6 +51,8 @@ struct RoomTypeLeaderboard : Message {
 
 struct GetLeaderboardTopUsersReq : Message {
     int GameID{};
+
+    QString StorageKey() const; // the preference that holds the last reply
 
     WIRE_CASE(GetLeaderboardTopUsersReq, 164, (0, GameID))
 };

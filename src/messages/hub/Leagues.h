@@ -114,6 +114,8 @@ struct GetPlayerRankInLeaguesRes : Message {
 struct GetLeagueLeaderboardReq : Message {
     int LeagueID{};
 
+    QString StorageKey() const; // the preference that holds the last reply
+
     WIRE_CASE(GetLeagueLeaderboardReq, 405, (0, LeagueID))
 };
 
@@ -141,6 +143,8 @@ struct ClaimLeagueRewardRes : Message {
 
 struct GetMarathonLeaderboardReq : Message {
     int MarathonID{};
+
+    QString StorageKey() const; // the preference that holds the last reply
 
     WIRE_CASE(GetMarathonLeaderboardReq, 410, (0, MarathonID))
 };
@@ -180,6 +184,9 @@ struct GetMarathonDetailRes : Message {
     Record<CostInfo> WheelCost;
     Records<LeaderboardPlayerInfo> LeaderboardPlayersInfos;
     int Score{}; // the player's own wins
+
+    // The game on which the wheel stopped last, if it stopped on one.
+    std::optional<int> OfferedGameID() const;
 
     WIRE_CASE(GetMarathonDetailRes, 415, (0, WheelItems), (1, PrevWheelItemIndex), (2, NextWheelItemIndex),
               (3, WheelCost), (4, LeaderboardPlayersInfos), (5, Score))

@@ -16,6 +16,10 @@ struct SectionInfo : Message {
     AppSectionsEnum Name{};
     int ID{}; // the game, league, marathon or account, where the place needs one
 
+    // As the target of a link in the feed: "OpenLeagueX12". A link that names no place reads as None.
+    QString ToLink() const;
+    static SectionInfo FromLink(const QString& link);
+
     WIRE_FIELDS(SectionInfo, (0, Name), (1, ID))
 };
 
@@ -30,6 +34,9 @@ struct MissionTask : Message {
     bool Claimed{};
     Record<LocaliseString> LocalisedTitle;
 
+    bool IsFinished() const { return CurrentAmount >= RequiredAmount; }
+    float BarFill() const;
+
     WIRE_FIELDS(MissionTask, (0, ID), (1, Title), (2, Reward), (3, Image), (4, RequiredAmount), (5, CurrentAmount),
                 (6, Action), (7, Claimed), (8, LocalisedTitle))
 };
@@ -40,6 +47,11 @@ struct Missions : Message {
     int RemainTime{}; // seconds from receipt
     bool AttentionNeeded{};
     Text Key; // tells one set from another
+
+    int FinishedCount() const;
+    // Neither changes a set that does not hold the mission.
+    void Replace(const MissionTask& mission);
+    void MarkClaimed(int missionId);
 
     WIRE_FIELDS(Missions, (0, List), (1, RemainTime), (2, AttentionNeeded), (3, Key))
 };

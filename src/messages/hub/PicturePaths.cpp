@@ -2,7 +2,10 @@
 
 #include "messages/hub/Cosmetics.h"
 #include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
+#include "messages/hub/Rooms.h"
+#include "messages/hub/ZurEvent.h"
 
 namespace common::nimbo {
 
@@ -62,6 +65,21 @@ Text CosmeticPath(const GameConfigs& configs, const GameConfigs::GameConfig& gam
 Text LobbyTilePath(const GameConfigs::GameConfig& game)
 {
     return game.ImageURL.isEmpty() ? Text() : PicturePath(game.NameEn, "c_" + game.ImageURL);
+}
+
+Text RoomSkinPath(const GameConfigs& configs, const GameConfigs::GameConfig& game, const RoomSkin& skin)
+{
+    return PicturePath(game.NameEn + '/' + configs.AssetManager->RoomSkinsFolder, skin.Thumbnail);
+}
+
+Text LeagueIconPath(const GameConfigs& configs, const LeagueInfo& league)
+{
+    return PicturePath(configs.FindGame(league.GameID)->NameEn, league.BannerUrl);
+}
+
+Text ZurAvatarUrl(const GameConfigs& configs, const ZurAvatar& avatar)
+{
+    return avatar.Image.isEmpty() ? Text() : Text(configs.AssetManager->ZurAvatarsBaseUrl + avatar.Image);
 }
 
 } // namespace common::nimbo

@@ -11,7 +11,10 @@ struct Achievement;
 struct CashPrizeInfo;
 struct Cosmetic;
 struct CosmeticCollection;
+struct LeagueInfo;
+struct RoomSkin;
 struct Sticker;
+struct ZurAvatar;
 
 // The complete URL of a path, or empty for an empty one.
 Text ContentUrl(const GameConfigs& configs, const Text& path);
@@ -29,5 +32,10 @@ Text StickerTabIconPath(const GameConfigs& configs, const StickerPack& pack);
 Text CosmeticPath(const GameConfigs& configs, const GameConfigs::GameConfig& game, const CosmeticCollection& collection,
                   const Cosmetic& item);
 Text LobbyTilePath(const GameConfigs::GameConfig& game);
+Text RoomSkinPath(const GameConfigs& configs, const GameConfigs::GameConfig& game, const RoomSkin& skin);
+Text LeagueIconPath(const GameConfigs& configs, const LeagueInfo& league);
+
+// A dig-map avatar as a profile picture. This is a complete URL.
+Text ZurAvatarUrl(const GameConfigs& configs, const ZurAvatar& avatar);
 
 } // namespace common::nimbo

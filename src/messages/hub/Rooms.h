@@ -24,6 +24,9 @@ WIRE_ENUM(MatchmakingErrorReason, std::int32_t, Unknown = 0, OtherPlayersDidNotJ
 WIRE_ENUM(MatchMakingSource, std::int32_t, Unknown = -1, QuickMatch = 0, InChat = 1, League = 2, Marathon = 3,
           UserCreatedRoom = 4, Tutorial = 5, ServerCreatedRoom = 6)
 
+// The key of the text that tells why no match was made.
+QString TextKeyOf(MatchmakingErrorReason reason);
+
 struct RoomSkin {
     int ID{};
     Text Name;

@@ -18,6 +18,8 @@ struct SupportMessage {
     bool IsNotified{};
     Text Link;
 
+    bool HasLink() const { return !Link.trimmed().isEmpty(); }
+
     WIRE_FIELDS(SupportMessage, (0, ID), (1, Message), (2, Time), (3, IsReplyable), (4, SupportMessagesReplies),
                 (5, UserID), (6, IsNotified), (7, Link))
 };
@@ -30,6 +32,8 @@ struct News {
     DateTime Time;
     Text Link;
     NewsType Type{};
+
+    bool HasLink() const { return !Link.trimmed().isEmpty(); }
 
     WIRE_FIELDS(News, (0, ID), (1, Title), (2, Message), (3, Query), (4, Time), (5, Link), (6, Type))
 };

@@ -9,6 +9,8 @@ namespace common::nimbo {
 
 struct RewardInfo;
 
+enum class ZurPrize { Nothing, Coins, Shovels, Piece };
+
 // A piece of an avatar.
 struct Collectable {
     int ID{};
@@ -22,6 +24,8 @@ struct ZurMapRewards : Message {
     Record<nimbo::RewardInfo> RewardInfo; // tells coins from shovels, while the amount is the spot's
     Record<nimbo::Collectable> Collectable;
 
+    ZurPrize Prize() const;
+
     WIRE_FIELDS(ZurMapRewards, (0, RewardInfo), (1, Collectable))
 };
 
@@ -30,6 +34,8 @@ struct ZurMapSpot : Message {
     int RewardValue{};    // the coins or shovels that it pays
     int RewardIndex{};    // into ZurEventInfo::ZurMapRewards
     int UserSpotStatus{}; // 0 until it is dug
+
+    bool IsDug() const { return UserSpotStatus != 0; }
 
     WIRE_FIELDS(ZurMapSpot, (0, ID), (1, RewardValue), (2, RewardIndex), (3, UserSpotStatus))
 };
@@ -65,6 +71,9 @@ struct ZurAvatar : Message {
     Text DNAImage; // the picture of its piece
     Text Image;    // its profile picture, which follows ZurAvatarsBaseUrl directly
 
+    bool IsComplete() const { return CurrentAmount >= RequiredAmount; }
+    float BarFill() const;
+
     WIRE_FIELDS(ZurAvatar, (0, ID), (1, FileName), (2, IsLocked), (3, RequiredAmount), (4, CurrentAmount),
                 (5, DNAImage), (6, Image))
 };
@@ -93,6 +102,14 @@ struct ZurEventInfo : Message {
     int CurrentCollectablesAmount{};
     Text TutorialImage;
     Records<nimbo::ZurMapRewards> ZurMapRewards;
+
+    // Null, and so empty, when the spot names a kind that the event does not have.
+    Record<nimbo::ZurMapRewards> RewardUnder(const ZurMapSpot& spot) const;
+    int PiecesOnMap() const;
+    int PiecesFoundOnMap() const;
+    // True of an event without avatars too.
+    bool AreAllAvatarsComplete() const;
+    float MilestoneBarFill() const;
 
     WIRE_FIELDS(ZurEventInfo, (0, ID), (1, ZurMap), (2, BackgroundImage), (3, RemainTime), (4, StartTime), (5, EndTime),
                 (6, IsActive), (7, BannerImage), (8, ShovelIcon), (9, Avatars), (10, ZurAvatarMilestone),
