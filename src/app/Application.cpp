@@ -1,0 +1,6 @@
+#include "app/Application.h"
+
+Application::Application()
+{
+    m_stage.Window().show();
+}

@@ -1,0 +1,121 @@
+#include "ui/stage/Stage.h"
+
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QScreen>
+
+#include <stdexcept>
+
+namespace {
+
+QHash<QString, QUrl> IndexViews()
+{
+    QHash<QString, QUrl> views;
+    for (QDirIterator files(":/Pimora", {"*View.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        views.insert(file.baseName(), QUrl("qrc" + file.filePath()));
+    }
+    return views;
+}
+
+QSize PhoneShape(const QScreen& screen)
+{
+    constexpr QSize Phone(432, 888);
+    return Phone.scaled(Phone.boundedTo(screen.availableSize() * 0.92), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+Stage::Stage()
+    : m_views(IndexViews())
+{
+    m_engine.addImportPath("qrc:/");
+    m_canvas = CreateItem(FindView("StageView"), nullptr);
+    m_canvas->setParentItem(m_window.contentItem());
+    for (QQuickItem*& layer : m_layers) {
+        layer = new QQuickItem(m_canvas.get());
+        layer->setWidth(CanvasWidth);
+    }
+
+    m_window.setTitle("Pimora");
+    m_window.setColor(Qt::black);
+    m_window.setMinimumSize({216, 384});
+    m_window.resize(PhoneShape(*m_window.screen()));
+    m_window.installEventFilter(this);
+    connect(&m_window, &QWindow::widthChanged, this, &Stage::FitCanvas);
+    connect(&m_window, &QWindow::heightChanged, this, &Stage::FitCanvas);
+    connect(&m_window, &QWindow::screenChanged, this, &Stage::FitCanvas);
+    FitCanvas();
+}
+
+Stage::~Stage()
+{
+    m_window.disconnect(this);
+    m_window.removeEventFilter(this);
+}
+
+void Stage::SetLayersShown(Layer lowest, Layer highest, bool shown)
+{
+    for (auto layer = static_cast<std::size_t>(lowest); layer <= static_cast<std::size_t>(highest); ++layer)
+        m_layers.at(layer)->setVisible(shown);
+}
+
+std::unique_ptr<QQuickItem> Stage::CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
+{
+    QQmlComponent component(&m_engine, url);
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.beginCreate(m_engine.rootContext())));
+    if (item) {
+        // Placed before its bindings first run, so that it is laid out once.
+        component.setInitialProperties(item.get(), properties);
+        Fill(*item, parent);
+        component.completeCreate();
+    }
+    if (!item || component.isError()) {
+        qWarning("%s", qUtf8Printable(component.errorString()));
+        throw std::runtime_error("Cannot load the view " + url.toString().toStdString());
+    }
+    return item;
+}
+
+void Stage::Fill(QQuickItem& item, QQuickItem* parent)
+{
+    QQmlProperty fill(&item, "anchors.fill");
+    fill.reset();
+    item.setParentItem(parent);
+    if (parent)
+        fill.write(QVariant::fromValue(parent));
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+    if (!key.isAutoRepeat()) {
+        if (isBack)
+            emit backPressed();
+        else
+            emit keyPressed(key.keyCombination());
+    }
+    return isBack;
+}
+
+void Stage::FitCanvas()
+{
+    const QSizeF window = m_window.size();
+    if (window.isEmpty())
+        return;
+
+    const qreal height = std::clamp(CanvasWidth * window.height() / window.width(), ShortestCanvas, TallestCanvas);
+    const qreal scale = std::min(window.width() / CanvasWidth, window.height() / height);
+    m_canvas->setSize({CanvasWidth, height});
+    m_canvas->setScale(scale);
+    m_canvas->setPosition({(window.width() - CanvasWidth * scale) / 2, (window.height() - height * scale) / 2});
+    for (QQuickItem* layer : m_layers)
+        layer->setHeight(height);
+    emit pixelScaleChanged();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Publication.h"
+#include "ui/stage/Layer.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <array>
+#include <memory>
+
+// The app's one window: a portrait canvas, scaled to fit, with the layers on which views are stacked.
+class Stage : public QObject {
+    Q_OBJECT
+
+public:
+    static inline Stage* Instance = nullptr;
+
+    static constexpr qreal CanvasWidth = 1080;
+    static constexpr qreal ShortestCanvas = 1920;
+    static constexpr qreal TallestCanvas = 2400;
+
+    Stage();
+    ~Stage() override;
+
+    QQuickWindow& Window() { return m_window; }
+    QQmlEngine& Engine() { return m_engine; }
+    QQuickItem& Canvas() const { return *m_canvas; }
+    QQuickItem& ItemOf(Layer layer) const { return *m_layers.at(static_cast<std::size_t>(layer)); }
+
+    // Device pixels to a canvas unit.
+    qreal PixelScale() const { return m_canvas->scale() * m_window.effectiveDevicePixelRatio(); }
+
+    // Layers that are not shown neither draw nor take input.
+    void SetLayersShown(Layer lowest, Layer highest, bool shown);
+
+    // The QML file of this name in any of the app's modules, or an empty URL.
+    QUrl FindView(const QString& name) const { return m_views.value(name); }
+
+    // An item that fills its parent item, if it has one. The caller owns it. Throws when the file has errors.
+    std::unique_ptr<QQuickItem> CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
+    static void Fill(QQuickItem& item, QQuickItem* parent);
+
+signals:
+    void backPressed();
+    void keyPressed(QKeyCombination key);
+    void pixelScaleChanged();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FitCanvas();
+
+    QHash<QString, QUrl> m_views;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_canvas;
+    std::array<QQuickItem*, static_cast<std::size_t>(Layer::Embedded)> m_layers{};
+    Publication<Stage> m_publication{Instance, this};
+};

@@ -1,0 +1,60 @@
+#include "ui/stage/ViewObject.h"
+
+#include "engine/FrameLoop.h"
+#include "ui/stage/Stage.h"
+
+void ViewObject::BringToFront()
+{
+    if (m_view && m_view->parentItem()) {
+        if (QQuickItem* top = m_view->parentItem()->childItems().constLast(); top != m_view)
+            m_view->stackAfter(top);
+    }
+}
+
+void ViewObject::SyncView()
+{
+    const bool shown = IsActiveInHierarchy();
+    if (m_view) {
+        m_view->setVisible(shown);
+        if (shown)
+            BringToFront();
+    } else if (QQuickItem* host = Host(); shown && host) {
+        m_view = Stage::Instance->CreateItem(ViewUrl(), host, {{"controller", QVariant::fromValue(this)}}).release();
+        m_view->setParent(this);
+        if (m_view->objectName().isEmpty())
+            m_view->setObjectName(QString(metaObject()->className()).section("::", -1));
+    }
+}
+
+// Not at once, because the tap that destroyed this object may still be running in the view. But before this object,
+// which the view's bindings read to the last.
+void ViewObject::ReleaseView()
+{
+    if (m_view)
+        FrameLoop::Instance->DeleteAfterFrame(m_view);
+}
+
+void ViewObject::SetHost(QQuickItem* host)
+{
+    m_host = host;
+    if (m_view)
+        Stage::Fill(*m_view, host);
+    SyncView();
+}
+
+QQuickItem* ViewObject::Host() const
+{
+    if (m_layer == Layer::Embedded)
+        return m_host;
+    return Stage::Instance ? &Stage::Instance->ItemOf(m_layer) : nullptr;
+}
+
+QUrl ViewObject::ViewUrl() const
+{
+    for (const QMetaObject* type = metaObject(); type; type = type->superClass()) {
+        if (const QUrl url = Stage::Instance->FindView(QString(type->className()).section("::", -1) + "View");
+            url.isValid())
+            return url;
+    }
+    throw std::logic_error(std::string(metaObject()->className()) + " has no view");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/SceneObject.h"
+#include "ui/stage/Layer.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+// A scene object that shows while it is active. Its view is the file <Class>View.qml, of its own class or of the
+// nearest base that has one. The view is loaded when it first shows, and is given the object:
+//
+//     required property Window_Rate controller
+//
+// The object works the same without a stage, and so without a view.
+class ViewObject : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+
+public:
+    explicit ViewObject(Layer layer)
+        : m_layer(layer)
+    {
+    }
+
+    // None until it has been shown.
+    QQuickItem* View() const { return m_view; }
+
+    // Lays the view on top of its layer, which showing it does too.
+    void BringToFront();
+
+protected:
+    void SyncView() final;
+    void ReleaseView() final;
+
+private:
+    friend class ViewHost;
+
+    void SetHost(QQuickItem* host);
+    QQuickItem* Host() const;
+    QUrl ViewUrl() const;
+
+    Layer m_layer;
+    QPointer<QQuickItem> m_host;
+    QPointer<QQuickItem> m_view;
+};

@@ -1,0 +1,135 @@
+#include "ui/stage/Stage.h"
+#include "appdriver/AppDriver.h"
+#include "engine/SceneManager.h"
+#include "ui/stage/ViewObject.h"
+
+#include <gtest/gtest-spi.h>
+
+class Probe : public ViewObject {
+    Q_OBJECT
+    Q_PROPERTY(bool enabled MEMBER enabled CONSTANT)
+    Q_PROPERTY(ViewObject* page MEMBER page CONSTANT)
+
+public:
+    Probe(const char* name, Layer layer)
+        : ViewObject(layer)
+    {
+        setObjectName(name);
+        SetActive(false);
+    }
+
+    Q_INVOKABLE void Tapped() { whenTapped(); }
+
+    bool enabled = true;
+    ViewObject* page = nullptr;
+    std::function<void()> whenTapped;
+};
+
+namespace {
+
+struct Views : testing::Test {
+    Views() { app.Start(); }
+
+    // Above whatever the app itself is showing.
+    Probe* Add(const char* name, Layer layer = Layer::Notices, SceneObject* parent = nullptr)
+    {
+        auto* probe = (parent ? parent : &SceneManager::Instance->Persistent())->Create<Probe>(name, layer);
+        probe->whenTapped = [this, name] { tapped << name; };
+        return probe;
+    }
+
+    TestEngine engine;
+    AppDriver app{engine};
+    QStringList tapped;
+};
+
+TEST_F(Views, ATapReachesOnlyAnEnabledControlThatNothingCovers)
+{
+    Probe* overlay = Add("overlay", Layer::LoadingOverlay);
+    Probe* first = Add("first");
+    Probe* second = Add("second");
+    EXPECT_EQ(first->View(), nullptr) << "a view loads when it first shows";
+
+    second->SetActive(true);
+    first->SetActive(true);
+    app.Tap("second");
+    second->SetActive(false);
+    second->SetActive(true);
+    app.Tap("first");
+    EXPECT_EQ(tapped, QStringList({"first", "second"})) << "the view shown last is on top";
+
+    overlay->enabled = false;
+    overlay->SetActive(true);
+    first->BringToFront();
+    app.Tap("overlay");
+    EXPECT_EQ(tapped.size(), 2);
+
+    Stage::Instance->SetLayersShown(Layer::LoadingOverlay, Layer::LoadingOverlay, false);
+    EXPECT_FALSE(app.Shows("overlay"));
+    app.Tap("first");
+    EXPECT_EQ(tapped.last(), "first");
+}
+
+TEST_F(Views, AnEmbeddedPageShowsInItsWindowAndMayDestroyIt)
+{
+    const QPointer<Probe> window = Add("window");
+    Probe* page = Add("page", Layer::Embedded, window);
+    window->page = page;
+    page->whenTapped = [&] { window->Destroy(); };
+
+    page->SetActive(true);
+    EXPECT_FALSE(app.Shows("page"));
+    window->SetActive(true);
+    app.Tap("Probe/Probe/page");
+
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(app.Shows("Probe"));
+}
+
+TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)
+{
+    int backs = 0;
+    QObject::connect(Stage::Instance, &Stage::backPressed, [&] { ++backs; });
+    Add("form")->SetActive(true);
+
+    app.Type("field", "old");
+    app.Type("field", "سلام a@b");
+    app.PressBack();
+
+    EXPECT_EQ(app.TextOf("field"), "سلام a@b");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Views, TheCanvasKeepsItsWidthAndAPhonesShape)
+{
+    const std::tuple<QSize, qreal, qreal> cases[]
+        = {{{540, 1080}, 2160, 0.5}, {{1200, 480}, 1920, 0.25}, {{270, 1000}, 2400, 0.25}};
+    for (const auto& [window, height, scale] : cases) {
+        Stage::Instance->Window().resize(window);
+        engine.Settle();
+        EXPECT_EQ(Stage::Instance->Canvas().size(), QSizeF(1080, height));
+        EXPECT_DOUBLE_EQ(Stage::Instance->Canvas().scale(), scale);
+    }
+}
+
+TEST_F(Views, AViewsAnimationsFollowTheTestClock)
+{
+    QQmlComponent component(&Stage::Instance->Engine());
+    component.setData("import QtQuick\nItem { NumberAnimation on x { to: 100; duration: 100000 } }", {});
+    const std::unique_ptr<QObject> item(component.create());
+
+    engine.Advance(50s);
+
+    EXPECT_NEAR(item->property("x").toReal(), 50, 0.1);
+}
+
+TEST_F(Views, AWarningFromAViewFailsTheTest)
+{
+    QQmlComponent component(&Stage::Instance->Engine());
+    component.setData("import QtQuick\nItem { x: nowhere.x }", {});
+    EXPECT_NONFATAL_FAILURE(delete component.create(), "nowhere is not defined");
+}
+
+} // namespace
+
+#include "StageTest.moc"
