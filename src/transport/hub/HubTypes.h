@@ -1,0 +1,144 @@
+#pragma once
+
+// The names that the hub's requests and pushes mention. A screen includes the one family under messages/hub/ that it
+// reads, and is not rebuilt when another changes.
+
+#include <cstdint>
+
+namespace common::nimbo {
+
+enum class AdReward : std::int32_t;
+enum class GameMode : std::int32_t;
+enum class GameResult : std::int32_t;
+enum class LeaderboardType : std::int32_t;
+enum class MatchMakingSource : std::int32_t;
+enum class RegistrationType : std::int32_t;
+
+struct AcceptFriendRes;
+struct AcceptGroupMembershipRes;
+struct AdWatchedRes;
+struct AddFriendRes;
+struct AddGroupMemberRes;
+struct AddGroupModeratorRes;
+struct AuthenticateRes;
+struct BlockFriendRes;
+struct BlockGroupMemberRes;
+struct CanAddFriendNewRes;
+struct CanAddFriendRes;
+struct CancelMatchmakingRes;
+struct ChangeAvatarRes;
+struct ChangeEmailRes;
+struct ChangeNicknameRes;
+struct ChangePasswordRes;
+struct ChangeProfilePictureRes;
+struct ChangeProfileRes;
+struct ChangeThemeRes;
+struct ClaimAvatarMilestoneRes;
+struct ClaimCosmeticItemRes;
+struct ClaimDailyMissionRes;
+struct ClaimDailyRewardRes;
+struct ClaimGiftLeadeboardRes;
+struct ClaimGiftMilestoneRes;
+struct ClaimInstagramRewardRes;
+struct ClaimInvitationRewardRes;
+struct ClaimLeagueRewardRes;
+struct ClaimLevelUpRewardRes;
+struct ClaimMarathonRewardRes;
+struct ClaimRegistrationRewardRes;
+struct ClaimStickerPackRes;
+struct ClaimTelegramRewardRes;
+struct ClaimTrialVIPRes;
+struct ClaimWatchAdRewardRes;
+struct CostInfo;
+struct CreateGroupRes;
+struct CreateRoomRes;
+struct DailyMissionUpdated;
+struct DeleteAccountRes;
+struct DiggSpotRes;
+struct EditGroupRes;
+struct EndFriendlyMacthTutorialRes;
+struct EndGameWithBotRes;
+struct EndPublicGroupTutorialRes;
+struct EndTutorialGameRes;
+struct EnteredPublicGroupRes;
+struct ExchangeRes;
+struct FindMatchRes;
+struct FindMatchUpdate;
+struct ForceLogout;
+struct ForgetPasswordRes;
+struct FriendshipStatusChanged;
+struct GameEndedRes;
+struct GameLobbyStatusRes;
+struct GameRoomInfo;
+struct GetDailyMissionsRes;
+struct GetFriendsRes;
+struct GetGameConfigsRes;
+struct GetGiftLeaderboardRes;
+struct GetGiftMilestoneRes;
+struct GetGroupMembersRes;
+struct GetGroupOpenRoomsRes;
+struct GetGroupsRes;
+struct GetLeaderboardRes;
+struct GetLeaderboardTopUsersRes;
+struct GetLeagueLeaderboardRes;
+struct GetMarathonDetailRes;
+struct GetMarathonLeaderboardRes;
+struct GetNewsRes;
+struct GetPlayerRankInEventsRes;
+struct GetPlayerXPRes;
+struct GetProfileRes;
+struct GetPublicGroupsOnlineUsersCountRes;
+struct GetRoomCreationConfigRes;
+struct GetRoomsRes;
+struct GetSpecialOffersRes;
+struct GetSupportMessagesRes;
+struct GetTokenByPhoneRes;
+struct GetUserResourceRes;
+struct GetUserRoomsRes;
+struct GetUsersStatusRes;
+struct GetZurEventRes;
+struct GoogleSignInRes;
+struct GroupStatusChangedPersonalEvent;
+struct GroupStatusChangedPublicEvent;
+struct InvitationRewardAdded;
+struct IsVIPRes;
+struct JoinToOpenRoomRes;
+struct LeaveGroupRes;
+struct LogOutRes;
+struct LongerUserInfo;
+struct MarathonWheelTurnedRes;
+struct MatchmakingUpdate;
+struct NewAchievementUnlocked;
+struct NewSupportMessage;
+struct NimboLoginRes;
+struct PingRes;
+struct RecoverUserDataRes;
+struct RefundGameCostRes;
+struct RegisterAccountRes;
+struct RegisterPhoneNumberRes;
+struct RejectFriendRes;
+struct RejectGroupMembershipRes;
+struct RemoveFriendRes;
+struct RemoveGroupMemberRes;
+struct RemoveGroupModeratorRes;
+struct ReplySupportMessageRes;
+struct ReportUserRes;
+struct RewardInfo;
+struct SaveUserFirebaseTokenRes;
+struct SendGiftToFriendRes;
+struct SendSupportMessageRes;
+struct SetHeadlineAchievementRes;
+struct SocialFeedEventHappened;
+struct SubmitChangeEmailRes;
+struct SubmitGiftCodeRes;
+struct SubscribeForSocialFeedRes;
+struct UnBlockFriendRes;
+struct UnBlockGroupMemberRes;
+struct UnsubscribeForSocialFeedRes;
+struct VersionCheckRes;
+struct VideoAdWatchedRes;
+struct ZurChangeProfilePictureRes;
+
+} // namespace common::nimbo
+
+namespace nimbo = common::nimbo;
