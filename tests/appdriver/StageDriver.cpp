@@ -118,9 +118,9 @@ QStringList StageDriver::Texts(const QString& path)
     for (const QQuickItem* item : QList{&root} + VisibleUnder(root)) {
         if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
             continue;
-        // Icons are letters of an icon font, and direction marks draw nothing.
+        // Glyphs and the copies that make an outline are decorative, and direction marks draw nothing.
         static const QRegularExpression marks("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]");
-        if (!item->property("font").value<QFont>().family().contains("Icons"))
+        if (!item->property("decorative").toBool())
             texts << item->property("text").toString().remove(marks);
     }
     texts.removeAll("");

@@ -1,5 +1,7 @@
 #include "ui/stage/Stage.h"
 
+#include "platform/Preferences.h"
+
 #include <QDirIterator>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -29,7 +31,8 @@ QSize PhoneShape(const QScreen& screen)
 } // namespace
 
 Stage::Stage()
-    : m_views(IndexViews())
+    : m_localization(*platform::Preferences::Instance)
+    , m_views(IndexViews())
 {
     m_engine.addImportPath("qrc:/");
     m_canvas = CreateItem(FindView("StageView"), nullptr);
@@ -117,5 +120,5 @@ void Stage::FitCanvas()
     m_canvas->setPosition({(window.width() - CanvasWidth * scale) / 2, (window.height() - height * scale) / 2});
     for (QQuickItem* layer : m_layers)
         layer->setHeight(height);
-    emit pixelScaleChanged();
+    m_appearance.SetPixelScale(PixelScale());
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Publication.h"
 #include "ui/stage/Layer.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,12 +47,14 @@ public:
 signals:
     void backPressed();
     void keyPressed(QKeyCombination key);
-    void pixelScaleChanged();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitCanvas();
 
+    // Before the engine, whose views read them to the last.
+    Appearance m_appearance{false};
+    LocalizationManager m_localization;
     QHash<QString, QUrl> m_views;
     QQmlEngine m_engine;
     QQuickWindow m_window;

@@ -1,0 +1,5 @@
+// Resign, remove, block.
+ChunkyButton {
+    color: Theme.danger
+    textColor: Theme.accentText
+}

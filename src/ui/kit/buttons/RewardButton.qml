@@ -1,0 +1,5 @@
+// Claim, buy, become VIP.
+ChunkyButton {
+    color: Theme.reward
+    textColor: Theme.rewardText
+}

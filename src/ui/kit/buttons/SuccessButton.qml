@@ -1,0 +1,5 @@
+// Play, accept, confirm.
+ChunkyButton {
+    color: Theme.success
+    textColor: Theme.accentText
+}

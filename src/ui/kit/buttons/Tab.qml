@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+
+TapArea {
+    id: tab
+
+    property bool selected: false
+    property bool redDot: false
+
+    horizontalPadding: Theme.gap
+    bottomPadding: selected ? slab.lip : 0
+    topInset: Theme.tinyGap
+    bottomInset: Theme.tinyGap
+    leftInset: Theme.tinyGap
+    rightInset: Theme.tinyGap
+    background: slab
+    Layout.fillWidth: true
+    Layout.preferredWidth: Theme.touchTarget
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: selected
+
+    Slab {
+        id: slab
+
+        radius: Theme.cardRadius - Theme.stroke
+        lip: Theme.lip * 0.75
+        color: Theme.primary
+        lipColor: Theme.lipOf(color)
+        visible: tab.selected
+    }
+
+    contentItem: Label {
+        text: tab.text
+        lines: 1
+        centered: true
+        color: tab.selected ? Theme.accentText : Theme.mutedText
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.captionSize
+    }
+
+    RedDot {
+        anchors.margins: Theme.stroke
+        visible: tab.redDot
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+
+// An amount of coins, or of whatever `art` shows.
+Rectangle {
+    id: chip
+
+    property int amount: 0
+    property string art: "coin"
+    property string text: Texts.Number(amount)
+    property alias textColor: label.color
+
+    implicitWidth: row.implicitWidth + Theme.tinyGap + Theme.gap
+    implicitHeight: 84
+    radius: height / 2
+    color: art === "coin" ? Theme.rewardSoft : Theme.primarySoft
+    border.color: art === "coin" ? Theme.reward : Theme.primaryOutline
+    border.width: Theme.stroke / 2
+
+    RowLayout {
+        id: row
+
+        anchors { fill: parent; leftMargin: Theme.tinyGap; rightMargin: Theme.gap }
+        spacing: Theme.tinyGap
+
+        Art { name: chip.art }
+        Label {
+            id: label
+
+            text: chip.text
+            lines: 1
+            font.bold: true
+        }
+    }
+}

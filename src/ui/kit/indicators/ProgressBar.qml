@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Fills in the reading direction as `value` goes from 0 to `to`, with an optional text across it.
+Rectangle {
+    id: bar
+
+    property real value: 0
+    property real to: 1
+    property color fillColor: Theme.reward
+    property string text
+    readonly property real position: to > 0 ? Math.max(0, Math.min(1, value / to)) : 0
+
+    implicitWidth: Theme.picture
+    implicitHeight: text ? Theme.titleSize : Theme.wideGap
+    radius: height / 2
+    color: Theme.well
+    border.color: Theme.outline
+    border.width: Theme.stroke / 2
+    Layout.fillWidth: true
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: text
+
+    CaptionLabel {
+        id: label
+
+        anchors.centerIn: parent
+        text: bar.text
+        color: Theme.text
+        font.bold: true
+    }
+
+    Rectangle {
+        id: fill
+
+        objectName: "fill"
+        anchors.left: parent.left
+        width: bar.height + bar.position * (bar.width - bar.height)
+        height: bar.height
+        radius: bar.radius
+        color: bar.fillColor
+        clip: bar.text !== ""
+        visible: bar.position > 0
+
+        Rectangle {
+            x: fill.radius * 0.7
+            y: fill.height * 0.16
+            width: fill.width - 2 * x
+            height: fill.height * 0.2
+            radius: height / 2
+            color: Theme.gloss
+        }
+
+        // The part of the text that the fill has reached, in a colour that reads on it.
+        CaptionLabel {
+            readonly property bool decorative: true
+
+            x: label.x - fill.x
+            y: label.y
+            text: bar.text
+            color: Theme.textOn(bar.fillColor)
+            font.bold: true
+            Accessible.ignored: true
+        }
+    }
+}

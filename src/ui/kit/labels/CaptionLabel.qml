@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    color: Theme.mutedText
+    font.pixelSize: Theme.captionSize
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Label {
+    font.pixelSize: Theme.titleSize
+    font.bold: true
+    Accessible.role: Accessible.Heading
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A row of a list or a menu: `leading` or a glyph, a text over a subtitle, and then its children.
+TapArea {
+    id: row
+
+    default property alias trailing: trailing.data
+    property alias leading: leading.data
+    property string glyph
+    property color tint: Theme.primary
+    property alias subtitleKey: subtitle.textKey
+    property alias subtitle: subtitle.text
+    property bool chevron: false
+    // Marks the player's own row, or the chosen one.
+    property bool highlighted: false
+    // A row that only shows something does not sink.
+    property bool tappable: true
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    horizontalPadding: Theme.gap
+    topPadding: Theme.tinyGap + slab.drop
+    bottomPadding: Theme.tinyGap + slab.lip - slab.drop
+    pressScale: 1
+    background: slab
+    contentItem: content
+    Layout.fillWidth: true
+    Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
+    Accessible.description: subtitle.text
+
+    Slab {
+        id: slab
+
+        implicitHeight: Theme.touchTarget + 2 * Theme.tinyGap + lip
+        lip: Theme.lip * 0.75
+        color: row.highlighted ? Theme.primarySoft : Theme.surface
+        border.color: row.highlighted ? Theme.primary : Theme.outline
+        border.width: row.highlighted ? Theme.stroke : Theme.stroke / 2
+        sunk: row.down && row.tappable
+    }
+
+    RowLayout {
+        id: content
+
+        spacing: Theme.gap
+
+        GlyphTile {
+            name: row.glyph
+            tint: row.tint
+            visible: row.glyph !== ""
+        }
+        RowLayout {
+            id: leading
+
+            spacing: Theme.gap
+            visible: children.length > 0
+            Layout.fillWidth: false
+        }
+        ColumnLayout {
+            spacing: 0
+
+            Label {
+                text: row.text
+                lines: 1
+                font.bold: true
+            }
+            CaptionLabel {
+                id: subtitle
+
+                lines: 2
+                visible: text !== ""
+            }
+        }
+        RowLayout {
+            id: trailing
+
+            spacing: Theme.tinyGap
+            visible: children.length > 0
+            Layout.fillWidth: false
+        }
+        Glyph {
+            name: "chevron_right"
+            color: Theme.mutedText
+            visible: row.chevron
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+
+// A player's picture in its frame. The picture is `source` or a child, and the placeholder shows until it does.
+Item {
+    id: avatar
+
+    default property alias picture: opening.data
+    property alias source: image.source
+    property alias placeholder: placeholder.name
+    property real size: Theme.smallPicture
+    property bool vip: false
+    property int level: 0
+    property color frameColor: vip ? Theme.reward : Theme.outline
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Item {
+        id: opening
+
+        anchors.fill: parent
+        anchors.margins: frame.border.width - 1
+        clip: true
+
+        Art {
+            id: placeholder
+
+            anchors.fill: parent
+            name: "avatar"
+            visible: image.status !== Image.Ready
+        }
+        Image {
+            id: image
+
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: Math.ceil(avatar.size * Theme.pixelScale)
+        }
+    }
+
+    // Just thick enough to cover the picture's corners, which rounds them without a mask.
+    Rectangle {
+        id: frame
+
+        anchors.fill: parent
+        radius: avatar.size * 0.25
+        color: "transparent"
+        border.color: avatar.frameColor
+        border.width: Math.ceil(avatar.size * 0.075) + 1
+    }
+
+    Art {
+        anchors.horizontalCenter: parent.left
+        anchors.horizontalCenterOffset: avatar.size * 0.14
+        y: -size * 0.48
+        size: avatar.size * 0.46
+        rotation: Theme.rtl ? 22 : -22
+        name: avatar.vip ? "crown" : ""
+    }
+
+    Badge {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: -Theme.lip / 2
+        count: avatar.level
+        maximum: 999
+        color: Theme.primary
+        border.color: Theme.surface
+        border.width: Theme.stroke
+        scale: Math.min(1, avatar.size / 156)
+        transformOrigin: Theme.rtl ? Item.BottomLeft : Item.BottomRight
+    }
+}

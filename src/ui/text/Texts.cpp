@@ -1,0 +1,76 @@
+#include "ui/text/Texts.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace Texts {
+namespace {
+
+constexpr char16_t PersianZero = u'\u06F0';
+constexpr QChar PersianThousands = u'\u066C';
+constexpr QChar LeftToRightMark = u'\u200E';
+constexpr QChar RightToLeftMark = u'\u200F';
+
+bool IsRightToLeft(int language)
+{
+    return LocalizationManager::Language(language).Direction == TextDirection::RTL;
+}
+
+QString Written(const QVariant& value, int language)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return Number(value.toLongLong(), language);
+    default:
+        return value.toString();
+    }
+}
+
+// A line takes its direction from its first letter, so a Persian sentence that opens with a Latin name would be laid
+// out backwards, and likewise the other way round.
+QString InReadingOrder(const QString& line, int language)
+{
+    const bool rtl = IsRightToLeft(language);
+    const auto isOwnLetter = [rtl](QChar c) { return c.direction() == (rtl ? QChar::DirAL : QChar::DirL); };
+    if (line.isRightToLeft() == rtl || std::ranges::none_of(line, isOwnLetter))
+        return line;
+    return (rtl ? RightToLeftMark : LeftToRightMark) + line;
+}
+
+} // namespace
+
+QString Get(const QString& key, const QVariantList& values, int language)
+{
+    const QStringList parts = LocalizationManager::GetLocalizedValue(key, language).replace("\\n", "\n").split(u'#');
+    QString text = parts.first();
+    for (qsizetype mark = 1; mark < parts.size(); ++mark)
+        text += Written(values.value(mark - 1), language) + parts[mark];
+    return InReadingOrder(text, language);
+}
+
+QString Number(qint64 value, int language)
+{
+    static const QLocale grouping(QLocale::English);
+    QString text = grouping.toString(value);
+    return IsRightToLeft(language) ? Digits(text.replace(u',', PersianThousands), language) : text;
+}
+
+QString Digits(QString text, int language)
+{
+    if (!IsRightToLeft(language))
+        return text;
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(PersianZero + c.digitValue());
+    }
+    return text;
+}
+
+} // namespace Texts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/text/LocalizationManager.h"
+
+#include <QString>
+#include <QVariantList>
+
+// Texts and numbers ready to show. Views call the same functions on the singleton `Texts`.
+namespace Texts {
+
+// A key's text with its line breaks, and with `values` in place of its '#' marks in order. Numbers among them are
+// written by Number, texts stay as they are, and a mark without a value is left out.
+QString Get(const QString& key, const QVariantList& values = {},
+            int language = LocalizationManager::CurrentLanguageIndex());
+
+// "12,500" or "۱۲٬۵۰۰".
+QString Number(qint64 value, int language = LocalizationManager::CurrentLanguageIndex());
+
+// A text such as "04:59" with the language's digits.
+QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
+
+} // namespace Texts
+
+// Marks a key that is not written inside its lookup, as in a table, so that the check of the text table finds it.
+inline QString operator""_key(const char* key, std::size_t size)
+{
+    return QString::fromUtf8(key, qsizetype(size));
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pimora.Ui
+
+// Plain text in the language's font, from `textKey` or given as `text`. AlignLeft is the side where reading starts,
+// whatever script the text itself is in.
+Text {
+    id: label
+
+    property string textKey
+    property var values: []
+    // One of the language settings' outlines, for text that lies on art.
+    property int outlineIndex: 0
+    // A font family to keep in every language.
+    property string fixedFontAsset
+
+    readonly property var outline: Texts.OutlineAt(outlineIndex)
+
+    text: textKey ? Texts.Get(textKey, values) : ""
+    textFormat: Text.PlainText
+    font.family: fixedFontAsset || Theme.fontFamily
+    horizontalAlignment: Text.AlignLeft
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    // Text.Outline is one pixel wide at most, so a thick outline is a ring of copies.
+    Repeater {
+        id: ring
+
+        model: label.outline.thickness > 0 ? 12 : 0
+
+        Text {
+            required property int index
+            readonly property bool decorative: true
+            readonly property real angle: 2 * Math.PI * index / ring.count
+
+            x: label.outline.thickness * Math.cos(angle)
+            y: label.outline.thickness * Math.sin(angle)
+            z: -1
+            width: label.width
+            height: label.height
+            text: label.text
+            textFormat: Text.PlainText
+            font: label.font
+            fontSizeMode: label.fontSizeMode
+            minimumPixelSize: label.minimumPixelSize
+            color: label.outline.color
+            elide: label.elide
+            wrapMode: label.wrapMode
+            maximumLineCount: label.maximumLineCount
+            horizontalAlignment: label.effectiveHorizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            LayoutMirroring.enabled: false
+        }
+    }
+}

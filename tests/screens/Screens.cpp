@@ -1,0 +1,62 @@
+#include "Screens.h"
+
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Look {
+    const char* suffix;
+    int language;
+    bool dark;
+};
+
+constexpr Look Looks[] = {
+    {"-fa-light", LocalizationManager::Persian, false},
+    {"-en-light", LocalizationManager::English, false},
+    {"-fa-dark", LocalizationManager::Persian, true},
+    {"-en-dark", LocalizationManager::English, true},
+};
+
+void Apply(const Look& look)
+{
+    LocalizationManager::ChangeLanguage(look.language);
+    Appearance::Instance->SetDark(look.dark);
+}
+
+void Keep(const QImage& picture, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("PIMORA_SCREENS_DIR"); !folder.isEmpty()) {
+        EXPECT_TRUE(picture.save(folder + '/' + name + ".png"));
+    }
+}
+
+QImage SideBySide(const QList<QImage>& pictures)
+{
+    const QSize size = pictures.first().size();
+    QImage strip(size.width() * int(pictures.size()), size.height(), QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (int index = 0; index < pictures.size(); ++index)
+        painter.drawImage(index * size.width(), 0, pictures[index]);
+    return strip;
+}
+
+} // namespace
+
+void DrawScreens(StageDriver& stage, const QString& name)
+{
+    const Look former{"", LocalizationManager::CurrentLanguageIndex(), Appearance::Instance->IsDark()};
+    QList<QImage> pictures;
+    for (const Look& look : Looks) {
+        Apply(look);
+        const QImage picture = stage.Picture();
+        EXPECT_FALSE(pictures.contains(picture)) << qPrintable(name) << look.suffix << " repeats another look";
+        pictures << picture;
+        Keep(picture, name + look.suffix);
+    }
+    Keep(SideBySide(pictures), name);
+    Apply(former);
+}

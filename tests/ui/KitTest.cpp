@@ -1,0 +1,149 @@
+#include "appdriver/KitDriver.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace {
+
+struct Kit : testing::Test {
+    TestEngine engine;
+    KitDriver kit{engine};
+};
+
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QVariant& text, const QVariant& ground)
+{
+    const double ratio = (Luminance(text.value<QColor>()) + 0.05) / (Luminance(ground.value<QColor>()) + 0.05);
+    return std::max(ratio, 1 / ratio);
+}
+
+TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
+{
+    const QQuickItem& root = kit.Show(R"(Item {
+        id: root
+        property string taps
+
+        TapArea { anchors.fill: parent; onClicked: root.taps += "beneath " }
+        Page { objectName: "page"; title: "Page"; onBackClicked: { root.taps += "back "; } }
+        PopupCard {
+            title: "Popup"
+            onDimClicked: root.taps += "dim "
+            onCloseClicked: { root.taps += "close "; visible = false }
+
+            Label { objectName: "words"; text: "Words" }
+            PrimaryButton { objectName: "off"; enabled: false; onClicked: root.taps += "off " }
+            ListRow {
+                onClicked: root.taps += "row "
+                SuccessButton { objectName: "inRow"; compact: true; onClicked: root.taps += "inRow " }
+            }
+        }
+    })");
+
+    for (const char* name : {"words", "off", "inRow", "backBtn", "closeBtn", "page", "backBtn"})
+        kit.Tap(name);
+
+    EXPECT_EQ(root.property("taps").toString().toStdString(), "inRow dim close back ");
+}
+
+TEST_F(Kit, ATallPopupStaysOnTheScreenAndScrolls)
+{
+    const QQuickItem& popup = kit.Show(R"(PopupCard {
+        Item { implicitHeight: 4000 }
+        PrimaryButton { objectName: "last"; onClicked: title = "reached" }
+    })");
+
+    kit.Tap("last");
+
+    EXPECT_EQ(popup.property("title"), "reached");
+    EXPECT_GE(kit.Find("closeBtn")->mapToScene({}).y(), 0);
+}
+
+TEST_F(Kit, AWrappedLabelGetsJustTheHeightOfItsLines)
+{
+    kit.Show(R"(Page {
+        RowLayout {
+            Art { size: 320 }
+            ColumnLayout { Label { objectName: "short"; text: "A few words that fit on a line" } }
+        }
+        Card { Label { objectName: "long"; text: "Many words. ".repeat(20) } }
+        Spacer {}
+    })");
+
+    EXPECT_GT(kit.Property("long", "lineCount").toInt(), 3);
+    for (const char* label : {"short", "long"})
+        EXPECT_NEAR(kit.Find(label)->height(), kit.Property(label, "contentHeight").toReal(), 1) << label;
+}
+
+TEST_F(Kit, AListShowsItsSpinnerItsEmptyLookOrItsRows)
+{
+    QQuickItem& list = kit.Show(R"(ItemList { delegate: ListRow { objectName: "row" } })");
+    const std::tuple<bool, int, QString> cases[]
+        = {{true, 0, "listSpinner"}, {false, 0, "emptyState"}, {true, 2, "row"}, {false, 2, "row"}};
+    for (const auto& [loading, rows, shown] : cases) {
+        list.setProperty("loading", loading);
+        list.setProperty("model", rows);
+        for (const QString look : {"listSpinner", "emptyState", "row"})
+            EXPECT_EQ(kit.Shows(look), look == shown) << qPrintable(look) << " with " << rows << " rows";
+    }
+}
+
+TEST_F(Kit, AHiddenViewNeitherMovesNorTakesKeys)
+{
+    QQuickItem& page = kit.Show(R"(Page { Spinner { objectName: "spinner" } TextField { objectName: "field" } })");
+    const QQuickItem* spinner = kit.Find("spinner");
+    const QQuickItem* field = kit.Find("field");
+    kit.Type("field", "سلام");
+    engine.Advance(200ms);
+    const qreal phase = spinner->property("phase").toReal();
+    EXPECT_GT(phase, 0);
+
+    page.setVisible(false);
+    engine.Advance(200ms);
+    kit.PressKey(Qt::Key_A);
+
+    EXPECT_EQ(spinner->property("phase").toReal(), phase);
+    EXPECT_EQ(field->property("text"), "سلام");
+}
+
+TEST_F(Kit, AProgressBarFillsFromWhereReadingStartsAndStaysInItsTrack)
+{
+    QQuickItem& bar = kit.Show("ProgressBar { value: 1; to: 4; anchors.bottomMargin: parent.height - 36 }");
+    const QQuickItem* fill = kit.Find("fill");
+    EXPECT_GT(fill->x(), bar.width() / 2);
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(fill->x(), 0);
+
+    bar.setProperty("value", 9);
+    EXPECT_EQ(fill->width(), bar.width());
+    bar.setProperty("to", 0);
+    EXPECT_FALSE(kit.Shows("fill"));
+}
+
+TEST_F(Kit, TextIsReadableOnItsGroundInBothThemes)
+{
+    const QQuickItem& item = kit.Show(R"(Item {
+        readonly property var fills: [Theme.primary, Theme.success, Theme.danger, Theme.reward, Theme.brand]
+        readonly property var grounds: [Theme.background, Theme.surface, Theme.primarySoft, Theme.well, Theme.glow]
+        readonly property var pairs: fills.map(fill => [Theme.textOn(fill), fill]).concat(
+            grounds.map(ground => [Theme.mutedText, ground]), [[Theme.primary, Theme.surface]])
+    })");
+    for (const bool dark : {false, true}) {
+        Appearance::Instance->SetDark(dark);
+        const QVariantList pairs = item.property("pairs").value<QJSValue>().toVariant().toList();
+        ASSERT_FALSE(pairs.isEmpty());
+        for (const QVariant& pair : pairs) {
+            const QVariantList colors = pair.toList();
+            EXPECT_GE(Contrast(colors[0], colors[1]), 4.5) << "on " << qPrintable(colors[1].toString());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "appdriver/KitDriver.h"
+#include "platform/Preferences.h"
+#include "ui/text/Texts.h"
+#include "ui/theme/Appearance.h"
+
+namespace {
+
+constexpr int English = LocalizationManager::English;
+constexpr int Persian = LocalizationManager::Persian;
+
+struct Language : testing::Test {
+    Language()
+    {
+        auto settings = shipped;
+        settings.Languages[English].LocalizedTexts["Won"] = "# won # coins\\nWell done";
+        settings.Languages[Persian].LocalizedTexts["Won"] = "# امروز # سکه برد";
+        LocalizationManager::SetSettings(settings);
+    }
+    ~Language() override { LocalizationManager::SetSettings(shipped); }
+
+    qreal LeftOf(const QString& name) { return kit.Find(name)->x(); }
+
+    const Tolvane::LocalizationSettings shipped = LocalizationManager::Settings();
+    TestEngine engine;
+    KitDriver kit{engine};
+};
+
+TEST_F(Language, StartsInPersianAndOnlyARealSwitchIsAnnouncedAndKept)
+{
+    int switches = 0;
+    QObject::connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, [&] { ++switches; });
+    EXPECT_EQ(LocalizationManager::GetLocalizedName(), "فارسی");
+    EXPECT_EQ(LocalizationManager::CurrentLangDirection(), TextDirection::RTL);
+
+    LocalizationManager::ChangeLanguage(Persian);
+    EXPECT_EQ(switches, 0);
+    LocalizationManager::ChangeLanguage(English);
+    EXPECT_EQ(switches, 1);
+
+    kit.Restart();
+    EXPECT_EQ(LocalizationManager::GetLocalizedValue("Cancel"), "Cancel");
+    EXPECT_EQ(LocalizationManager::GetLocalizedValue("cancel"), "");
+}
+
+TEST_F(Language, ANewAppKnowsOnlyWhatTheDeviceStored)
+{
+    LocalizationManager::ChangeLanguage(English);
+    Appearance::Instance->SetDark(true);
+    platform::Preferences::Instance->DeleteAll();
+    kit.Restart();
+    EXPECT_EQ(LocalizationManager::CurrentLanguageIndex(), Persian);
+    EXPECT_FALSE(Appearance::Instance->IsDark());
+
+    for (const int unknown : {-1, 2}) {
+        platform::Preferences::Instance->SetInt("Language", unknown);
+        kit.Restart();
+        EXPECT_EQ(LocalizationManager::CurrentLanguageIndex(), English);
+    }
+}
+
+TEST_F(Language, PlaceholdersAreFilledInOrderAndKeepTheSentencesDirection)
+{
+    const std::tuple<int, QVariantList, QString> cases[] = {
+        {English, {"No#1", 1200}, "No#1 won 1,200 coins\nWell done"},
+        {English, {"Al"}, "Al won  coins\nWell done"},
+        {English, {"سارا", 5, "spare"}, "\u200Eسارا won 5 coins\nWell done"},
+        {Persian, {"سارا", 1200}, "سارا امروز ۱٬۲۰۰ سکه برد"},
+        {Persian, {"Al7", 5}, "\u200FAl7 امروز ۵ سکه برد"},
+    };
+    for (const auto& [language, values, text] : cases)
+        EXPECT_EQ(Texts::Get("Won", values, language).toStdString(), text.toStdString());
+}
+
+TEST_F(Language, EveryTextFollowsASwitch)
+{
+    kit.Show(R"(Page {
+        Label { textKey: "Won"; values: ["Al", 10] }
+        Label { text: Texts.Digits("04:59") }
+        PriceChip { amount: 2500 }
+        QuietButton { textKey: "Cancel"; glyph: "close" }
+        DisplayLabel { textKey: "OK" }
+        LocalizationChanger { ltr: Label { text: "ltr" } rtl: Label { text: "rtl" } }
+    })");
+    EXPECT_EQ(kit.Texts(), QStringList({"Al امروز ۱۰ سکه برد", "۰۴:۵۹", "۲٬۵۰۰", "بی‌خیال", "باشه", "rtl"}));
+
+    LocalizationManager::ChangeLanguage(English);
+    EXPECT_EQ(kit.Texts(), QStringList({"Al won 10 coins\nWell done", "04:59", "2,500", "Cancel", "OK", "ltr"}));
+}
+
+TEST_F(Language, AlignmentFollowsTheLanguageAndNotTheScript)
+{
+    const std::tuple<QByteArray, Qt::Alignment, Qt::Alignment> cases[] = {
+        {R"(LocalizeText { text: "Al" })", Qt::AlignLeft, Qt::AlignRight},
+        {R"(LocalizeText { text: "سارا" })", Qt::AlignLeft, Qt::AlignRight},
+        {R"(Label { text: "Al"; centered: true })", Qt::AlignHCenter, Qt::AlignHCenter},
+        {R"(LocalizeRtlText { text: "Al"; reverseAlignment: true })", Qt::AlignRight, Qt::AlignLeft},
+        {R"(LocalizeRtlText { text: "Al"; changeTextAlignment: false })", Qt::AlignLeft, Qt::AlignLeft},
+        {R"(LocalizeRtlText { text: "سارا"; changeTextAlignment: false })", Qt::AlignRight, Qt::AlignRight},
+    };
+    for (const auto& [source, inEnglish, inPersian] : cases) {
+        const QQuickItem& text = kit.Show(source);
+        for (const auto& [language, side] : {std::pair(English, inEnglish), std::pair(Persian, inPersian)}) {
+            LocalizationManager::ChangeLanguage(language);
+            EXPECT_EQ(text.property("effectiveHorizontalAlignment").toInt(), side.toInt()) << source.constData();
+        }
+    }
+}
+
+TEST_F(Language, LayoutsPicturesAndSoundsTakeTheirLanguagesValue)
+{
+    const QQuickItem& root = kit.Show(R"(Item {
+        property string played
+        property var source
+        function play() { played += source }
+        id: root
+
+        LocalizeSound { player: root; localizedValues: ["en", "fa"] }
+        LocalizeImage { objectName: "image"; localizedValues: ["qrc:/assets/art/coin.svg", "qrc:/assets/art/xp.svg"] }
+        LocalizeRectLayout { objectName: "rect"; localizedValues: [Qt.rect(1, 2, 3, 4), Qt.rect(5, 6, 7, 8)] }
+        LocalizeLinearLayout { Art { objectName: "mirrored" } Art {} }
+        LocalizeLinearLayout {
+            localizedValues: [{reverseArrangment: true}, {reverseArrangment: false}]
+            Art { objectName: "reversed" } Art {}
+        }
+        LocalizeGridLayout {
+            localizedValues: [{startCorner: Qt.TopRightCorner}, {startCorner: Qt.TopLeftCorner}]
+            Art { objectName: "cell" } Art {}
+        }
+    })");
+    for (const int language : {Persian, English}) {
+        LocalizationManager::ChangeLanguage(language);
+        const bool persian = language == Persian;
+        EXPECT_EQ(root.property("played"), persian ? "fa" : "faen");
+        EXPECT_EQ(kit.Property("image", "source").toUrl().fileName(), persian ? "xp.svg" : "coin.svg");
+        EXPECT_EQ(LeftOf("rect"), persian ? 5 : 1);
+        EXPECT_EQ(LeftOf("mirrored") > 0, persian);
+        EXPECT_EQ(LeftOf("reversed") > 0, !persian);
+        EXPECT_EQ(LeftOf("cell") > 0, !persian);
+    }
+}
+
+} // namespace
