@@ -1,0 +1,68 @@
+#pragma once
+
+#include "messages/hub/Session.h"
+#include "standin/net/FramedServer.h"
+#include "standin/net/WebServer.h"
+#include "standin/state/Accounts.h"
+#include "standin/state/Store.h"
+
+#include <QJsonObject>
+
+namespace standin {
+
+struct Options {
+    QString stateFolder; // with none, nothing is saved
+    quint16 hubPort = 0; // 0 lets the system choose
+    quint16 httpPort = 0;
+    std::optional<QSslConfiguration> hubTls; // with the hub's certificate and key
+};
+
+struct DiscoveryReply {
+    List<Text> IP; // host:port of each hub, the preferred one first
+    int Timeout{}; // seconds to give each
+    int UnderMaintenance{};
+    Text Message;
+
+    JSON_FIELDS(DiscoveryReply, IP, Timeout, UnderMaintenance, Message)
+};
+
+// The app's servers, on loopback. It works on the thread that makes it, which needs the engine's clock and frame loop,
+// and listens from the moment it is made. Its members are the families' to build on and the tests' to edit.
+class StandIn : public QObject {
+public:
+    static constexpr int DiscoveryEndpoints = 3;
+
+    // Throws platform::Failure when a port or the state folder cannot be had.
+    explicit StandIn(const Options& options = {});
+
+    // The path of one discovery endpoint, counted from 0 in the order in which the app asks them, or of them all.
+    static QString DiscoveryPath(std::optional<int> endpoint = std::nullopt);
+
+    // Reads a JSON file of data/, in which "{http}" stands for the web server's own address.
+    template <class T>
+    T Data(const QString& fileName) const
+    {
+        return wire::FromJson<T>(DataText(fileName));
+    }
+
+    Store store;
+    WebServer web;
+    FramedServer hub;
+
+    nimbo::GameConfigs configs;
+    Accounts accounts;
+    DiscoveryReply discovery;
+    nimbo::VersionCheckRes version;
+
+    // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
+    std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
+
+    // The overrides of the app's settings that point it here.
+    QJsonObject settings;
+
+private:
+    QString DataText(const QString& fileName) const;
+    nimbo::GameConfigs ReadConfiguration() const;
+};
+
+} // namespace standin

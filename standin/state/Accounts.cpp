@@ -1,0 +1,97 @@
+#include "standin/state/Accounts.h"
+
+#include "messages/hub/Resources.h"
+#include "standin/net/FramedServer.h"
+#include "standin/state/Store.h"
+
+#include <QCryptographicHash>
+
+namespace standin {
+namespace {
+
+constexpr int FirstId = 1001;
+
+// A nickname is the animal of an avatar that needs no VIP, and a kind word for it.
+constexpr std::array Animals{"روباه", "پیشی", "جغد", "خرسی", "خرگوش", "قورباغه"};
+constexpr std::array Traits{"زرنگ", "شاد", "دانا", "شجاع", "بازیگوش", "خندان", "مهربون"};
+
+// A device's identifier is all that it takes to sign in, so it is not saved as it is.
+QString Digest(const QString& deviceId)
+{
+    return QCryptographicHash::hash(deviceId.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+struct Accounts::Saved {
+    static constexpr auto FileName = "accounts.json";
+
+    Records<Account> Users;
+    Map<Text, int> Devices;
+
+    JSON_FIELDS(Saved, Users, Devices)
+};
+
+Accounts::Accounts(Store& store, const nimbo::GameConfigs& configs, Account pattern)
+    : newcomer(std::move(pattern))
+    , m_saved(store.Get<Saved>())
+    , m_configs(configs)
+{
+}
+
+Account* Accounts::Find(int id)
+{
+    const std::vector<Account*> all = All();
+    const auto found = std::ranges::find(all, id, &Account::ID);
+    return found != all.end() ? *found : nullptr;
+}
+
+Account& Accounts::Of(const Client& client)
+{
+    if (Account* account = Find(client.accountId))
+        return *account;
+    throw Refusal("The client has not authenticated");
+}
+
+Account& Accounts::OfDevice(const QString& deviceId)
+{
+    if (Account* known = Find(m_saved.Devices.Value(Digest(deviceId))))
+        return *known;
+
+    Account& account = Create();
+    SignIn(deviceId, account.ID);
+    return account;
+}
+
+std::vector<Account*> Accounts::All()
+{
+    std::vector<Account*> all;
+    for (Record<Account>& account : m_saved.Users.Edit())
+        all.push_back(&account.Edit());
+    return all;
+}
+
+Account& Accounts::Create()
+{
+    const std::size_t number = m_saved.Users.size();
+    const QDateTime now = Clock::Instance->UtcNow();
+
+    Account& account = m_saved.Users.Edit().emplace_back(newcomer).Edit();
+    account.ID = FirstId + static_cast<int>(number);
+    account.Avatar = static_cast<int>(number % Animals.size());
+    if (account.Nickname.isEmpty())
+        account.Nickname = QString("%1 %2").arg(Animals[account.Avatar], Traits[number % Traits.size()]);
+    if (!account.Resource)
+        account.Resource = *m_configs.InitialResource;
+    account.InviteCode = QString("PM%1").arg(account.ID);
+    account.JoinTime = DateTime::From(now);
+    account.DailyRewardResetTime = DateTime::From(now.addDays(1));
+    return account;
+}
+
+void Accounts::SignIn(const QString& deviceId, int accountId)
+{
+    m_saved.Devices.Set(Digest(deviceId), accountId);
+}
+
+} // namespace standin

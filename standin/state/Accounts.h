@@ -1,0 +1,37 @@
+#pragma once
+
+#include "messages/hub/Configuration.h"
+#include "messages/hub/Players.h"
+
+namespace standin {
+
+class Client;
+class Store;
+
+using Account = nimbo::LongerUserInfo;
+
+// Every player's account, and which device is signed in to which. An account stays where it is for as long as the
+// stand-in lives, and can be edited in place.
+class Accounts {
+public:
+    Accounts(Store& store, const nimbo::GameConfigs& configs, Account pattern);
+
+    Account* Find(int id);
+    Account& Of(const Client& client);          // throws Refusal when the client has not authenticated
+    Account& OfDevice(const QString& deviceId); // a device that is new gets a new account
+    std::vector<Account*> All();
+
+    // A guest with a nickname, an avatar and the configuration's first wallet, on no device.
+    Account& Create();
+    void SignIn(const QString& deviceId, int accountId);
+
+    Account newcomer; // what every new account starts from
+
+private:
+    struct Saved;
+
+    Saved& m_saved;
+    const nimbo::GameConfigs& m_configs;
+};
+
+} // namespace standin
