@@ -79,7 +79,8 @@ try {
     const QCommandLineOption tls("tls", "Serve the hub over TLS, with the certificate and key in a PEM file.", "FILE");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("A stand-in for Pimora's servers, on loopback. It prints a line once it is ready.");
+    parser.setApplicationDescription(
+        "A stand-in for Pimora's servers, on loopback. It prints a line once it is ready.");
     parser.addHelpOption();
     parser.addOptions({state, settings, hubPort, httpPort, tls});
     parser.process(application);

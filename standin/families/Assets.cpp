@@ -10,8 +10,8 @@ namespace {
 WebReply ReadAsset(const WebRequest& request)
 {
     static const QHash<QString, QByteArray> contentTypes{
-        {"css", "text/css"},  {"html", "text/html; charset=utf-8"}, {"js", "text/javascript"},
-        {"png", "image/png"}, {"svg", "image/svg+xml"},
+        {"css", "text/css"},      {"html", "text/html; charset=utf-8"}, {"js", "text/javascript"}, {"png", "image/png"},
+        {"svg", "image/svg+xml"},
     };
 
     QFile file(":/standin" + request.path);

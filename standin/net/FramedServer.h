@@ -42,8 +42,8 @@ public:
     void Push(const Union<Message>& message); // to every connection
     void PushTo(int accountId, const Union<Message>& message);
 
-    Event<> Handled;                // after each handler, before its reply leaves
-    Event<Client*> ClientLeft;      // it is no longer among the clients
+    Event<> Handled;           // after each handler, before its reply leaves
+    Event<Client*> ClientLeft; // it is no longer among the clients
 
     // What follows is for tests. Each control of a request holds until Restore.
 
