@@ -7,6 +7,7 @@
 #include "transport/peer/MainThreadQueue.h"
 
 #include <atomic>
+#include <list>
 
 namespace Kestra {
 
@@ -88,6 +89,11 @@ protected:
                const Callback<>& onFailed);
 
 private:
+    struct WaitingCallbacks {
+        Callback<Union<Message>> onSucceeded;
+        ErrorCallback onFailed;
+    };
+
     template <class T>
     static Callback<T> IgnoringArgument(const Callback<>& callback)
     {
@@ -101,6 +107,7 @@ private:
     QString host;
     std::uint16_t port;
     std::atomic<bool> m_connected = false;
+    std::list<WaitingCallbacks> m_waiting;
     MainThreadQueue mainThreadCallbacks;
     std::unique_ptr<Sorvex::Networking::IPeer> peer; // last, so that it falls silent before the rest is gone
 };

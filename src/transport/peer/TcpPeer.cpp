@@ -1,0 +1,58 @@
+#include "transport/peer/TcpPeer.h"
+
+#include "codec/Codec.h"
+#include "engine/DelayedCall.h"
+#include "platform/Settings.h"
+
+namespace Sorvex::Networking {
+namespace {
+
+std::optional<PeerSocket::Tls> TlsOfTheBuild()
+{
+    const platform::Settings& settings = *platform::Settings::Instance;
+    if (!settings.GetBool("UseSSL"))
+        return std::nullopt;
+    return PeerSocket::Tls{settings.GetString("TlsServerName"), settings.GetString("TlsTrustedCertificates")};
+}
+
+} // namespace
+
+TcpPeer::~TcpPeer()
+{
+    m_thread->PostAndWait([this] { m_socket.Release(); });
+}
+
+void TcpPeer::Connect(const QString& host, std::uint16_t port, std::chrono::milliseconds connectionTimeout)
+{
+    m_thread->Post([this, host, port, tls = TlsOfTheBuild()] { m_socket.Connect(host, port, tls); });
+
+    m_timeout.Cancel();
+    m_timeout = CallAfter(&m_timeoutOwner, connectionTimeout,
+                          [this] { m_thread->Post([this] { m_socket.TimeOutIfConnecting(); }); });
+}
+
+void TcpPeer::Disconnect()
+{
+    m_thread->PostAndWait([this] { m_socket.Disconnect(); });
+}
+
+void TcpPeer::Request(const Union<Message>& args, std::type_index replyClass, ReplyHandler handler)
+{
+    m_thread->Post([this, body = wire::Encode(args), replyClass, handler = std::move(handler)]() mutable {
+        m_socket.Request(body, replyClass, std::move(handler));
+    });
+}
+
+void TcpPeer::Subscribe(std::type_index pushClass, const void* subscriber, EventHandler handler)
+{
+    m_thread->Post([this, pushClass, subscriber, handler = std::move(handler)] {
+        m_socket.Router().Subscribe(pushClass, subscriber, handler);
+    });
+}
+
+void TcpPeer::Unsubscribe(std::type_index pushClass, const void* subscriber)
+{
+    m_thread->Post([this, pushClass, subscriber] { m_socket.Router().Unsubscribe(pushClass, subscriber); });
+}
+
+} // namespace Sorvex::Networking

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Job.h"
+#include "transport/peer/IPeer.h"
+#include "transport/peer/NetworkThread.h"
+#include "transport/peer/PeerSocket.h"
+
+namespace Sorvex::Networking {
+
+// A framed TCP connection, in TLS when the setting UseSSL is on. It hands each call, in order, to its socket on the
+// network thread. Only the connect time-out stays on the main thread, where it follows the app's clock.
+class TcpPeer final : public IPeer {
+public:
+    ~TcpPeer() override;
+
+    void Connect(const QString& host, std::uint16_t port, std::chrono::milliseconds connectionTimeout) override;
+    void Disconnect() override;
+    void Request(const Union<Message>& args, std::type_index replyClass, ReplyHandler handler) override;
+    void Subscribe(std::type_index pushClass, const void* subscriber, EventHandler handler) override;
+    void Unsubscribe(std::type_index pushClass, const void* subscriber) override;
+
+private:
+    std::shared_ptr<NetworkThread> m_thread = NetworkThread::Share();
+    PeerSocket m_socket{*this};
+    QObject m_timeoutOwner;
+    JobHandle m_timeout;
+};
+
+} // namespace Sorvex::Networking
