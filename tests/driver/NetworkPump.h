@@ -7,5 +7,8 @@
 // engine. It is all in this header so that only such tests need to link the transport.
 class NetworkPump : public QObject {
 public:
-    explicit NetworkPump(TestEngine& engine) { engine.AddPump(this, Sorvex::Networking::NetworkThread::RunPendingEvents); }
+    explicit NetworkPump(TestEngine& engine)
+    {
+        engine.AddPump(this, Sorvex::Networking::NetworkThread::RunPendingEvents);
+    }
 };

@@ -56,7 +56,8 @@ void ServerConnection::RegisterUser(Callback<std::int64_t, Text> onSucceeded, co
     Register(FrameworkVersion, std::move(onSucceeded), onFailed);
 }
 
-void ServerConnection::LoginUser(std::int64_t userId, const Text& authenticationKey, Reply<Kestra::Common::LoginRes> onSucceeded, const Callback<>& onFailed)
+void ServerConnection::LoginUser(std::int64_t userId, const Text& authenticationKey,
+                                 Reply<Kestra::Common::LoginRes> onSucceeded, const Callback<>& onFailed)
 {
     Login(userId, authenticationKey, FrameworkVersion, std::move(onSucceeded), onFailed);
 }
@@ -68,7 +69,8 @@ void ServerConnection::VersionCheck(Reply<VersionCheckRes> onSucceeded, const Ca
     RequestValue(request, std::move(onSucceeded), onFailed);
 }
 
-void ServerConnection::AuthenticateUser(const Text& authHelper, Reply<AuthenticateRes> onSucceeded, const Callback<>& onFailed)
+void ServerConnection::AuthenticateUser(const Text& authHelper, Reply<AuthenticateRes> onSucceeded,
+                                        const Callback<>& onFailed)
 {
     const platform::Device& device = *platform::Device::Instance;
     const AuthenticateReq request{
@@ -92,14 +94,16 @@ void ServerConnection::SendPingServer(Reply<PingRes> reply)
     Send(PingReq{}, std::move(reply));
 }
 
-void ServerConnection::SendRecoverAccount(const Record<LongerUserInfo>& userInfo, const Text& deviceId, Reply<RecoverUserDataRes> reply)
+void ServerConnection::SendRecoverAccount(const Record<LongerUserInfo>& userInfo, const Text& deviceId,
+                                          Reply<RecoverUserDataRes> reply)
 {
     Send(RecoverUserDataReq{.UserInfo = userInfo, .DeviceID = deviceId}, std::move(reply));
 }
 
 void ServerConnection::OnFailed(const Kestra::Common::BaseErrorMessage& error)
 {
-    Log::Info("[ServerConnection] Failed: Error code : " + wire::EnumName(error.Code) + "| Error message : " + error.Message);
+    Log::Info("[ServerConnection] Failed: Error code : " + wire::EnumName(error.Code)
+              + "| Error message : " + error.Message);
 }
 
 } // namespace Tellmark::Quillon::Network

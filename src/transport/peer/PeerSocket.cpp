@@ -124,7 +124,8 @@ void PeerSocket::HandleSocketError()
     const QTcpSocket::SocketError error = m_Client->error();
     const QString message = m_Client->errorString();
     if (m_state == State::Connecting) {
-        FailToConnect((error == QTcpSocket::HostNotFoundError ? "Cannot reach destination: " : "Connection failed : ") + message);
+        FailToConnect((error == QTcpSocket::HostNotFoundError ? "Cannot reach destination: " : "Connection failed : ")
+                      + message);
         return;
     }
 
@@ -164,7 +165,8 @@ void PeerSocket::HandleData(QByteArrayView data)
         m_router.Route(frame->RequestId(), wire::Decode<Union<Message>>(frame->Body()));
 }
 
-void PeerSocket::CloseOnError(const QString& kind, const QString& message, const QString& cause, std::source_location where)
+void PeerSocket::CloseOnError(const QString& kind, const QString& message, const QString& cause,
+                              std::source_location where)
 {
     Print(QString("Exception on read. -> Disconnected. EX: %1: %2\n%3").arg(kind, message, cause));
     Print(QString("at %1").arg(where.function_name()));

@@ -16,7 +16,7 @@ namespace Sorvex::Networking {
 class PeerSocket {
 public:
     struct Tls {
-        QString serverName; // the host's when empty
+        QString serverName;          // the host's when empty
         QString trustedCertificates; // a PEM file; the system's are trusted when empty
     };
 

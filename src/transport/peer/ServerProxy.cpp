@@ -49,7 +49,8 @@ void ServerProxy::Register(const Text& version, Callback<std::int64_t, Text> onS
 void ServerProxy::Login(std::int64_t userId, const Text& authKey, const Text& version, Reply<LoginRes> onSucceeded,
                         const Callback<>& onFailed)
 {
-    const SessionArgs session{.Version = version, .Platform = Platform::Bazaar, .ExtraInfo = ExtraInfo{}, .Language = Languages::FA};
+    const SessionArgs session{
+        .Version = version, .Platform = Platform::Bazaar, .ExtraInfo = ExtraInfo{}, .Language = Languages::FA};
     Request(LoginArgs{session, userId, authKey}, std::move(onSucceeded), onFailed);
 }
 
@@ -58,13 +59,14 @@ void ServerProxy::SendRequest(const Union<Message>& args, std::type_index replyC
 {
     // The callbacks stay here, so that what they captured is never touched or destroyed on the network thread.
     const auto waiting = m_waiting.insert(m_waiting.end(), {std::move(onSucceeded), std::move(onFailed)});
-    peer->Request(args, replyClass, [this, waiting](const Record<BaseErrorMessage>& error, const Union<Message>& result) {
-        mainThreadCallbacks.Append([this, waiting, error, result] {
-            const WaitingCallbacks callbacks = std::move(*waiting);
-            m_waiting.erase(waiting);
-            error ? callbacks.onFailed(*error) : callbacks.onSucceeded(result);
-        });
-    });
+    peer->Request(args, replyClass,
+                  [this, waiting](const Record<BaseErrorMessage>& error, const Union<Message>& result) {
+                      mainThreadCallbacks.Append([this, waiting, error, result] {
+                          const WaitingCallbacks callbacks = std::move(*waiting);
+                          m_waiting.erase(waiting);
+                          error ? callbacks.onFailed(*error) : callbacks.onSucceeded(result);
+                      });
+                  });
 }
 
 void ServerProxy::QueueChange(bool connected, const Event<>& event)
