@@ -1,8 +1,9 @@
 // Fills values straight from MessagePack, with no tree in between.
 
 #include "codec/Codec.h"
+#include "codec/GuidText.h"
 #include "codec/Reader.h"
-#include "codec/TextForms.h"
+#include "codec/TextPool.h"
 
 #include <QVarLengthArray>
 
@@ -14,24 +15,32 @@ class Decoder {
 public:
     explicit Decoder(QByteArrayView bytes)
         : m_reader(bytes)
+        , m_texts(bytes.size())
     {
     }
 
-    // Most members are of these three forms, and they are read without a call.
+    // The forms that most members have are read without a call.
     Q_ALWAYS_INLINE void Read(const Type& type, void* value)
     {
-        if (type.form == Form::Integer)
+        if (type.form == Form::Integer) {
             type.StoreInteger(value, m_reader.ReadInteger(type));
-        else if (type.form == Form::Text)
-            *static_cast<Text*>(value) = m_reader.TryNil() ? Text() : TextFromUtf8(m_reader.ReadString());
-        else if (type.form == Form::Bool)
+        } else if (type.form == Form::Text) {
+            *static_cast<Text*>(value) = m_reader.TryNil() ? Text() : m_texts.Decode(m_reader.ReadString());
+        } else if (type.form == Form::Bool) {
             *static_cast<bool*>(value) = m_reader.ReadBool();
-        else
-            ReadOther(type, value);
+        } else if (type.CanBeNull() && m_reader.TryNil()) {
+            type.reset(value);
+        } else if (type.form == Form::Record) {
+            *static_cast<Box*>(value) = ReadRecord(type.item());
+        } else if (type.form == Form::List) {
+            ReadList(type, value);
+        } else {
+            ReadRare(type, value);
+        }
     }
 
 private:
-    void ReadOther(const Type& type, void* value)
+    Q_NEVER_INLINE void ReadRare(const Type& type, void* value)
     {
         switch (type.form) {
         case Form::Character:
@@ -48,30 +57,17 @@ private:
         case Form::Guid:
             *static_cast<Guid*>(value) = ReadGuid();
             return;
-        case Form::Struct:
-            if (m_reader.TryNil())
-                Reader::Fail("typecode is null, struct not supported");
-            return ReadMembers(type, value);
-        default:
-            return m_reader.TryNil() ? type.reset(value) : ReadPresent(type, value);
-        }
-    }
-
-    void ReadPresent(const Type& type, void* value)
-    {
-        switch (type.form) {
         case Form::Bytes:
             *static_cast<Bytes*>(value) = QByteArrayView(m_reader.ReadBinary()).toByteArray();
             return;
         case Form::Optional:
             return ReadItems(type, value, 1);
-        case Form::List:
-            return ReadList(type, value);
         case Form::Map:
             return ReadMap(type, value);
-        case Form::Record:
-            *static_cast<Box*>(value) = ReadRecord(type.item());
-            return;
+        case Form::Struct:
+            if (m_reader.TryNil())
+                Reader::Fail("typecode is null, struct not supported");
+            return ReadMembers(type, value);
         case Form::Union:
             *static_cast<UnionBox*>(value) = ReadUnion(type.item());
             return;
@@ -82,7 +78,7 @@ private:
 
     Guid ReadGuid()
     {
-        const std::optional<Guid> guid = ParseGuid(TextFromUtf8(m_reader.ReadString()));
+        const std::optional<Guid> guid = ParseGuid(m_texts.Decode(m_reader.ReadString()));
         if (!guid)
             Reader::Fail("A string is not a GUID.");
         return *guid;
@@ -108,7 +104,7 @@ private:
             m_reader.Skip(count - next);
     }
 
-    Box ReadRecord(const Type& type)
+    Q_ALWAYS_INLINE Box ReadRecord(const Type& type)
     {
         Box box = type.make();
         ReadMembers(type, box.Content());
@@ -140,7 +136,7 @@ private:
     {
         const std::size_t count = m_reader.ReadArrayHeader();
         // A list of primitives or texts is not a level of its own.
-        if (const Type& item = type.item(); item.form <= Form::Text && item.enumerators.empty())
+        if (type.item().IsPrimitiveOrText())
             return ReadItems(type, list, count);
         const Reader::Level level(m_reader);
         ReadItems(type, list, count);
@@ -177,6 +173,7 @@ private:
     }
 
     Reader m_reader;
+    TextPool m_texts;
 };
 
 } // namespace

@@ -73,7 +73,8 @@ Type DescribeItems(Form form)
         },
         [](void* value, std::size_t count, ItemVisitor<void*> read) {
             std::vector<Item>& items = static_cast<Items*>(value)->Edit();
-            items = std::vector<Item>(count);
+            items.clear();
+            items.resize(count);
             for (auto&& item : items) {
                 // The items of a vector<bool> have no address.
                 if constexpr (std::same_as<Item, bool>) {

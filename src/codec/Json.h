@@ -27,12 +27,10 @@ QString ToJson(const T& value)
     return WriteJson(Formatter<T>::Get(), &value);
 }
 
-template <class T, std::same_as<JsonValue> Result = JsonValue>
-Result ToJsonValue(const T& value)
+template <class T>
+auto ToJsonValue(const T& value)
 {
-    // The result depends on T only so that this header can do without the whole JSON library.
-    Result (*const write)(const Type&, const void*) = WriteJsonValue;
-    return write(Formatter<T>::Get(), &value);
+    return WriteJsonValue(Formatter<T>::Get(), &value);
 }
 
 // Names match exactly or else in any case. Unknown ones are skipped, and absent members keep their presets.

@@ -1,7 +1,8 @@
 // The errors here never quote the input: saved data holds tokens and addresses, and errors go to the log.
 
+#include "codec/GuidText.h"
 #include "codec/Json.h"
-#include "codec/TextForms.h"
+#include "codec/TextPool.h"
 
 #include <nlohmann/json.hpp>
 
@@ -137,13 +138,6 @@ void ReadMembers(const Type& type, void* object, const JsonValue& json)
     }
 }
 
-bool CanBeNull(Form form)
-{
-    using enum Form;
-    constexpr Form Nullable[] = {Text, Bytes, Optional, List, Map, Record, Union};
-    return std::ranges::count(Nullable, form) > 0;
-}
-
 } // namespace
 
 JsonValue ParseJson(QStringView text)
@@ -158,7 +152,7 @@ JsonValue ParseJson(QStringView text)
 
 void ReadJsonValue(const Type& type, void* value, const JsonValue& json)
 {
-    if (json.is_null() && CanBeNull(type.form))
+    if (json.is_null() && type.CanBeNull())
         return type.reset(value);
 
     switch (type.form) {

@@ -97,15 +97,9 @@ void Reader::SkipOne()
     }
 }
 
-Integer Reader::IntegerAfter(std::uint8_t code)
+Integer Reader::RareIntegerAfter(std::uint8_t code)
 {
-    if (code < FixMap || code >= NegativeFixInt)
-        return Integer::Signed(std::int8_t(code));
     switch (code) {
-    case UInt8:
-        return {Take<std::uint8_t>()};
-    case UInt8 + 1:
-        return {Take<std::uint16_t>()};
     case UInt8 + 2:
         return {Take<std::uint32_t>()};
     case UInt8 + 3:

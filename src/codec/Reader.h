@@ -49,10 +49,9 @@ public:
     }
 
     // An integer of any form whose value the type holds.
-    Integer ReadInteger(const Type& type)
+    Q_ALWAYS_INLINE Integer ReadInteger(const Type& type)
     {
-        const auto code = Take<std::uint8_t>();
-        const Integer value = code < FixMap ? Integer{code} : IntegerAfter(code);
+        const Integer value = IntegerAfter(Take<std::uint8_t>());
         if (!type.Holds(value))
             Fail("An integer is out of its member's range.");
         return value;
@@ -135,7 +134,18 @@ private:
         return values;
     }
 
-    Integer IntegerAfter(std::uint8_t code);
+    Q_ALWAYS_INLINE Integer IntegerAfter(std::uint8_t code)
+    {
+        if (code < FixMap || code >= NegativeFixInt)
+            return Integer::Signed(std::int8_t(code));
+        if (code == UInt8)
+            return {Take<std::uint8_t>()};
+        if (code == UInt8 + 1)
+            return {Take<std::uint16_t>()};
+        return RareIntegerAfter(code);
+    }
+
+    Integer RareIntegerAfter(std::uint8_t code);
     std::size_t LengthAfter(std::uint8_t code, Code narrowest, const char* expected);
     std::size_t CountAfter(std::uint8_t code, Code narrowest, const char* expected);
     std::size_t ExtensionLengthAfter(std::uint8_t code);

@@ -25,14 +25,16 @@ enum class Form : std::uint8_t {
     Character,
     Float,
     Double,
-    Text,
-    Bytes,
     DateTime,
     Guid,
+    Struct,
+
+    // These can be null.
+    Text,
+    Bytes,
     Optional,
     List,
     Map,
-    Struct,
     Record,
     Union,
 };
@@ -114,6 +116,8 @@ struct Type {
     // The name without its namespace or outer type.
     std::string_view ShortName() const { return name.substr(name.find_last_of(".:") + 1); }
 
+    bool CanBeNull() const { return form >= Form::Text; }
+    bool IsPrimitiveOrText() const { return form == Form::Text || (form <= Form::Double && enumerators.empty()); }
     std::size_t ArrayLength() const { return membersByKey.empty() ? 0 : membersByKey.back().key + 1; }
     void IndexKeys();
 

@@ -45,16 +45,23 @@ TEST(Decoding, ToleratesWhatOtherVersionsSend)
         {"an absent value record", "Kestra.Common.LoginRes", "90", "97 93 c0*3 c0*6"},
         {"a derived type's keys", "common.nimbo.Achievement", "9c 01 c0*3 02 03 04 c3*3 c0 c0", "9c 01 c0*3 02 c0*7"},
         {"wide forms", Icon, "dd 00 00 00 02 d3 00*7 05 db 00 00 00 01 61", "92 05 a1 61"},
-        {"an integer for a float", "common.zelkor.PlayerBackRes", "93 c2 c2 ff", "98 c2 c2 ca bf 80 00 00 c0 c0 00 c0 c0"},
-        {"a double for a float", "common.zelkor.PlayerBackRes", "93 c2 c2 cb 3f f0 00*6", "98 c2 c2 ca 3f 80 00 00 c0 c0 00 c0 c0"},
+        {"an integer for a float", "common.zelkor.PlayerBackRes", "93 c2 c2 ff",
+         "98 c2 c2 ca bf 80 00 00 c0 c0 00 c0 c0"},
+        {"a double for a float", "common.zelkor.PlayerBackRes", "93 c2 c2 cb 3f f0 00*6",
+         "98 c2 c2 ca 3f 80 00 00 c0 c0 00 c0 c0"},
         {"a finer timestamp", Clan, "91 c7 0c ff 00 00 00 63 00*7 0a", "93 d6 ff 00 00 00 0a 00 c0"},
         {"invalid UTF-8", Icon, "92 00 a2 61 ff", "92 00 a4 61 ef bf bd"},
+        {"an overlong character", Icon, "92 00 a2 c1 81", "92 00 a6 efbfbd*2"},
+        {"a text cut inside a character", "common.nimbo.LocaliseString", "92 a2 61 d8 a1 b3",
+         "92 a4 61 ef bf bd a3 ef bf bd"},
+        {"a byte-order mark in each text", "common.nimbo.LocaliseString", "92 a3efbbbf*2", "92 a3efbbbf*2"},
         {"an unnamed enumerator", "PlayerDetails", "91 cc c8", "91 cc c8"},
         {"a short union key and trailing bytes", Frame, "92 cd 03 e8 90 c1 c1", "92 d2 00 00 03 e8 90"},
         {"an unused union key", Frame, "92 0d " + OneOfEach, "c0"},
         {"a negative union key", Frame, "92 ff 90", "c0"},
         {"a nil case", Frame, "92 06 c0", "c0"},
-        {"an unknown case before a member", "common.chat.GetChannelHistoryRes", "91 92 92 05 91 01 92 05 c0", "91 92 c0 c0"},
+        {"an unknown case before a member", "common.chat.GetChannelHistoryRes", "91 92 92 05 91 01 92 05 c0",
+         "91 92 c0 c0"},
     };
     for (const auto& [what, type, bytes, meaning] : cases)
         EXPECT_EQ(Hex(Reencoded(type, Body(bytes))), Hex(Body(meaning))) << what;
@@ -108,9 +115,22 @@ TEST(Decoding, RefusesABodyCutAnywhere)
     }
 }
 
+TEST(Decoding, TextsThatShareABlockAreIndependent)
+{
+    std::vector<Text> texts = wire::Decode<List<Text>>(Body("93 a1 61 a1 62 a1 63")).Edit();
+    texts[0] += "123";
+    texts[2].prepend("456");
+    EXPECT_THAT(texts, testing::ElementsAre("a123", "b", "456c"));
+
+    // The middle one now has the block to itself.
+    EXPECT_EQ(QStringView(texts[1].utf16()), u"b");
+    EXPECT_EQ(texts[1].prepend("<<<").append(Text(40, u'>')), "<<<b" + Text(40, u'>'));
+}
+
 TEST(Decoding, NestingEndsAtFiveHundredLevels)
 {
-    const std::string tooDeep = "This msgpack sequence has an object graph that exceeds the maximum depth allowed of 500.";
+    const std::string tooDeep
+        = "This msgpack sequence has an object graph that exceeds the maximum depth allowed of 500.";
 
     // A redirection is two levels: the union and its case.
     EXPECT_THAT(CauseOfFailure(ServiceData, Body("92099200*250 c0")), HasSubstr("accepted"));
@@ -124,7 +144,8 @@ TEST(Decoding, NestingEndsAtFiveHundredLevels)
 TEST(Decoding, NestedHeadersCannotCountTheSameBytesTwice)
 {
     // Either list alone would fit. The second is refused at its header, before its first item can be found wanting.
-    EXPECT_THAT(CauseOfFailure("common.ludo.RoomDataReq", Body("93 00 00 dc 03 e8 91 dc 03 e8 c1*1000")), HasSubstr("announces"));
+    EXPECT_THAT(CauseOfFailure("common.ludo.RoomDataReq", Body("93 00 00 dc 03 e8 91 dc 03 e8 c1*1000")),
+                HasSubstr("announces"));
 }
 
 } // namespace

@@ -84,6 +84,7 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {Text(""), "a0"},
         {Text(32, u'a'), "d9 20 61*32"},
         {Text(QChar(QChar::ByteOrderMark)) + u'a', "a4 ef bb bf 61"},
+        {Text("abcdefghiس\u200c😀a"), "b3 61 62 63 64 65 66 67 68 69 d8 b3 e2 80 8c f0 9f 98 80 61"},
         {Bytes(), "c0"},
         {Bytes(""), "c4 00"},
         {List<bool>(), "c0"},
@@ -106,10 +107,12 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {Union<Message>(nimbo::PingReq{}), "92 d2 00 00 03 e8 90"},
         {Union<Message>(nimbo::GetGameConfigsReq{}), "92 d2 00 00 00 07 90"},
         {Union<framework::BaseErrorMessage>(framework::UnknownUserError{}), "92 d2 00 00 00 0a 92 c0 00"},
-        {Union<chat::NewMessageInfo>(With(chat::TextNewMessageInfo{.Content = "hi"}, &chat::NewMessageInfo::Zone, chat::Zones::Zone2)),
+        {Union<chat::NewMessageInfo>(
+             With(chat::TextNewMessageInfo{.Content = "hi"}, &chat::NewMessageInfo::Zone, chat::Zones::Zone2)),
          "92 d2 00*4 dc 00 33 01 c0*49 a2 68 69"},
 
-        {With(With(framework::RegisterArgs{}, &SessionArgs::Version, "1.0.0"), &SessionArgs::Platform, framework::Platform::Bazaar),
+        {With(With(framework::RegisterArgs{}, &SessionArgs::Version, "1.0.0"), &SessionArgs::Platform,
+              framework::Platform::Bazaar),
          "96 a5 31 2e 30 2e 30 03 c0 00 c0 c0"},
         {ExtraInfo{.ProcessorType = "p", .DeviceOS = "o"}, "dc 00 12 c0 a1 6f c0 c0 00*3 c0*3 c2 c0*4 a1 70 00 00"},
         {framework::SuccessMessage{}, "90"},
@@ -135,14 +138,17 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {snakes::and_::ladders::TurnSkipped{}, "dc 00 36 00 00 c0 00 00 c0 00 c0*43 c2 c2 ca 00*4 c0"},
         {sea::battle::GameStateUpdateReq{}, "dc 00 66 c0*51 00 c0*48 00 00"},
         {sea::battle::PlayerBackRes{}, "dc 00 68 c0*51 00 c0*48 c2 ca 00*4 c2 c0"},
-        {sea::battle::EmptySpotsReq{.EmptySpots = {3, 17}, .RoomID = 300, .PlayerID = 999}, "93 92 03 11 cd 01 2c cd 03 e7"},
+        {sea::battle::EmptySpotsReq{.EmptySpots = {3, 17}, .RoomID = 300, .PlayerID = 999},
+         "93 92 03 11 cd 01 2c cd 03 e7"},
         {knife::hit::EndGameRes{.PlayerNumber = 2}, "dc 00 65 00 00 c0*98 02"},
         {knife::hit::PlayerBackRes{}, "dc 00 36 c0*50 c2 c2 ca 00*4 c0"},
         {words::MagicWord{.ID = 7, .Score = 120}, "93 07 c0 78"},
         {words::EndGame{.Scores = {10, 4}, .Winners = {0}, .FindedWords = {Records<words::MagicWord>::Empty(), {}}},
          "94 92 0a 04 91 00 00 92 90 c0"},
-        {tutti::frutti::NextRound{.Round = 1, .TotalScores = {0, 0}, .Letter = u'ب', .WaitTime = 60}, "96 01 92 00 00 c0 cd 06 28 3c c0"},
-        {memorize::RoundState{{}, 1, 15, {Records<memorize::Card>{faceDown}}, 1, 4}, "95 01 0f 91 91 94 07 00 c0 0a 01 04"},
+        {tutti::frutti::NextRound{.Round = 1, .TotalScores = {0, 0}, .Letter = u'ب', .WaitTime = 60},
+         "96 01 92 00 00 c0 cd 06 28 3c c0"},
+        {memorize::RoundState{{}, 1, 15, {Records<memorize::Card>{faceDown}}, 1, 4},
+         "95 01 0f 91 91 94 07 00 c0 0a 01 04"},
         {dice::and_::chance::SpotReward{{}, 5, dice::and_::chance::RewardAction::Energy}, "92 05 02"},
         {archery::ShotThrowedReq{.Score = 8, .TurnNumber = 3, .PositionX = 0.5, .PositionY = -1.25},
          "94 08 03 cb 3f e0 00*6 cb bf f4 00*6"},
@@ -205,10 +211,11 @@ TEST(Registry, HoldsTheWholeProtocol)
     EXPECT_EQ(registry.Types().size(), 659U + 73U);
     EXPECT_EQ(std::ranges::count_if(registry.Types(), isEnumeration), 73);
     EXPECT_EQ(std::ranges::count_if(keys, isKey), 267);
-    for (const char* name : {"common.dice.and.chance.EndGame", "common.nimbo.GameConfigs::BotType", "LoginExtra::ClanConfig"})
+    for (const char* name :
+         {"common.dice.and.chance.EndGame", "common.nimbo.GameConfigs::BotType", "LoginExtra::ClanConfig"})
         EXPECT_EQ(registry.Resolve(name).name, name);
-    EXPECT_THAT([&] { registry.Resolve("common.Nothing"); },
-                testing::ThrowsMessage<wire::Error>(testing::StartsWith("common.Nothing is not registered in resolver: ")));
+    EXPECT_THAT([&] { registry.Resolve("common.Nothing"); }, testing::ThrowsMessage<wire::Error>(testing::StartsWith(
+                                                                 "common.Nothing is not registered in resolver: ")));
 }
 
 } // namespace
