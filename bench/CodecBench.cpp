@@ -71,7 +71,8 @@ void Leaderboard(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     state.SetComplexityN(rows);
-    Compare<GetLeaderboardRes>(state, samples::Of(GetLeaderboardRes::WireType(), [=](auto&&...) { return rows; }).bytes);
+    Compare<GetLeaderboardRes>(state,
+                               samples::Of(GetLeaderboardRes::WireType(), [=](auto&&...) { return rows; }).bytes);
 }
 
 // Every member is set, and the catalogue has fifteen games of three room types each.

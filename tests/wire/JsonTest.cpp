@@ -54,9 +54,10 @@ TEST(Json, ValuesHaveOneCompactForm)
     ExpectForm(Map<int, int>{{9, 1}, {-3, 2}}, R"({"9":1,"-3":2})");
     ExpectForm(DateTime(), R"("0001-01-01T00:00:00Z")");
     ExpectForm(DateTime{DateTime::Latest}, R"("9999-12-31T23:59:59.9999999Z")");
-    ExpectForm(Diary{.moods = {{Mood::Calm, 2}, {Mood(3), 0}}, .avatar = nimbo::Avatar{{4}, true}, .earlier = {nullptr}},
-               R"({"text":"preset","count":1,"Count":0,"moods":{"Calm":2.0,"3":0.0},)"
-               R"("avatar":{"ID":4,"FileName":null,"HasVIPLimit":true},"earlier":[null]})");
+    ExpectForm(
+        Diary{.moods = {{Mood::Calm, 2}, {Mood(3), 0}}, .avatar = nimbo::Avatar{{4}, true}, .earlier = {nullptr}},
+        R"({"text":"preset","count":1,"Count":0,"moods":{"Calm":2.0,"3":0.0},)"
+        R"("avatar":{"ID":4,"FileName":null,"HasVIPLimit":true},"earlier":[null]})");
 }
 
 TEST(Json, ALocalTimeShowsItsOffsetAndIsTheSameMoment)
@@ -82,9 +83,10 @@ TEST(Json, ReadingMatchesNamesLooselyAndKeepsPresets)
 TEST(Json, WhatDoesNotFitIsAnErrorThatQuotesNothing)
 {
     const QString tooDeep = QString(R"({"earlier":[)").repeated(50'000) + QString("]}").repeated(50'000);
-    for (const QString& json : QStringList{"", "secret", R"({"text":"secret)", "[]", R"({"text":1})", R"({"count":null})",
-                                           R"({"count":"secret"})", R"({"count":1.5})", R"({"count":2147483648})",
-                                           R"({"moods":{"secret":1}})", R"({"earlier":{}})", tooDeep}) {
+    for (const QString& json :
+         QStringList{"", "secret", R"({"text":"secret)", "[]", R"({"text":1})", R"({"count":null})",
+                     R"({"count":"secret"})", R"({"count":1.5})", R"({"count":2147483648})",
+                     R"({"moods":{"secret":1}})", R"({"earlier":{}})", tooDeep}) {
         EXPECT_THAT([&] { wire::FromJson<Record<Diary>>(json); },
                     testing::ThrowsMessage<wire::Error>(testing::Not(testing::HasSubstr("secret"))))
             << json.left(40).toStdString();

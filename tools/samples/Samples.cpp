@@ -39,7 +39,8 @@ public:
             m_packer.pack(serial + 0.1);
             break;
         case Form::Text:
-            m_packer.pack((member == "Fa" || member == "Nickname" ? "بازیکن " : std::string(member)) + std::to_string(serial));
+            m_packer.pack((member == "Fa" || member == "Nickname" ? "بازیکن " : std::string(member))
+                          + std::to_string(serial));
             break;
         case Form::Bytes:
             m_packer.pack(std::vector<char>{0, char(serial), -1});

@@ -16,6 +16,7 @@ struct Sample {
     bool hasUnion = false;
 };
 
-Sample Of(const wire::Type& type, const Lengths& lengths = [](auto&&...) { return 2; });
+Sample Of(
+    const wire::Type& type, const Lengths& lengths = [](auto&&...) { return 2; });
 
 } // namespace samples
