@@ -56,6 +56,13 @@ void Preferences::DeleteAll()
     SaveSoon();
 }
 
+void Preferences::Wipe()
+{
+    DeleteAll();
+    Save();
+    m_isWiped = true;
+}
+
 bool Preferences::Save()
 {
     if (!m_hasUnsavedChanges)
@@ -71,6 +78,10 @@ bool Preferences::Save()
 
 void Preferences::SaveSoon()
 {
+    if (m_isWiped) {
+        m_values = {};
+        return;
+    }
     m_hasUnsavedChanges = true;
     QMetaObject::invokeMethod(this, &Preferences::Save, Qt::QueuedConnection);
 }

@@ -26,6 +26,10 @@ public:
     void DeleteKey(const QString& key);
     void DeleteAll();
 
+    // Deletes everything at once, and stores no later change: an app on its way out cannot put anything back.
+    void Wipe();
+    bool IsWiped() const { return m_isWiped; }
+
     // False, after an error in the log, when storage failed. The values stay, and the next save tries again.
     bool Save();
 
@@ -35,6 +39,7 @@ private:
     Folder m_folder;
     QJsonObject m_values;
     bool m_hasUnsavedChanges = false;
+    bool m_isWiped = false;
     Publication<Preferences> m_publication{Instance, this};
 };
 
