@@ -233,7 +233,9 @@ void StageDriver::TapWindow(QPoint point)
 void StageDriver::LayOut()
 {
     m_engine.Settle();
-    QQuickWindowPrivate::get(&Window())->polishItems();
-    // Rows that the layout has just made may have asked for their pictures.
-    m_engine.Settle();
+    // Rows that a layout has just made may ask for their pictures, and text that it has wrapped asks for another pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        QQuickWindowPrivate::get(&Window())->polishItems();
+        m_engine.Settle();
+    }
 }

@@ -66,20 +66,26 @@ TEST_F(Kit, ATallPopupStaysOnTheScreenAndScrolls)
     EXPECT_GE(kit.Find("closeBtn")->mapToScene({}).y(), 0);
 }
 
-TEST_F(Kit, AWrappedLabelGetsJustTheHeightOfItsLines)
+TEST_F(Kit, AWrappedLabelInNestedLayoutsGetsJustTheHeightOfItsLines)
 {
-    kit.Show(R"(Page {
-        RowLayout {
-            Art { size: 320 }
-            ColumnLayout { Label { objectName: "short"; text: "A few words that fit on a line" } }
+    const QString row = R"(RowLayout {
+        Art { size: 320 }
+        ColumnLayout {
+            objectName: "box"
+            Label { objectName: "label"; text: "word ".repeat(%1) }
+            RowLayout { Item { implicitWidth: 400; implicitHeight: 66 } }
         }
-        Card { Label { objectName: "long"; text: "Many words. ".repeat(20) } }
-        Spacer {}
-    })");
-
-    EXPECT_GT(kit.Property("long", "lineCount").toInt(), 3);
-    for (const char* label : {"short", "long"})
-        EXPECT_NEAR(kit.Find(label)->height(), kit.Property(label, "contentHeight").toReal(), 1) << label;
+    })";
+    for (const QString view : {"Page { %1 PrimaryButton { text: 'Go' } Spacer {} }", "PopupCard { %1 }",
+                               "Page { Card { %1 } Spacer {} }", "Page { ScrollColumn { Card { %1 } } }"}) {
+        for (const int words : {4, 5, 40}) {
+            SCOPED_TRACE(qPrintable(view + QString::number(words)));
+            kit.Show(view.arg(row.arg(words)).toUtf8());
+            const qreal needed = kit.Property("label", "contentHeight").toReal();
+            EXPECT_NEAR(kit.Find("label")->height(), needed, 1);
+            EXPECT_NEAR(kit.Find("box")->height(), needed + 5 + 66, 1);
+        }
+    }
 }
 
 TEST_F(Kit, AListShowsItsSpinnerItsEmptyLookOrItsRows)

@@ -6,6 +6,15 @@ LocalizeText {
     property int lines: 0
     property bool centered: false
 
+    // In Qt 6.4 nested layouts miss a height that changes while they are arranging, as wrapped text's does.
+    // Touching a constraint once they have finished makes them measure again.
+    function remeasure() {
+        for (let item = parent; item; item = item.parent)
+            item.ensurePolished()
+        Layout.minimumHeight += 1
+        Layout.minimumHeight -= 1
+    }
+
     color: Theme.text
     font.pixelSize: Theme.bodySize
     wrapMode: lines === 1 ? Text.NoWrap : Text.Wrap
@@ -14,4 +23,5 @@ LocalizeText {
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     Layout.fillWidth: true
+    onLineCountChanged: Qt.callLater(remeasure) // qmllint disable type
 }

@@ -17,7 +17,7 @@ TapArea {
     // A row that only shows something does not sink.
     property bool tappable: true
 
-    width: ListView.view ? ListView.view.width : implicitWidth
+    width: ListView.view ? ListView.view.width : undefined
     horizontalPadding: Theme.gap
     topPadding: Theme.tinyGap + slab.drop
     bottomPadding: Theme.tinyGap + slab.lip - slab.drop
