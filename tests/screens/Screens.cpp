@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "ui/stage/Stage.h"
 #include "ui/text/LocalizationManager.h"
 #include "ui/theme/Appearance.h"
 
@@ -49,14 +50,20 @@ QImage SideBySide(const QList<QImage>& pictures)
 void DrawScreens(StageDriver& stage, const QString& name)
 {
     const Look former{"", LocalizationManager::CurrentLanguageIndex(), Appearance::Instance->IsDark()};
+    // The software backend does not smooth the corners that it scales, so draw at full size and scale the picture.
+    QQuickWindow& window = Stage::Instance->Window();
+    const QSize size = window.size();
+    window.resize(Stage::Instance->Canvas().size().toSize());
+
     QList<QImage> pictures;
     for (const Look& look : Looks) {
         Apply(look);
-        const QImage picture = stage.Picture();
+        const QImage picture = stage.Picture().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_FALSE(pictures.contains(picture)) << qPrintable(name) << look.suffix << " repeats another look";
         pictures << picture;
         Keep(picture, name + look.suffix);
     }
     Keep(SideBySide(pictures), name);
     Apply(former);
+    window.resize(size);
 }

@@ -76,5 +76,13 @@ Page {
         IconButton { glyph: "send"; color: Theme.primary; round: true }
         IconButton { glyph: "more_vert"; flat: true }
     }
+    RowLayout {
+        spacing: Theme.gap
+
+        Avatar { size: Theme.touchTarget; source: "qrc:/assets/art/logo.svg" }
+        GlyphTile { name: "emoji_events"; tint: Theme.success; size: Theme.touchTarget }
+        Spacer {}
+        LinkButton { text: sheet.say("Forgot your password?", "رمزت یادت رفته؟") }
+    }
     Spacer {}
 }
