@@ -88,6 +88,24 @@ TEST_F(Kit, AWrappedLabelInNestedLayoutsGetsJustTheHeightOfItsLines)
     }
 }
 
+TEST_F(Kit, LabelsThatAreDroppedJustAfterWrappingRaiseNoWarning)
+{
+    QQuickItem& page = kit.Show(R"(Page {
+        id: page
+        property int rows
+        component Words: Label { objectName: "words"; width: 300; text: "word ".repeat(20) }
+
+        Repeater { model: page.rows; Card { Words {} } }
+        Loader { active: page.rows > 0; sourceComponent: Words {} }
+        ItemList { model: page.rows; delegate: Words {} onModelChanged: forceLayout() }
+    })");
+
+    page.setProperty("rows", 3);
+    page.setProperty("rows", 0);
+
+    EXPECT_FALSE(kit.Shows("words"));
+}
+
 TEST_F(Kit, AListShowsItsSpinnerItsEmptyLookOrItsRows)
 {
     QQuickItem& list = kit.Show(R"(ItemList { delegate: ListRow { objectName: "row" } })");
