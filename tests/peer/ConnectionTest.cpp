@@ -27,6 +27,18 @@ TEST_F(Connection, ARefusedAttemptCanBeMadeAgain)
     EXPECT_THAT(engine.log, IsEmpty());
 }
 
+// ThreadSanitizer may report Qt's own hand-over of a resolved name, as it cannot see the locks inside Qt.
+TEST_F(Connection, AHostNameIsLookedUp)
+{
+    MakeConnection(server.serverPort(), "localhost");
+    Connect();
+    EXPECT_THAT(heard, ElementsAre("connected"));
+
+    MakeConnection(server.serverPort(), "no..such..name");
+    EXPECT_THAT(Printed([this] { Connect(); }), HasSubstr("Cannot reach destination: "));
+    EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
 TEST_F(Connection, WhenTheServerHangsUpItsLastReplyArrivesAndTheRestNever)
 {
     Open();
@@ -112,7 +124,7 @@ TEST_F(Connection, AnUnsubscribedPushNoLongerArrives)
 {
     struct Listener : ServerProxy {
         explicit Listener(std::uint16_t port)
-            : ServerProxy("localhost", port)
+            : ServerProxy("127.0.0.1", port)
         {
         }
         using ServerProxy::Subscribe, ServerProxy::Unsubscribe;

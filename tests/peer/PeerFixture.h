@@ -31,10 +31,10 @@ protected:
     PeerFixture() { EXPECT_TRUE(server.listen(QHostAddress::LocalHost)); }
     ~PeerFixture() override { _connection.reset(); }
 
-    void MakeConnection(std::uint16_t port)
+    void MakeConnection(std::uint16_t port, const QString& host = "127.0.0.1")
     {
         heard.clear();
-        _connection = std::make_unique<ServerConnection>("127.0.0.1", port);
+        _connection = std::make_unique<ServerConnection>(host, port);
         _connection->OnConnected.Subscribe(this, [this] { heard.push_back("connected"); });
         _connection->OnConnectionFailed.Subscribe(this, [this] { heard.push_back("failed"); });
         _connection->OnDisconnected.Subscribe(this, [this] { heard.push_back("disconnected"); });

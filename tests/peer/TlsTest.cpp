@@ -2,10 +2,11 @@
 
 #include "messages/hub/Session.h"
 
-#include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 using namespace nimbo;
 using namespace testing;
@@ -16,10 +17,10 @@ class Tls : public PeerFixture {
 protected:
     void SetUp() override
     {
-        const QString command
-            = "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=hub.test "
-              "-addext subjectAltName=DNS:hub.test";
-        ASSERT_EQ(QProcess::execute("openssl", command.split(' ') << "-keyout" << key << "-out" << certificate), 0);
+        // Not through QProcess, whose way of forking ThreadSanitizer does not survive.
+        const QString command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
+                                "-subj /CN=hub.test -addext subjectAltName=DNS:hub.test -keyout '%1' -out '%2'";
+        ASSERT_EQ(std::system(qPrintable(command.arg(key, certificate))), 0);
 
         QFile keyFile(key);
         ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
