@@ -1,0 +1,78 @@
+#include "shell/UI_Manager.h"
+
+#include "engine/Log.h"
+#include "messages/hub/Players.h"
+#include "shell/dialogs/DialogBoxManager.h"
+#include "shell/windows/BackManager.h"
+#include "shell/windows/UI_LoadingPanel.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/stage/Stage.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
+
+UI_Manager::UI_Manager()
+    : loadingPanel(Create<UI_LoadingPanel>())
+    , inGamePanelsParent(Create<SceneObject>())
+{
+    Create<BackManager>();
+    Create<DialogBoxManager>();
+}
+
+void UI_Manager::OnCreated()
+{
+    CollectWindows();
+    SelectTheme(static_cast<Theme>(NetworkManager::ActiveUser->Theme));
+    connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this, &UI_Manager::LanguageChanged);
+}
+
+// The stage outlives the scene, and is left as it was found.
+void UI_Manager::OnDestroyed()
+{
+    ToggleInGameState(false);
+    ToggleShowHideInGameCanvas(true);
+    SelectTheme(Theme::Dark);
+}
+
+void UI_Manager::ShowLoading(bool showInstantly)
+{
+    loadingPanel->Show(showInstantly);
+}
+
+void UI_Manager::HideLoading()
+{
+    loadingPanel->Hide();
+}
+
+void UI_Manager::HideLoadingCompletely()
+{
+    loadingPanel->HideCompletely();
+}
+
+void UI_Manager::ToggleInGameState(bool isInGame)
+{
+    if (Stage::Instance)
+        Stage::Instance->SetLayersShown(Layer::Scene, Layer::Popups, !isInGame);
+}
+
+void UI_Manager::ToggleShowHideInGameCanvas(bool show)
+{
+    if (Stage::Instance)
+        Stage::Instance->SetLayersShown(Layer::Game, Layer::GameWindows, show);
+}
+
+void UI_Manager::SelectTheme(Theme theme)
+{
+    selectedTheme = theme;
+    Appearance::Instance->SetDark(theme != Theme::Light);
+}
+
+void UI_Manager::LanguageChanged()
+{
+    Log::Info("[UI_Manager] LanguageChanged");
+    OnLangChanged.Raise();
+}
+
+QString UI_Manager::LocalisedString(const Record<nimbo::LocaliseString>& text)
+{
+    return LocalizationManager::CurrentLanguageIndex() == LocalizationManager::English ? text->En : text->Fa;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Publication.h"
+#include "engine/SceneObject.h"
+#include "shell/windows/WindowArgs.h"
+#include "shell/windows/WindowType.h"
+
+class UI_LoadingPanel;
+class UI_WindowBase;
+
+namespace common::nimbo {
+struct LocaliseString;
+}
+
+enum class Theme { Light = 0, Dark = 1 };
+
+// The shell of the main scene, and what every screen calls to reach any other. The windows are made under it, or under
+// its inGamePanelsParent, while the scene is being built.
+class UI_Manager : public SceneObject {
+    Q_OBJECT
+
+public:
+    static inline UI_Manager* Instance = nullptr;
+
+    UI_Manager();
+
+    // Windows. Of two with one kind, the one registered first answers. Opening one never closes another.
+    bool OpenWindow(WindowType type, const WindowArgs& args = {});
+    bool CloseWindow(WindowType type);
+    bool IsWindowOpen(WindowType type) const;
+    UI_WindowBase* GetWindow(WindowType type) const;
+    void RemoveAndAddWindow(UI_WindowBase* window);
+    // Removes whichever window answers for this one's kind.
+    void RemoveWindow(const UI_WindowBase* window);
+
+    // The loading overlay. For a hub request use Request::WithOverlay, which cannot forget to hide it.
+    void ShowLoading(bool showInstantly = false);
+    void HideLoading();
+    void HideLoadingCompletely();
+
+    // The main canvas is off while a game page covers it, and the game's canvas while a profile is shown over a game.
+    void ToggleInGameState(bool isInGame);
+    void ToggleShowHideInGameCanvas(bool show);
+
+    // Look and language
+    Theme SelectedTheme() const { return selectedTheme; }
+    void SelectTheme(Theme theme);
+    void LanguageChanged();
+    static QString LocalisedString(const Record<common::nimbo::LocaliseString>& text);
+
+    Event<> OnLangChanged;
+
+    UI_LoadingPanel* const loadingPanel;
+    SceneObject* const inGamePanelsParent;
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    void CollectWindows();
+    UI_WindowBase* RequireWindow(WindowType type) const;
+
+    QList<QPointer<UI_WindowBase>> windows;
+    Theme selectedTheme = Theme::Light;
+    Publication<UI_Manager> m_publication{Instance, this};
+};

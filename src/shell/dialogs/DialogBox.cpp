@@ -1,0 +1,17 @@
+#include "shell/dialogs/DialogBox.h"
+
+DialogBox::DialogBox(Owner owner, Dialog dialog)
+    : UI_WindowBase(WindowType::DialogBox, Layer::Dialogs)
+    , m_owner(owner)
+    , m_dialog(std::move(dialog))
+    , m_icon(GameAssetsManager::FindSprite(m_dialog.icon, m_dialog.iconColor))
+    , m_checked(m_dialog.checkBoxDefaultValue)
+{
+}
+
+void DialogBox::CloseAndRun(const Dialog::Action& action)
+{
+    OnBackClicked();
+    if (m_owner && action)
+        action(m_checked);
+}
