@@ -2,15 +2,18 @@
 
 #include "platform/LocalHttp.h"
 #include "platform/LocalLifecycle.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "platform/audio/LocalAudio.h"
+#include "platform/reminders/LocalNotificationScheduler.h"
 
 namespace platform {
 namespace {
 
 template <typename Local, typename Service>
-void DefaultTo(std::unique_ptr<Service>& service)
+void DefaultTo(std::unique_ptr<Service>& service, const auto&... arguments)
 {
     if (!service)
-        service = std::make_unique<Local>();
+        service = std::make_unique<Local>(arguments...);
 }
 
 } // namespace
@@ -23,6 +26,11 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<LocalLifecycle>(m_services.lifecycle);
     DefaultTo<LocalUrlOpener>(m_services.urlOpener);
     DefaultTo<LocalHttp>(m_services.http);
+    DefaultTo<LocalDisplay>(m_services.display);
+    DefaultTo<LocalAudio>(m_services.audio);
+    DefaultTo<LocalAnalytics>(m_services.analytics, m_profile.Root());
+    DefaultTo<LocalNotificationScheduler>(m_services.notifications, m_profile.Root());
+    DefaultTo<LocalOtherApps>(m_services.otherApps);
 }
 
 } // namespace platform

@@ -2,11 +2,16 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
+#include "platform/Display.h"
 #include "platform/Http.h"
 #include "platform/Lifecycle.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/audio/Audio.h"
+#include "platform/reminders/NotificationScheduler.h"
+#include "platform/sharing/OtherApps.h"
 
 #include <memory>
 
@@ -17,6 +22,11 @@ struct Services {
     std::unique_ptr<Lifecycle> lifecycle;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<Http> http;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<NotificationScheduler> notifications;
+    std::unique_ptr<OtherApps> otherApps;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.

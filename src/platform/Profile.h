@@ -8,6 +8,8 @@ namespace platform {
 //
 //     device-id           who the device is; outlives every wipe
 //     preferences.json    the preferences store
+//     reminders.json      the notifications that are scheduled
+//     analytics*.jsonl    the latest analytics events
 //     data/               the app's private files
 class Profile {
 public:

@@ -1,7 +1,6 @@
 #include "appdriver/AppDriver.h"
 
 #include "app/Application.h"
-#include "driver/Fakes.h"
 #include "platform/LocalPlatform.h"
 
 AppDriver::AppDriver(TestEngine& engine)
@@ -18,9 +17,15 @@ void AppDriver::Start()
 {
     auto urlOpener = std::make_unique<FakeUrlOpener>();
     m_urlOpener = urlOpener.get();
-    m_platform = std::make_unique<platform::LocalPlatform>(
-        ProfilePath(), settings,
-        platform::Services{.lifecycle = std::make_unique<platform::Lifecycle>(), .urlOpener = std::move(urlOpener)});
+    platform::Services fakes;
+    fakes.lifecycle = std::make_unique<platform::Lifecycle>();
+    fakes.urlOpener = std::move(urlOpener);
+    fakes.display = std::make_unique<FakeDisplay>();
+    fakes.audio = std::make_unique<FakeAudio>();
+    fakes.analytics = std::make_unique<FakeAnalytics>();
+    fakes.notifications = std::make_unique<FakeNotificationScheduler>();
+    fakes.otherApps = std::make_unique<FakeOtherApps>();
+    m_platform = std::make_unique<platform::LocalPlatform>(ProfilePath(), settings, std::move(fakes));
     m_application = std::make_unique<Application>();
     Attach();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "appdriver/StageDriver.h"
+#include "driver/Fakes.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 class Application;
-class FakeUrlOpener;
 
 namespace platform {
 class LocalPlatform;
@@ -23,6 +23,15 @@ public:
     // Ends the app as the system would. The device, and so all that the app has saved, stays for the next start.
     void Stop();
     void Restart();
+
+    // What the running app has asked of the device since its start.
+    FakeAudio& Audio() const { return dynamic_cast<FakeAudio&>(*platform::Audio::Instance); }
+    FakeAnalytics& Analytics() const { return dynamic_cast<FakeAnalytics&>(*platform::Analytics::Instance); }
+    FakeOtherApps& OtherApps() const { return dynamic_cast<FakeOtherApps&>(*platform::OtherApps::Instance); }
+    const std::map<int, platform::Notification>& Reminders() const
+    {
+        return dynamic_cast<FakeNotificationScheduler&>(*platform::NotificationScheduler::Instance).scheduled;
+    }
 
     QString ProfilePath() const { return m_profile.path(); }
     bool HasQuit() const;

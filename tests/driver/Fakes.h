@@ -3,11 +3,18 @@
 // Platform services for tests, to be given to LocalPlatform. The life cycle needs no fake: a plain platform::Lifecycle
 // raises what it is told to and quits without ending the process.
 
+#include "platform/Display.h"
+#include "platform/Failure.h"
 #include "platform/Http.h"
 #include "platform/UrlOpener.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/audio/Audio.h"
+#include "platform/reminders/NotificationScheduler.h"
+#include "platform/sharing/OtherApps.h"
 
 #include <QStringList>
 #include <deque>
+#include <map>
 
 // Opens nothing, and remembers what it would have opened.
 class FakeUrlOpener final : public platform::UrlOpener {
@@ -20,6 +27,121 @@ private:
         opened << url.toString(QUrl::FullyEncoded);
         return true;
     }
+};
+
+class FakeDisplay final : public platform::Display {
+public:
+    void KeepAwake() override { staysAwake = true; }
+
+    bool staysAwake = false;
+};
+
+// Makes no sound, and knows what a player would have heard.
+class FakeAudio final : public platform::Audio {
+public:
+    std::unique_ptr<platform::Voice> CreateVoice() override { return std::make_unique<Voice>(*this); }
+
+    // How loud the voice is that last started this clip; 0 once it has been stopped or given another.
+    double Gain(const QString& clip) const
+    {
+        const auto voice = std::ranges::find(m_voices, clip, &Voice::clip);
+        return voice == m_voices.end() ? 0 : (*voice)->gain;
+    }
+
+    // The names of the clips that started audibly, in order.
+    QStringList heard;
+
+private:
+    struct Voice final : platform::Voice {
+        explicit Voice(FakeAudio& owner)
+            : audio(owner)
+        {
+            audio.m_voices.push_back(this);
+        }
+        ~Voice() override { std::erase(audio.m_voices, this); }
+
+        void Play(AudioClip next, bool) override
+        {
+            clip = next.name;
+            if (gain > 0)
+                audio.heard << clip;
+        }
+        void Stop() override { clip.clear(); }
+        void SetGain(double value) override { gain = value; }
+
+        FakeAudio& audio;
+        QString clip;
+        double gain = 1;
+    };
+
+    std::vector<Voice*> m_voices;
+};
+
+// Keeps every event as a text that a test can compare.
+class FakeAnalytics final : public platform::Analytics {
+public:
+    void Start(const QString& value) override { Working().build = value; }
+    void SetUserId(const QString& id) override { Working().userId = id; }
+    void SetDimension(int number, const QString& value) override { Working().dimensions[number] = value; }
+
+    void SendDesign(const QString& id, std::optional<double> value) override
+    {
+        Working().events << id;
+        if (value)
+            values[id] = *value;
+    }
+    void SendResource(const ResourceFlow& resource) override
+    {
+        Working().flows << QString("%1%2 %3 %4/%5")
+                               .arg(resource.flow == Flow::Source ? "+" : "-", QString::number(resource.amount),
+                                    resource.currency, resource.itemType, resource.itemId);
+    }
+    void SendError(Severity severity, const QString& message) override
+    {
+        Working().errors << QStringList{"info: ", "error: ", "critical: "}[int(severity)] + message;
+    }
+    void SendVideoAdReward(const QString& network, const QString& placement) override
+    {
+        Working().adRewards << network + '/' + placement;
+    }
+
+    QString build;
+    QString userId;
+    std::map<int, QString> dimensions;
+    QStringList events;               // "Click:Shop:Root"
+    std::map<QString, double> values; // the latest of each event that had one
+    QStringList flows;                // "+120 Coin Extra/Wheel"
+    QStringList errors;               // "critical: " and the message
+    QStringList adRewards;            // network/placement
+
+    // So many of the next calls throw "out of order".
+    int failures = 0;
+
+private:
+    FakeAnalytics& Working()
+    {
+        if (failures == 0)
+            return *this;
+        --failures;
+        throw platform::Failure("out of order");
+    }
+};
+
+class FakeNotificationScheduler final : public platform::NotificationScheduler {
+public:
+    void Schedule(const platform::Notification& notification) override { scheduled[notification.id] = notification; }
+    void CancelAll() override { scheduled.clear(); }
+
+    std::map<int, platform::Notification> scheduled;
+};
+
+class FakeOtherApps final : public platform::OtherApps {
+public:
+    void Share(const platform::SharedText& text) override { shared.push_back(text); }
+    bool CanLaunch(const QString& packageName) const override { return installed.contains(packageName); }
+
+    std::vector<platform::SharedText> shared;
+    QStringList installed;
 };
 
 // Sends nothing. A request stays open until the test answers it, if it ever does.
