@@ -1,0 +1,41 @@
+#include "shell/sound/GameSettingsManager.h"
+
+#include "platform/Display.h"
+#include "platform/Preferences.h"
+
+using platform::Preferences;
+
+void GameSettingsManager::OnCreated()
+{
+    platform::Display::Instance->KeepAwake();
+    LoadSetting();
+    SetMusicMixerVolume();
+    SetSfxMixerVolume();
+}
+
+void GameSettingsManager::SwitchMusic()
+{
+    music = GetMusic() ? AudioMixer::Off : musicDefaultVolume;
+    SaveSetting();
+    SetMusicMixerVolume();
+}
+
+void GameSettingsManager::SwitchSfx()
+{
+    sfx = GetSfx() ? AudioMixer::Off : sfxDefaultVolume;
+    SaveSetting();
+    SetSfxMixerVolume();
+}
+
+void GameSettingsManager::LoadSetting()
+{
+    music = Preferences::Instance->GetInt(musicKey, musicDefaultVolume);
+    sfx = Preferences::Instance->GetInt(sfxKey, sfxDefaultVolume);
+}
+
+void GameSettingsManager::SaveSetting() const
+{
+    Preferences::Instance->SetInt(musicKey, music);
+    Preferences::Instance->SetInt(sfxKey, sfx);
+    Preferences::Instance->Save();
+}
