@@ -13,7 +13,8 @@ namespace {
 bool HasOutputDevice()
 {
     [[maybe_unused]] static const bool connected = [] {
-        const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const QtMessageHandler handler
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         QMediaDevices::audioOutputs();
         qInstallMessageHandler(handler);
         return true;

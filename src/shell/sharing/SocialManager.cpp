@@ -20,7 +20,8 @@ void SocialManager::sendEmail(const QString& address, const QString& subject, co
 {
     // Escaped too, so that an address cannot bring header fields of its own.
     const QString recipient = QString::fromLatin1(QUrl::toPercentEncoding(address, "@+"));
-    UrlOpener::Instance->Open("mailto:" + recipient + "?subject=" + myEscapeURL(subject) + "&body=" + myEscapeURL(body));
+    UrlOpener::Instance->Open("mailto:" + recipient + "?subject=" + myEscapeURL(subject)
+                              + "&body=" + myEscapeURL(body));
 }
 
 bool SocialManager::appIsInstalled(const QString& packageName)

@@ -61,8 +61,8 @@ void SoundManager::FadeMusicTo(double volume)
         return;
     AudioSource& music = Instance->musicAudio;
     Instance->m_fade.Cancel();
-    Instance->m_fade = StartTween(Instance, {.from = music.Volume(),
-                                             .to = volume,
-                                             .duration = 1s,
-                                             .onUpdate = [&music](double value) { music.SetVolume(value); }});
+    Instance->m_fade = StartTween(
+        Instance, {.from = music.Volume(), .to = volume, .duration = 1s, .onUpdate = [&music](double value) {
+                       music.SetVolume(value);
+                   }});
 }
