@@ -75,6 +75,12 @@ function(_pimora_add_views name module sources)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
     qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick QML_FILES ${views})
     target_link_libraries(${name} INTERFACE ${name}plugin)
+
+    # Each view's byte code is a C++ file that takes a second just to start compiling, so they are compiled as one.
+    get_target_property(byte_code ${name} SOURCES)
+    list(FILTER byte_code INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
+    set_source_files_properties(${byte_code} PROPERTIES UNITY_GROUP views SKIP_UNITY_BUILD_INCLUSION OFF)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # pimora_add_assets(<target> <folder>...)
