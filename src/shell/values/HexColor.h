@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+
+namespace Utility {
+
+// "#RRGGBB" or "0xRRGGBBAA", as the hub writes a colour: unlike in Qt, the alpha comes last.
+QColor hexToColor(QString text, const QColor& whenMalformed = Qt::white);
+
+} // namespace Utility
