@@ -16,7 +16,7 @@ Text ContentUrl(const GameConfigs& configs, const Text& path)
 
 Text PicturePath(const Text& folder, const Text& file)
 {
-    return file.isEmpty() ? Text() : Text(folder + '/' + file);
+    return file.trimmed().isEmpty() ? Text() : Text(folder + '/' + file);
 }
 
 Text AvatarPath(const GameConfigs& configs, int avatarId)

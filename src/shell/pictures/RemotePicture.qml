@@ -1,0 +1,39 @@
+import QtQuick
+import Pimora.Ui
+import Pimora.Shell
+
+// A picture of the content server, with a placeholder until it has come and for good when it does not.
+ImageSetter {
+    id: picture
+
+    property real size: Theme.picture
+    property bool circle: false
+    // A drawing of assets/art to stand in for the picture, in place of the tile.
+    property string placeholder
+    // The glyph on the tile. With neither, as suits a decoration, nothing stands in.
+    property string placeholderGlyph: "image"
+
+    implicitWidth: size
+    implicitHeight: size
+    radius: circle ? Math.min(width, height) / 2 : 0
+    fillMode: radius > 0 ? PictureItem.Crop : PictureItem.Fit
+
+    Rectangle {
+        objectName: "placeholder"
+        anchors.fill: parent
+        radius: picture.radius || Theme.smallRadius
+        color: picture.placeholder || !picture.placeholderGlyph ? "transparent" : Theme.well
+        visible: !picture.ready
+
+        Art {
+            anchors.fill: parent
+            name: picture.placeholder
+        }
+        Glyph {
+            anchors.centerIn: parent
+            name: picture.placeholder ? "" : picture.placeholderGlyph
+            size: Math.max(1, Math.min(Theme.largeIcon, picture.width / 2, picture.height / 2))
+            color: Theme.primaryOutline
+        }
+    }
+}
