@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "messages/hub/Players.h"
 #include "shell/dialogs/DialogBoxManager.h"
+#include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
 #include "shell/windows/UI_LoadingPanel.h"
 #include "transport/session/NetworkManager.h"
@@ -14,6 +15,7 @@ UI_Manager::UI_Manager()
     : loadingPanel(Create<UI_LoadingPanel>())
     , inGamePanelsParent(Create<SceneObject>())
 {
+    Create<ResourceManager>();
     Create<BackManager>();
     Create<DialogBoxManager>();
 }
