@@ -28,6 +28,10 @@ void AppDriver::Start()
     m_platform = std::make_unique<platform::LocalPlatform>(ProfilePath(), settings, std::move(fakes));
     m_application = std::make_unique<Application>();
     Attach();
+
+    m_engine.loop.Tick(); // loads the first scene
+    if (!keepsLogFilter)
+        Log::SetFilter(LogType::Log);
 }
 
 void AppDriver::Stop()
@@ -45,6 +49,13 @@ void AppDriver::Restart()
     Stop();
     m_engine.Settle();
     Start();
+}
+
+QString AppDriver::DeviceId() const
+{
+    // A second Device would take the running app's place as the instance.
+    return m_platform ? platform::Device::Instance->UniqueIdentifier()
+                      : platform::Device(platform::Profile(ProfilePath())).UniqueIdentifier();
 }
 
 bool AppDriver::HasQuit() const

@@ -34,11 +34,16 @@ public:
     }
 
     QString ProfilePath() const { return m_profile.path(); }
+    QString DeviceId() const;
     bool HasQuit() const;
     QStringList OpenedUrls() const;
 
     // Overrides of the build's settings, read at each start.
     QJsonObject settings;
+
+    // The loading scene lets only errors through the log. Unless this is set, Start opens the filter again, so that
+    // TestEngine::Logged sees every line.
+    bool keepsLogFilter = false;
 
 private:
     QTemporaryDir m_profile;

@@ -1,0 +1,3 @@
+#include "app/MainScene.h"
+
+void BuildMainScene(SceneObject& /*root*/) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+// Fills the scene that the player spends the session in, and connects its ports. ActiveUser and Configs have arrived.
+void BuildMainScene(SceneObject& root);
