@@ -1,12 +1,9 @@
 #include "PeerFixture.h"
 
+#include "driver/TestCertificate.h"
 #include "messages/hub/Session.h"
 
-#include <QSslKey>
 #include <QSslServer>
-#include <QTemporaryDir>
-
-#include <cstdlib>
 
 using namespace nimbo;
 using namespace testing;
@@ -17,18 +14,7 @@ class Tls : public PeerFixture {
 protected:
     void SetUp() override
     {
-        // Not through QProcess, whose way of forking ThreadSanitizer does not survive.
-        const QString command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
-                                "-subj /CN=hub.test -addext subjectAltName=DNS:hub.test -keyout '%1' -out '%2'";
-        ASSERT_EQ(std::system(qPrintable(command.arg(key, certificate))), 0);
-
-        QFile keyFile(key);
-        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-        QSslConfiguration configuration;
-        configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
-        configuration.setLocalCertificateChain(QSslCertificate::fromPath(certificate));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        tlsServer.setSslConfiguration(configuration);
+        tlsServer.setSslConfiguration(identity.ForServer());
         ASSERT_TRUE(tlsServer.listen(QHostAddress::LocalHost));
     }
 
@@ -40,9 +26,8 @@ protected:
         Connect();
     }
 
-    QTemporaryDir folder;
-    QString key = folder.filePath("key.pem");
-    QString certificate = folder.filePath("certificate.pem");
+    TestCertificate identity;
+    QString certificate = identity.Path();
     QSslServer tlsServer;
 };
 
@@ -68,7 +53,7 @@ TEST_F(Tls, AWrongNameOrAnUntrustedCertificateIsRefused)
         {"other.test", certificate},
         {"", certificate},
         {"hub.test", ""},
-        {"hub.test", folder.filePath("missing.pem")},
+        {"hub.test", certificate + ".missing"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE((row.first + ' ' + row.second).toStdString());
