@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/loading/Initialize.h"
 #include "messages/Startup.h"
+#include "shell/analytics/GameAnalyticsManager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
 
@@ -22,6 +23,12 @@ Application::Application()
 {
     Startup::Initialize();
     m_scenes.Persistent().Create<ErrorCatcher>();
+    m_scenes.Persistent().Create<GameAnalyticsManager>();
+
+    SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
+        GameAnalyticsManager::SetDimention1(segment);
+        GameAnalyticsManager::SetCustomUserId(playerId);
+    });
 
     connect(&m_stage, &Stage::keyPressed, this, [](QKeyCombination key) {
         if (key == DropConnectionKey)

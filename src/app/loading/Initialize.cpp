@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
+#include "shell/analytics/GameAnalyticsManager.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Initialize::OnNetworkStatusUpdated(State state)
         milestone != std::end(Milestones)) {
         FillLogo(milestone->fill);
         if (milestone->isStep)
-            StepReached.Raise(wire::EnumName(state));
+            GameAnalyticsManager::InitEvent(wire::EnumName(state));
     }
 
     switch (state) {
@@ -111,7 +112,7 @@ void Initialize::GotoMainScene()
         return;
     Log::Info("GotoMainScene " + Scenes::Main);
     SceneManager::Instance->LoadScene(Scenes::Main);
-    StepReached.Raise("LoadingMainScene");
+    GameAnalyticsManager::InitEvent("LoadingMainScene");
 }
 
 void Initialize::OpenPrivacyPage()

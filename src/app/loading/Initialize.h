@@ -17,9 +17,6 @@ class Initialize : public ViewObject, public SessionPrompts {
     Q_PROPERTY(bool privacyPanelShown MEMBER m_privacyPanelShown NOTIFY privacyPanelShownChanged)
 
 public:
-    // The steps of the start-up that analytics counts, such as "Authenticated".
-    static inline Event<QString> StepReached;
-
     Initialize();
 
     Q_INVOKABLE void CloseVpnDialog() { SetVpnDialogShown(false); }
