@@ -27,11 +27,11 @@ void AppDriver::Start()
     fakes.otherApps = std::make_unique<FakeOtherApps>();
     m_platform = std::make_unique<platform::LocalPlatform>(ProfilePath(), settings, std::move(fakes));
     m_application = std::make_unique<Application>();
-    Attach();
 
     m_engine.loop.Tick(); // loads the first scene
     if (!keepsLogFilter)
         Log::SetFilter(LogType::Log);
+    Attach();
 }
 
 void AppDriver::Stop()

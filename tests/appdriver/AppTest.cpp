@@ -26,7 +26,8 @@ void AppTest::EnterMainScene()
 void AppTest::Reconnect()
 {
     hub.DropConnections();
-    if (!engine.AdvanceUntil(std::not_fn(NetworkManager::IsConnected)) || !engine.AdvanceUntil(NetworkManager::IsConnected))
+    if (!engine.AdvanceUntil(std::not_fn(NetworkManager::IsConnected))
+        || !engine.AdvanceUntil(NetworkManager::IsConnected))
         throw std::runtime_error("The app did not reconnect");
 }
 

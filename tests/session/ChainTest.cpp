@@ -21,19 +21,22 @@ TEST_F(Session, AFirstStartWalksTheChainAndAnnouncesEachStepInOrder)
     Hear(SessionEvents::PlayerRefreshed, "refreshed");
     Hear(SessionEvents::ChatAddressReceived, "chat");
     Hear(SessionEvents::AdvertsConfigured, "adverts");
+    Player().SegmentName = "whales";
     Player().RemainingTimeToResetWatchAd = 90;
     standIn.configs.MaxLogCount = 7;
 
     StartApp();
 
-    EXPECT_THAT(heard, ElementsAre("Connecting", "Registering", "opened", "Login", "VersionChecking", "AllGood",
-                                   "established", "Authenticated", "identified", "level", "refreshed",
-                                   "ConfigsReceived", "chat", "adverts"));
+    EXPECT_THAT(heard,
+                ElementsAre("Connecting", "Registering", "opened", "Login", "VersionChecking", "AllGood", "established",
+                            "Authenticated", "identified", "level", "refreshed", "ConfigsReceived", "chat", "adverts"));
     EXPECT_THAT(hub.ReceivedNames(),
                 ElementsAre("RegisterArgs", "LoginArgs", "VersionCheckReq", "AuthenticateReq", "GetGameConfigsReq"));
     EXPECT_EQ(NetworkManager::ActiveUser->ID, Player().ID);
     EXPECT_EQ(NetworkManager::nextWatchAdTimeInFreeCoin, engine.clock.UtcNow().addSecs(90));
     EXPECT_EQ(ErrorCatcher::instance->MaxLogCount, 7);
+    EXPECT_EQ(app.Analytics().userId, QString::number(Player().ID));
+    EXPECT_EQ(app.Analytics().dimensions[1], "whales");
     EXPECT_FALSE(engine.Logged(app.DeviceId()));
 
     app.Stop();
@@ -176,7 +179,8 @@ TEST_F(Session, TheChatBanRunsDownOnceASecondWhateverTheReconnects)
 
 TEST_F(Session, OnlyAVipGetsBonusCoins)
 {
-    standIn.configs.VIPAccountInfos = GameConfigs::VIPAccountInfo{.MoreCoinPercentInPurchase = 20, .MoreCoinPercentInWin = 10};
+    standIn.configs.VIPAccountInfos
+        = GameConfigs::VIPAccountInfo{.MoreCoinPercentInPurchase = 20, .MoreCoinPercentInWin = 10};
     StartApp();
     const auto perks = [] {
         return std::tuple(NetworkManager::HasMoreWinRewardOfVip(), NetworkManager::GetWinVipBonusValue(150),

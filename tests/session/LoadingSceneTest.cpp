@@ -1,6 +1,5 @@
 #include "SessionFixture.h"
 
-#include "app/loading/Initialize.h"
 #include "platform/Preferences.h"
 
 using namespace nimbo;
@@ -9,11 +8,6 @@ using namespace testing;
 namespace {
 
 struct LoadingScene : SessionFixture {
-    LoadingScene()
-    {
-        Initialize::StepReached.Subscribe(&engine, [this](const QString& step) { steps << step; });
-    }
-
     double FillAfter(Seconds span)
     {
         engine.Advance(span);
@@ -24,8 +18,6 @@ struct LoadingScene : SessionFixture {
     {
         app.Property("Initialize", "controller").value<QObject*>()->setProperty("privacyPanelShown", true);
     }
-
-    QStringList steps;
 };
 
 TEST_F(LoadingScene, TheLogoFillsStepByStepAndTheMainSceneOpensASecondAfterTheLast)
@@ -45,7 +37,8 @@ TEST_F(LoadingScene, TheLogoFillsStepByStepAndTheMainSceneOpensASecondAfterTheLa
     engine.Advance(0.2s);
     EXPECT_TRUE(IsInMainScene());
     EXPECT_FALSE(app.Shows("Initialize"));
-    EXPECT_THAT(steps, ElementsAre("Authenticated", "ConfigsReceived", "LoadingMainScene"));
+    EXPECT_THAT(app.Analytics().events.filter("Init:").mid(0, 4),
+                ElementsAre("Init:Start", "Init:Authenticated", "Init:ConfigsReceived", "Init:LoadingMainScene"));
 }
 
 TEST_F(LoadingScene, OnlyErrorsPassTheLogFromThenOn)
@@ -118,7 +111,7 @@ TEST_F(LoadingScene, AfterTheConfigurationAcceptingOpensTheMainSceneAtOnceAndOnc
     EXPECT_THAT(app.OpenedUrls(), ElementsAre(standIn.configs.BazarPrivacyPolicyURL));
     EXPECT_TRUE(IsInMainScene());
     engine.Advance(2s);
-    EXPECT_EQ(steps.count("LoadingMainScene"), 1);
+    EXPECT_EQ(app.Analytics().events.count("Init:LoadingMainScene"), 1);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ struct CollectedLog : StorageFixture {
     {
         std::vector<std::string> lines;
         for (const auto& entry : entries)
-            lines.push_back(entry.condition.toStdString() + (entry.count > 1 ? " x" + std::to_string(entry.count) : ""));
+            lines.push_back(entry.condition.toStdString()
+                            + (entry.count > 1 ? " x" + std::to_string(entry.count) : ""));
         return lines;
     }
 
