@@ -1,3 +1,8 @@
 #include "app/MainScene.h"
 
-void BuildMainScene(SceneObject& /*root*/) {}
+#include "shell/UI_Manager.h"
+
+void BuildMainScene(SceneObject& root)
+{
+    root.Create<UI_Manager>();
+}

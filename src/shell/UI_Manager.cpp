@@ -25,6 +25,8 @@ void UI_Manager::OnCreated()
     CollectWindows();
     SelectTheme(static_cast<Theme>(NetworkManager::ActiveUser->Theme));
     connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this, &UI_Manager::LanguageChanged);
+    SessionEvents::Interrupted.Subscribe(this, [this] { ShowLoading(); });
+    SessionEvents::Established.Subscribe(this, &UI_Manager::HideLoadingCompletely);
 }
 
 // The stage outlives the scene, and is left as it was found.
