@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LocalPlatform.h"
+#include "platform/push/MailboxPushMessaging.h"
 
 #include <QGuiApplication>
 
@@ -28,7 +29,7 @@ int Run(int argc, char** argv)
     Random random;
     FrameLoop loop;
     const FramePump pump(loop);
-    const platform::LocalPlatform platform(options.profilePath, options.settingOverrides);
+    const platform::LocalPlatform platform(options.profilePath, options.settingOverrides, {.pushMessaging = std::make_unique<platform::MailboxPushMessaging>(options.tappedPush)});
     const Application application;
     return QGuiApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
 
 namespace platform {
 namespace {
@@ -20,6 +21,15 @@ QString HelpText(const QList<QCommandLineOption>& options)
     return text;
 }
 
+PushMessage ReadTappedPush(const QString& text)
+{
+    const auto document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonObject data = document.object();
+    if (!document.isObject() || !std::all_of(data.begin(), data.end(), [](auto value) { return value.isString(); }))
+        throw Failure("The value of '--push' must be a JSON object of texts. See --help.");
+    return PushMessage::FromJson({{"data", data}});
+}
+
 } // namespace
 
 LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
@@ -28,9 +38,10 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
     const QCommandLineOption profile(
         "profile", QString("The folder that holds one player's device (default: %1).").arg(Profile::DefaultPath()),
         "DIR", Profile::DefaultPath());
+    const QCommandLineOption push("push", R"(Start as by a tap on a push message with this data: {"place":"5"}.)", "JSON");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    const QList options{settings, profile, help, version};
+    const QList options{settings, profile, push, help, version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -52,6 +63,8 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
     LaunchOptions launch;
     if (parser.isSet(settings))
         launch.settingOverrides = Settings::ReadOverrides(parser.value(settings));
+    if (parser.isSet(push))
+        launch.tappedPush = ReadTappedPush(parser.value(push));
     launch.profilePath = Profile(parser.value(profile)).Root().Path();
     return launch;
 }

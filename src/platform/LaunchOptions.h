@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "platform/push/PushMessage.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct LaunchOptions {
     QString printout;
     QString profilePath;
     QJsonObject settingOverrides;
+    std::optional<PushMessage> tappedPush;
 };
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/LocalAudio.h"
 #include "platform/reminders/LocalNotificationScheduler.h"
+#include "platform/adverts/SampleAdNetwork.h"
+#include "platform/push/MailboxPushMessaging.h"
 
 namespace platform {
 namespace {
@@ -31,6 +33,8 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<LocalAnalytics>(m_services.analytics, m_profile.Root());
     DefaultTo<LocalNotificationScheduler>(m_services.notifications, m_profile.Root());
     DefaultTo<LocalOtherApps>(m_services.otherApps);
+    DefaultTo<SampleAdNetwork>(m_services.adNetwork);
+    DefaultTo<MailboxPushMessaging>(m_services.pushMessaging);
 }
 
 } // namespace platform

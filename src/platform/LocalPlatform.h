@@ -12,6 +12,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
+#include "platform/adverts/AdNetwork.h"
+#include "platform/push/PushMessaging.h"
 
 #include <memory>
 
@@ -27,6 +29,8 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<NotificationScheduler> notifications;
     std::unique_ptr<OtherApps> otherApps;
+    std::unique_ptr<AdNetwork> adNetwork;
+    std::unique_ptr<PushMessaging> pushMessaging;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.

@@ -12,14 +12,18 @@ class StandIn;
 // The two steps that open a connection to any framed server.
 void ServeSignIn(FramedServer& server);
 
+void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
+void ServePush(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 
 inline constexpr std::array Families{
+    ServeAdverts,
     ServeAssets,
     ServeDiscovery,
+    ServePush,
     ServeResources,
     ServeSession,
 };

@@ -11,6 +11,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
+#include "platform/adverts/SampleAdNetwork.h"
+#include "platform/push/PushMessaging.h"
 
 #include <QStringList>
 #include <deque>
@@ -142,6 +144,60 @@ public:
 
     std::vector<platform::SharedText> shared;
     QStringList installed;
+};
+
+// The sample advert, with faults to choose by placement. An advert stays until the test or a tap ends it.
+class FakeAdNetwork final : public platform::SampleAdNetwork {
+public:
+    bool hasAdverts = true; // false fails every load from now on
+    QStringList unfilled;   // their loads fail
+    QStringList unplayable; // their adverts fail to open
+    QStringList broken;     // loading or showing them throws
+
+    QStringList requested;
+    QStringList shown;
+
+    void WatchToTheEnd() { End(true); }
+    void CloseEarly() { End(false); }
+
+    void Load(const platform::AdPlacement& placement, Owner owner, OnLoaded onLoaded) override
+    {
+        ThrowIfBroken(placement.id);
+        requested << placement.id;
+        SampleAdNetwork::Load(placement, owner, std::move(onLoaded));
+    }
+
+    void Show(const QString& placementId, platform::AdListener listener) override
+    {
+        ThrowIfBroken(placementId);
+        if (unplayable.contains(placementId)) {
+            QMetaObject::invokeMethod(this, std::bind(listener.onFailedToOpen, "unplayable"), Qt::QueuedConnection);
+            return;
+        }
+        shown << placementId;
+        SampleAdNetwork::Show(placementId, std::move(listener));
+    }
+
+private:
+    platform::AdLoadResult Fetch(const platform::AdPlacement& placement) override
+    {
+        if (!hasAdverts || unfilled.contains(placement.id))
+            return {false, "no fill"};
+        return SampleAdNetwork::Fetch(placement);
+    }
+
+    void ThrowIfBroken(const QString& placementId) const
+    {
+        if (broken.contains(placementId))
+            throw std::runtime_error("broken");
+    }
+};
+
+// Has no token and no message until the test raises TokenReceived or MessageReceived.
+class FakePushMessaging final : public platform::PushMessaging {
+public:
+    void CheckDependencies(Owner, OnChecked onChecked) override { onChecked(std::nullopt); }
+    void GetToken(Owner owner, OnToken onToken) override { TokenReceived.Subscribe(owner, std::move(onToken)); }
 };
 
 // Sends nothing. A request stays open until the test answers it, if it ever does.

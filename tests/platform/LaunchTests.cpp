@@ -60,6 +60,8 @@ TEST_F(Launch, EachMistakeGetsOneLineThatNamesIt)
     const std::pair<QStringList, const char*> mistakes[] = {
         {{"--colour"}, "colour"},
         {{"stray"}, "stray"},
+        {{"--push", "place=1"}, "JSON object of texts"},
+        {{"--push", R"({"place": 1})"}, "JSON object of texts"},
         {{"--profile"}, "Missing value"},
         {{"--profile", ""}, "Missing value"},
         {{"--profile", FileWith("") + "/below"}, "cannot write to the profile folder"},

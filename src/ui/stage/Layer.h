@@ -16,6 +16,7 @@ enum class Layer {
     Dialogs,
     Notices, // banners and toasts
     LoadingOverlay,
+    Advert, // stands for a screen of the advert network's own
 
     Embedded, // on no layer of its own, but in a ViewHost of another view
 };

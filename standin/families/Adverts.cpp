@@ -1,0 +1,15 @@
+#include "messages/hub/Shop.h"
+#include "standin/StandIn.h"
+#include "standin/families/Families.h"
+
+using namespace nimbo;
+
+namespace standin {
+
+// The report earns nothing: each feature claims its own reward.
+void ServeAdverts(StandIn& standIn)
+{
+    standIn.hub.On<AdWatchedReq>([](Client&, const AdWatchedReq&) { return AdWatchedRes{}; });
+}
+
+} // namespace standin
