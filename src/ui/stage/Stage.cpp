@@ -97,7 +97,7 @@ bool Stage::eventFilter(QObject*, QEvent* event)
         return false;
 
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+    const bool isBack = IsBackKey(key);
     if (!key.isAutoRepeat()) {
         if (isBack)
             emit backPressed();

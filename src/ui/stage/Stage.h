@@ -44,6 +44,8 @@ public:
     std::unique_ptr<QQuickItem> CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
     static void Fill(QQuickItem& item, QQuickItem* parent);
 
+    static bool IsBackKey(const QKeyEvent& key) { return key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back; }
+
 signals:
     void backPressed();
     void keyPressed(QKeyCombination key);
