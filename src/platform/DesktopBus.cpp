@@ -2,10 +2,11 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 
 namespace platform {
 
-void TellDesktop(const QString& service, const QString& method, const QVariantList& arguments)
+void TellDesktop(const QString& service, const QString& method, const QVariantList& arguments, std::function<void(const QVariant&)> onAnswer)
 {
     // Without the address, asking for the bus would try to launch one.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -13,7 +14,12 @@ void TellDesktop(const QString& service, const QString& method, const QVariantLi
     const QString path = '/' + QString(service).replace('.', '/');
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, method);
     call.setArguments(arguments);
-    QDBusConnection::sessionBus().send(call);
+    auto* pending = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, pending, [pending, onAnswer = std::move(onAnswer)] {
+        pending->deleteLater();
+        if (onAnswer && !pending->isError())
+            onAnswer(pending->reply().arguments().value(0));
+    });
 }
 
 } // namespace platform

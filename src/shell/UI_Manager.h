@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
+#include "shell/push/PushNotifAction.h"
 #include "shell/windows/WindowArgs.h"
 #include "shell/windows/WindowType.h"
 
@@ -22,6 +23,9 @@ class UI_Manager : public SceneObject {
 
 public:
     static inline UI_Manager* Instance = nullptr;
+
+    // What the latest push message asked to open, until the start of the main scene takes it.
+    static inline std::optional<PushNotifAction> pushNotifAction;
 
     UI_Manager();
 

@@ -106,8 +106,10 @@ public:
     {
         Working().adRewards << network + '/' + placement;
     }
+    void SetPushToken(const QString& token) override { Working().pushToken = token; }
 
     QString build;
+    QString pushToken;
     QString userId;
     std::map<int, QString> dimensions;
     QStringList events;               // "Click:Shop:Root"
@@ -133,8 +135,10 @@ class FakeNotificationScheduler final : public platform::NotificationScheduler {
 public:
     void Schedule(const platform::Notification& notification) override { scheduled[notification.id] = notification; }
     void CancelAll() override { scheduled.clear(); }
+    void ClearTray() override { ++trayClearings; }
 
     std::map<int, platform::Notification> scheduled;
+    int trayClearings = 0;
 };
 
 class FakeOtherApps final : public platform::OtherApps {
@@ -155,7 +159,6 @@ public:
     QStringList broken;     // loading or showing them throws
 
     QStringList requested;
-    QStringList shown;
 
     void WatchToTheEnd() { End(true); }
     void CloseEarly() { End(false); }
@@ -174,7 +177,6 @@ public:
             QMetaObject::invokeMethod(this, std::bind(listener.onFailedToOpen, "unplayable"), Qt::QueuedConnection);
             return;
         }
-        shown << placementId;
         SampleAdNetwork::Show(placementId, std::move(listener));
     }
 

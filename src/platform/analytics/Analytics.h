@@ -36,6 +36,9 @@ public:
     virtual void SendError(Severity severity, const QString& message) = 0;
     virtual void SendVideoAdReward(const QString& network, const QString& placement) = 0;
 
+    // For install attribution.
+    virtual void SetPushToken(const QString& token) = 0;
+
 private:
     Publication<Analytics> m_publication{Instance, this};
 };

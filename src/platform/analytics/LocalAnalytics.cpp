@@ -57,6 +57,12 @@ void LocalAnalytics::SendVideoAdReward(const QString& network, const QString& pl
     Write("videoAdReward", {{"network", network}, {"placement", placement}});
 }
 
+// The file is a log like any other, so the token itself stays out of it.
+void LocalAnalytics::SetPushToken(const QString& /*token*/)
+{
+    Write("pushToken", {});
+}
+
 void LocalAnalytics::Write(const QString& category, QJsonObject event)
 {
     event["category"] = category;

@@ -26,6 +26,8 @@ public:
     void SendError(Severity severity, const QString& message) override;
     void SendVideoAdReward(const QString& network, const QString& placement) override;
 
+    void SetPushToken(const QString& token) override;
+
 private:
     void Write(const QString& category, QJsonObject event);
 

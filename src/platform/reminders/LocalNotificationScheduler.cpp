@@ -9,6 +9,11 @@
 namespace platform {
 namespace {
 
+const QString Tray = "org.freedesktop.Notifications";
+
+// The desktop's numbers for what this process has put in its tray.
+QList<uint> inTray;
+
 // Zero for an entry that is damaged.
 Seconds TimeLeft(const QJsonValue& entry)
 {
@@ -22,9 +27,9 @@ void ShowOnDesktop(const QString& title, const QString& message, bool sound)
 {
     constexpr uint ReplacesNone = 0;
     constexpr int DefaultTimeout = -1;
-    TellDesktop("org.freedesktop.Notifications", "Notify",
+    TellDesktop(Tray, "Notify",
                 {"Pimora", ReplacesNone, "appointment-soon", title, message.toHtmlEscaped(), QStringList(),
-                 QVariantMap{{"suppress-sound", !sound}}, DefaultTimeout});
+                 QVariantMap{{"suppress-sound", !sound}}, DefaultTimeout}, [](const QVariant& number) { inTray << number.toUInt(); });
 }
 
 LocalNotificationScheduler::LocalNotificationScheduler(Folder folder, Show show)
@@ -56,6 +61,12 @@ void LocalNotificationScheduler::CancelAll()
     m_schedule = {};
     m_wait.Cancel();
     m_folder.Remove(File);
+}
+
+void LocalNotificationScheduler::ClearTray()
+{
+    for (const uint number : std::exchange(inTray, {}))
+        TellDesktop(Tray, "CloseNotification", {number});
 }
 
 QList<QJsonObject> LocalNotificationScheduler::TakeDue()

@@ -24,6 +24,7 @@ public:
 
     void Schedule(const Notification& notification) override;
     void CancelAll() override;
+    void ClearTray() override;
 
 private:
     QList<QJsonObject> TakeDue();

@@ -20,7 +20,7 @@ struct Notification {
     QString largeIcon;
 };
 
-// Shows the app's own notifications on the device at a later time. Either call may throw Failure.
+// Shows the app's own notifications on the device at a later time. Any call may throw Failure.
 class NotificationScheduler {
 public:
     static inline NotificationScheduler* Instance;
@@ -30,6 +30,9 @@ public:
     // Replaces the one with the same identifier.
     virtual void Schedule(const Notification& notification) = 0;
     virtual void CancelAll() = 0;
+
+    // Takes away whatever the app is showing in the tray, and leaves the schedule alone.
+    virtual void ClearTray() = 0;
 
 private:
     Publication<NotificationScheduler> m_publication{Instance, this};

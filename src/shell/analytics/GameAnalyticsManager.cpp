@@ -154,6 +154,12 @@ void GameAnalyticsManager::SetCustomUserId(int id)
     Guarded(Reporter + "SetCustomUserId", set, ToLog);
 }
 
+void GameAnalyticsManager::SetPushToken(const QString& token)
+{
+    const auto set = [&](Analytics& client) { client.SetPushToken(token); };
+    Guarded(Reporter + "SetPushToken", set, ToLog);
+}
+
 void GameAnalyticsManager::SendCriticalEvent(const QString& message)
 {
     SendError(Severity::Critical, "PlayerId: ", message);

@@ -32,6 +32,7 @@ public:
     static void SetDimention2(const QString& market);
     static void SetDimention3(int isPayingUser);
     static void SetCustomUserId(int id);
+    static void SetPushToken(const QString& token);
 
     // The player's ID goes before the message, once there is a player.
     static void SendCriticalEvent(const QString& message);
