@@ -3,7 +3,11 @@
 #include "app/MainScene.h"
 #include "app/loading/Initialize.h"
 #include "messages/Startup.h"
+#include "shell/adverts/AdManager.h"
+#include "shell/adverts/SampleAdvert.h"
 #include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/push/FirebaseManager.h"
+#include "shell/push/PushNotifManager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
 
@@ -17,6 +21,16 @@ void BuildLoadingScene(SceneObject& root)
     sessionPrompts.Connect(root.Create<Initialize>());
 }
 
+void AddAdvertsAndPush(SceneObject& persistent)
+{
+    SessionEvents::AdvertsConfigured.Subscribe(persistent.Create<AdManager>(), &AdManager::InitializeAdServices);
+    if (auto* network = platform::SampleAdNetwork::Instance)
+        persistent.Create<SampleAdvert>(*network);
+
+    persistent.Create<FirebaseManager>();
+    persistent.Create<PushNotifManager>();
+}
+
 } // namespace
 
 Application::Application()
@@ -24,6 +38,7 @@ Application::Application()
     Startup::Initialize();
     m_scenes.Persistent().Create<ErrorCatcher>();
     m_scenes.Persistent().Create<GameAnalyticsManager>();
+    AddAdvertsAndPush(m_scenes.Persistent());
 
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);

@@ -29,7 +29,9 @@ int Run(int argc, char** argv)
     Random random;
     FrameLoop loop;
     const FramePump pump(loop);
-    const platform::LocalPlatform platform(options.profilePath, options.settingOverrides, {.pushMessaging = std::make_unique<platform::MailboxPushMessaging>(options.tappedPush)});
+    const platform::LocalPlatform platform(
+        options.profilePath, options.settingOverrides,
+        {.pushMessaging = std::make_unique<platform::MailboxPushMessaging>(options.tappedPush)});
     const Application application;
     return QGuiApplication::exec();
 }

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-void TellDesktop(const QString& service, const QString& method, const QVariantList& arguments, std::function<void(const QVariant&)> onAnswer)
+void TellDesktop(const QString& service, const QString& method, const QVariantList& arguments,
+                 std::function<void(const QVariant&)> onAnswer)
 {
     // Without the address, asking for the bus would try to launch one.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

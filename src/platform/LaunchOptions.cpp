@@ -38,7 +38,8 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
     const QCommandLineOption profile(
         "profile", QString("The folder that holds one player's device (default: %1).").arg(Profile::DefaultPath()),
         "DIR", Profile::DefaultPath());
-    const QCommandLineOption push("push", R"(Start as by a tap on a push message with this data: {"place":"5"}.)", "JSON");
+    const QCommandLineOption push("push", R"(Start as by a tap on a push message with this data: {"place":"5"}.)",
+                                  "JSON");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
     const QList options{settings, profile, push, help, version};

@@ -2,11 +2,11 @@
 
 #include "platform/LocalHttp.h"
 #include "platform/LocalLifecycle.h"
+#include "platform/adverts/SampleAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/LocalAudio.h"
-#include "platform/reminders/LocalNotificationScheduler.h"
-#include "platform/adverts/SampleAdNetwork.h"
 #include "platform/push/MailboxPushMessaging.h"
+#include "platform/reminders/LocalNotificationScheduler.h"
 
 namespace platform {
 namespace {

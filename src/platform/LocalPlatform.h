@@ -8,12 +8,12 @@
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "platform/adverts/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
-#include "platform/adverts/AdNetwork.h"
-#include "platform/push/PushMessaging.h"
 
 #include <memory>
 

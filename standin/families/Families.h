@@ -20,12 +20,7 @@ void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 
 inline constexpr std::array Families{
-    ServeAdverts,
-    ServeAssets,
-    ServeDiscovery,
-    ServePush,
-    ServeResources,
-    ServeSession,
+    ServeAdverts, ServeAssets, ServeDiscovery, ServePush, ServeResources, ServeSession,
 };
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "platform/LocalPlatform.h"
+#include "platform/push/MailboxPushMessaging.h"
 
 AppDriver::AppDriver(TestEngine& engine)
     : StageDriver(engine)
@@ -25,6 +26,11 @@ void AppDriver::Start()
     fakes.analytics = std::make_unique<FakeAnalytics>();
     fakes.notifications = std::make_unique<FakeNotificationScheduler>();
     fakes.otherApps = std::make_unique<FakeOtherApps>();
+    fakes.adNetwork = std::make_unique<FakeAdNetwork>();
+    if (usesPushMailbox)
+        fakes.pushMessaging = std::make_unique<platform::MailboxPushMessaging>(std::exchange(tappedPush, {}));
+    else
+        fakes.pushMessaging = std::make_unique<FakePushMessaging>();
     m_platform = std::make_unique<platform::LocalPlatform>(ProfilePath(), settings, std::move(fakes));
     m_application = std::make_unique<Application>();
 

@@ -27,6 +27,8 @@ public:
     // What the running app has asked of the device since its start.
     FakeAudio& Audio() const { return dynamic_cast<FakeAudio&>(*platform::Audio::Instance); }
     FakeAnalytics& Analytics() const { return dynamic_cast<FakeAnalytics&>(*platform::Analytics::Instance); }
+    FakeAdNetwork& Adverts() const { return dynamic_cast<FakeAdNetwork&>(*platform::AdNetwork::Instance); }
+    platform::PushMessaging& Push() const { return *platform::PushMessaging::Instance; }
     FakeOtherApps& OtherApps() const { return dynamic_cast<FakeOtherApps&>(*platform::OtherApps::Instance); }
     const std::map<int, platform::Notification>& Reminders() const
     {
@@ -44,6 +46,11 @@ public:
     // The loading scene lets only errors through the log. Unless this is set, Start opens the filter again, so that
     // TestEngine::Logged sees every line.
     bool keepsLogFilter = false;
+
+    // From the next start the device takes its token and its pushes from the stand-in, and not from the test.
+    bool usesPushMailbox = false;
+    // With the mailbox: the message whose tap makes the next start, and only that one.
+    std::optional<platform::PushMessage> tappedPush;
 
 private:
     QTemporaryDir m_profile;

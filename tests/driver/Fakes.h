@@ -7,12 +7,12 @@
 #include "platform/Failure.h"
 #include "platform/Http.h"
 #include "platform/UrlOpener.h"
+#include "platform/adverts/SampleAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
-#include "platform/adverts/SampleAdNetwork.h"
-#include "platform/push/PushMessaging.h"
 
 #include <QStringList>
 #include <deque>

@@ -29,7 +29,8 @@ void ShowOnDesktop(const QString& title, const QString& message, bool sound)
     constexpr int DefaultTimeout = -1;
     TellDesktop(Tray, "Notify",
                 {"Pimora", ReplacesNone, "appointment-soon", title, message.toHtmlEscaped(), QStringList(),
-                 QVariantMap{{"suppress-sound", !sound}}, DefaultTimeout}, [](const QVariant& number) { inTray << number.toUInt(); });
+                 QVariantMap{{"suppress-sound", !sound}}, DefaultTimeout},
+                [](const QVariant& number) { inTray << number.toUInt(); });
 }
 
 LocalNotificationScheduler::LocalNotificationScheduler(Folder folder, Show show)

@@ -24,9 +24,11 @@ struct Format {
     const char* failedShowLine = nullptr;
 };
 
-constexpr Format Rewarded{&IVideoAd::IsVideoAdReady, &IVideoAd::RequestVideoAd, &IVideoAd::ShowVideoAd, "requestVideoAd "};
-constexpr Format Interstitial{&IVideoAd::IsInterstitialAdReady, &IVideoAd::RequestInterstitial, &IVideoAd::ShowInterstitialAd,
-                              "RequestInterstitial ", "[InterstitialAd] show %1 ad service exception + %2"};
+constexpr Format Rewarded{&IVideoAd::IsVideoAdReady, &IVideoAd::RequestVideoAd, &IVideoAd::ShowVideoAd,
+                          "requestVideoAd "};
+constexpr Format Interstitial{&IVideoAd::IsInterstitialAdReady, &IVideoAd::RequestInterstitial,
+                              &IVideoAd::ShowInterstitialAd, "RequestInterstitial ",
+                              "[InterstitialAd] show %1 ad service exception + %2"};
 
 // None for a service that the app cannot run.
 std::unique_ptr<IVideoAd> StartService(const QString& name)
@@ -37,7 +39,8 @@ std::unique_ptr<IVideoAd> StartService(const QString& name)
     std::unique_ptr<IVideoAd> service;
     if (name == Adivery) {
         service = std::make_unique<AdiveryAdManager>();
-        service->Initialize(setting("adiveryAppKey"), setting("adiveryVideoZone"), setting("adiveryInterstitialVideoZone"), testMode);
+        service->Initialize(setting("adiveryAppKey"), setting("adiveryVideoZone"),
+                            setting("adiveryInterstitialVideoZone"), testMode);
     } else if (name == OM) {
         service = std::make_unique<AdmobAdManager>();
         service->Initialize("", setting("rewardedUnit"), setting("interstitialUnit"), testMode);

@@ -14,12 +14,13 @@ void LogError(const QString& zone, const QString& reason)
 
 void Prepare(Owner owner, const QString& zone, AdFormat format)
 {
-    AdNetwork::Instance->Load({.id = zone, .format = format, .reloadsItself = true}, owner, [=](const AdLoadResult& result) {
-        if (!result.succeeded)
-            LogError(zone, result.detail);
-        else if (format == AdFormat::Rewarded)
-            Log::Info("Rewarded ad loaded in" + zone);
-    });
+    AdNetwork::Instance->Load({.id = zone, .format = format, .reloadsItself = true}, owner,
+                              [=](const AdLoadResult& result) {
+                                  if (!result.succeeded)
+                                      LogError(zone, result.detail);
+                                  else if (format == AdFormat::Rewarded)
+                                      Log::Info("Rewarded ad loaded in" + zone);
+                              });
 }
 
 void OnRewardedAdClosed(const AdFinished& onRewardAction, const std::optional<AdReward>& reward)
@@ -38,7 +39,8 @@ void OnRewardedAdClosed(const AdFinished& onRewardAction, const std::optional<Ad
 
 } // namespace
 
-void AdiveryAdManager::Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone, bool /*testMode*/)
+void AdiveryAdManager::Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone,
+                                  bool /*testMode*/)
 {
     m_videoZone = videoZone;
     m_interstitialZone = interstitialVideoZone;
@@ -68,5 +70,6 @@ void AdiveryAdManager::ShowVideoAd(const AdFinished& onRewardAction)
 void AdiveryAdManager::ShowInterstitialAd(const AdFinished& /*onRewardAction*/)
 {
     if (IsInterstitialAdReady())
-        AdNetwork::Instance->Show(m_interstitialZone, {.onFailedToOpen = std::bind_front(LogError, m_interstitialZone)});
+        AdNetwork::Instance->Show(m_interstitialZone,
+                                  {.onFailedToOpen = std::bind_front(LogError, m_interstitialZone)});
 }

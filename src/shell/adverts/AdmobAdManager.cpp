@@ -36,7 +36,8 @@ Lines LinesOf(const AdPlacement& unit)
 
 } // namespace
 
-void AdmobAdManager::Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone, bool /*testMode*/)
+void AdmobAdManager::Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone,
+                                bool /*testMode*/)
 {
     Log::Info(Tag + "Initialize");
     m_rewarded = {videoZone, AdFormat::Rewarded, "native-admob-pimora"};
@@ -112,7 +113,8 @@ void AdmobAdManager::Show(const AdPlacement& unit, const AdFinished& onRewardAct
     const auto onClosed = [=](const std::optional<AdReward>& reward) {
         if (reward && reward->IsRewarded) {
             onRewardAction(true, "Admob");
-            Log::Info(QString("Rewarded ad rewarded the user. Type: %1, amount: %2.").arg(reward->type, QString::number(reward->amount)));
+            Log::Info(QString("Rewarded ad rewarded the user. Type: %1, amount: %2.")
+                          .arg(reward->type, QString::number(reward->amount)));
         }
         Log::Info(lines.closed);
         loadNext();

@@ -6,7 +6,8 @@
 // The service "OM". Each of its adverts has to be asked for, and one that is closed early reports nothing.
 class AdmobAdManager final : public IVideoAd {
 public:
-    void Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone, bool testMode) override;
+    void Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone,
+                    bool testMode) override;
     bool IsVideoAdReady() const override;
     bool IsInterstitialAdReady() const override;
     void RequestVideoAd() override;

@@ -9,7 +9,9 @@ using AdFinished = Callback<bool, QString>;
 // still reports its end.
 class IVideoAd : public QObject {
 public:
-    virtual void Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone, bool testMode) = 0;
+    virtual void Initialize(const QString& appKey, const QString& videoZone, const QString& interstitialVideoZone,
+                            bool testMode)
+        = 0;
     virtual bool IsVideoAdReady() const = 0;
     virtual bool IsInterstitialAdReady() const = 0;
     virtual void RequestVideoAd() = 0;

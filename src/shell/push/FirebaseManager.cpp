@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "platform/UrlOpener.h"
-#include "shell/analytics/GameAnalyticsManager.h"
 #include "platform/push/PushMessaging.h"
 #include "shell/UI_Manager.h"
+#include "shell/analytics/GameAnalyticsManager.h"
 #include "transport/hub/ApplicationInfo.h"
 #include "transport/session/NetworkManager.h"
 
@@ -49,7 +49,8 @@ void OpenLink(const PushMessage& message, const QString& key)
 void OpenStoreLink(const PushMessage& message)
 {
     using enum Tellmark::BuildSystem::MARKET;
-    for (const auto& [market, key] : {std::pair(Bazaar, "link_bazaar"), {GooglePlay, "link_google"}, {Myket, "link_myket"}}) {
+    for (const auto& [market, key] :
+         {std::pair(Bazaar, "link_bazaar"), {GooglePlay, "link_google"}, {Myket, "link_myket"}}) {
         if (market == ApplicationInfo::market)
             OpenLink(message, key);
     }

@@ -9,6 +9,8 @@ class IPushNotif {
 public:
     virtual ~IPushNotif() = default;
 
-    virtual void NewNotif(const QString& title, const QString& content, const QString& userId, const PushNotifAction& pushNotifAction, const QString& iconUrl) = 0;
+    virtual void NewNotif(const QString& title, const QString& content, const QString& userId,
+                          const PushNotifAction& pushNotifAction, const QString& iconUrl)
+        = 0;
     virtual void Init() = 0;
 };

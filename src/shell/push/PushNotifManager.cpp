@@ -17,7 +17,8 @@ void PushNotifManager::OnCreated()
     });
 }
 
-void PushNotifManager::NewNotif(const QString& title, const QString& content, const QString& userToken, const PushNotifAction& pushNotifAction, const QString& iconUrl)
+void PushNotifManager::NewNotif(const QString& title, const QString& content, const QString& userToken,
+                                const PushNotifAction& pushNotifAction, const QString& iconUrl)
 {
     if (!userToken.isEmpty() && userToken != FirebaseManager::instance->CurrentToken)
         notifService->NewNotif(title, content, userToken, pushNotifAction, iconUrl);

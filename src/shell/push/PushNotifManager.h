@@ -13,7 +13,8 @@ public:
     static inline PushNotifManager* instance = nullptr;
 
     // Sends nothing to a player who has no token, or to this device. The caller is not told the outcome.
-    void NewNotif(const QString& title, const QString& content, const QString& userToken, const PushNotifAction& pushNotifAction, const QString& iconUrl = {});
+    void NewNotif(const QString& title, const QString& content, const QString& userToken,
+                  const PushNotifAction& pushNotifAction, const QString& iconUrl = {});
     void RemoveAllPushNotifications();
 
 private:
