@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// The one front for analytics, which fixes the app's vocabulary. It outlives every scene.
+// The one front for analytics. It fixes the app's vocabulary, reports the wallet's changes, and outlives every scene.
 // The static functions never throw, and send nothing while there is no instance.
 class GameAnalyticsManager : public SceneObject {
 public:
@@ -42,6 +42,11 @@ public:
 private:
     void OnCreated() override;
     static Routine SendInitialSources();
+
+    // WalletFlows.cpp
+    void OnActivated() override;
+    void OnDeactivated() override;
+    Routine FollowWallet();
 
     Publication<GameAnalyticsManager> m_publication{Instance, this};
 };
