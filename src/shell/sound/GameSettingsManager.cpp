@@ -2,12 +2,14 @@
 
 #include "platform/Display.h"
 #include "platform/Preferences.h"
+#include "ui/stage/Stage.h"
 
 using platform::Preferences;
 
 void GameSettingsManager::OnCreated()
 {
     platform::Display::Instance->KeepAwake();
+    Stage::Instance->SetMultiTouchEnabled(false);
     LoadSetting();
     SetMusicMixerVolume();
     SetSfxMixerVolume();

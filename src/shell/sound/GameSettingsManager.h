@@ -5,7 +5,7 @@
 #include "shell/sound/AudioMixer.h"
 
 // The music and effect volumes of the native games, which route their audio sources through these two mixers.
-// It outlives every scene, and keeps the screen awake.
+// It outlives every scene, and sets the screen up for play: always awake, and one finger at a time.
 class GameSettingsManager : public SceneObject {
 public:
     static inline GameSettingsManager* Instance = nullptr;

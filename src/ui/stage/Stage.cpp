@@ -93,6 +93,11 @@ void Stage::Fill(QQuickItem& item, QQuickItem* parent)
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
+    // Qt turns the first finger of a touch that nobody accepts into the mouse.
+    if (!m_multiTouch && dynamic_cast<QTouchEvent*>(event)) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
 

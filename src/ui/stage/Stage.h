@@ -37,6 +37,9 @@ public:
     // Layers that are not shown neither draw nor take input.
     void SetLayersShown(Layer lowest, Layer highest, bool shown);
 
+    // Without it only the first finger on the screen counts, so that two buttons cannot be pressed at once.
+    void SetMultiTouchEnabled(bool enabled) { m_multiTouch = enabled; }
+
     // The QML file of this name in any of the app's modules, or an empty URL.
     QUrl FindView(const QString& name) const { return m_views.value(name); }
 
@@ -62,5 +65,6 @@ private:
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_canvas;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::Embedded)> m_layers{};
+    bool m_multiTouch = true;
     Publication<Stage> m_publication{Instance, this};
 };
