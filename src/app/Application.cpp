@@ -8,6 +8,9 @@
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/push/FirebaseManager.h"
 #include "shell/push/PushNotifManager.h"
+#include "shell/reminders/LocalNotificationManager.h"
+#include "shell/sound/GameSettingsManager.h"
+#include "shell/sound/SoundManager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
 
@@ -39,6 +42,9 @@ Application::Application()
     m_scenes.Persistent().Create<ErrorCatcher>();
     m_scenes.Persistent().Create<GameAnalyticsManager>();
     AddAdvertsAndPush(m_scenes.Persistent());
+    m_scenes.Persistent().Create<SoundManager>();
+    m_scenes.Persistent().Create<GameSettingsManager>();
+    m_scenes.Persistent().Create<LocalNotificationManager>();
 
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);

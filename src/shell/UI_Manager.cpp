@@ -4,6 +4,7 @@
 #include "messages/hub/Players.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/wallet/ResourceManager.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/windows/BackManager.h"
 #include "shell/windows/UI_LoadingPanel.h"
 #include "transport/session/NetworkManager.h"
@@ -23,6 +24,7 @@ UI_Manager::UI_Manager()
 void UI_Manager::OnCreated()
 {
     CollectWindows();
+    SoundManager::StartMusic();
     SelectTheme(static_cast<Theme>(NetworkManager::ActiveUser->Theme));
     connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this, &UI_Manager::LanguageChanged);
     SessionEvents::Interrupted.Subscribe(this, [this] { ShowLoading(); });

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/windows/UI_WindowBase.h"
 #include "ui/stage/Stage.h"
 
@@ -20,8 +21,10 @@ void BackManager::CheckBack()
 
 void BackManager::BackClicked()
 {
-    if (!backStack.isEmpty())
-        backStack.last()->OnBackClicked();
+    if (backStack.isEmpty())
+        return;
+    backStack.last()->OnBackClicked();
+    SoundManager::PlayBackSfx();
 }
 
 // The passes are counted, so that a window whose back opens another cannot keep this going for ever.
