@@ -1,0 +1,19 @@
+#include "shell/banners/BannerNotificationItem.h"
+
+BannerNotificationItem::BannerNotificationItem(Owner owner, Banner banner)
+    : m_owner(owner)
+    , m_banner(std::move(banner))
+    , m_icon(GameAssetsManager::FindSprite(m_banner.iconName, m_banner.iconColor))
+{
+    if (m_icon.IsNull())
+        m_icon = {.glyph = "chat_bubble"};
+}
+
+void BannerNotificationItem::Clicked()
+{
+    if (IsLeaving())
+        return;
+    Disappear();
+    if (m_owner && m_banner.onBannerClicked)
+        m_banner.onBannerClicked();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Owner.h"
+#include "shell/banners/Banner.h"
+#include "shell/banners/StripNotice.h"
+
+namespace Tellmark::Quillon::BannerNotification {
+
+// One banner. No timer ends it: it stays until it is tapped or dismissed.
+class BannerNotificationItem : public StripNotice {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by BannerNotificationManager")
+    Q_PROPERTY(QString title READ Title CONSTANT)
+    Q_PROPERTY(QString content READ Content CONSTANT)
+    Q_PROPERTY(Sprite icon READ Icon CONSTANT)
+    Q_PROPERTY(QString buttonText READ ButtonText CONSTANT)
+
+public:
+    BannerNotificationItem(Owner owner, Banner banner);
+
+    QString Title() const { return m_banner.title; }
+    QString Content() const { return m_banner.content; }
+    Sprite Icon() const { return m_icon; }
+    QString ButtonText() const { return m_banner.buttonText.trimmed(); }
+    bool HasTag(BannerNotifPlace place, int code) const { return m_banner.place == place && m_banner.code == code; }
+
+    Q_INVOKABLE void Clicked();
+
+private:
+    Owner m_owner;
+    Banner m_banner;
+    Sprite m_icon;
+};
+
+} // namespace Tellmark::Quillon::BannerNotification
+
+using Tellmark::Quillon::BannerNotification::BannerNotificationItem;
