@@ -4,6 +4,11 @@
 
 #include "engine/Port.h"
 
+namespace common::nimbo {
+struct Achievement;
+struct MissionTask;
+}
+
 namespace shell {
 
 class GameScreen {
@@ -22,7 +27,32 @@ public:
     virtual bool IsInTutorial() const { return false; }
 };
 
+class Mascot {
+public:
+    virtual ~Mascot() = default;
+
+    virtual void ShowMascot(bool /*show*/) {}
+};
+
+class AchievementNotices {
+public:
+    virtual ~AchievementNotices() = default;
+
+    virtual void ShowAchievementUnlocked(const common::nimbo::Achievement&) {}
+};
+
+class MissionNotices {
+public:
+    virtual ~MissionNotices() = default;
+
+    // The notice belongs on the banner strip: see BannerNotificationManager::NewNotice.
+    virtual void ShowMissionProgress(const common::nimbo::MissionTask&) {}
+};
+
 inline Port<GameScreen> gameScreen;
 inline Port<TutorialState> tutorial;
+inline Port<Mascot> mascot;
+inline Port<AchievementNotices> achievementNotices;
+inline Port<MissionNotices> missionNotices;
 
 } // namespace shell

@@ -5,6 +5,12 @@
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/wallet/ResourceManager.h"
+#include "shell/banners/BannerNotificationManager.h"
+#include "shell/footer/Footer.h"
+#include "shell/notices/ProgressNotices.h"
+#include "shell/reddots/RedDotManager.h"
+#include "shell/seasons/SpecialTheme.h"
+#include "shell/toasts/SnackbarManager.h"
 #include "shell/windows/BackManager.h"
 #include "shell/windows/UI_LoadingPanel.h"
 #include "transport/session/NetworkManager.h"
@@ -15,10 +21,16 @@
 UI_Manager::UI_Manager()
     : loadingPanel(Create<UI_LoadingPanel>())
     , inGamePanelsParent(Create<SceneObject>())
+    , footer(Create<Footer>())
+    , m_specialTheme(Create<SpecialTheme>())
 {
     Create<ResourceManager>();
     Create<BackManager>();
     Create<DialogBoxManager>();
+    Create<SnackbarManager>();
+    Create<BannerNotificationManager>();
+    Create<RedDotManager>();
+    Create<ProgressNotices>();
 }
 
 void UI_Manager::OnCreated()
@@ -70,6 +82,11 @@ void UI_Manager::SelectTheme(Theme theme)
 {
     selectedTheme = theme;
     Appearance::Instance->SetDark(theme != Theme::Light);
+}
+
+void UI_Manager::ShowHideSpecialTheme(bool show)
+{
+    m_specialTheme->ShowHide(show);
 }
 
 void UI_Manager::LanguageChanged()

@@ -4,9 +4,12 @@
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
 #include "shell/push/PushNotifAction.h"
+#include "shell/footer/ShopTabs.h"
 #include "shell/windows/WindowArgs.h"
 #include "shell/windows/WindowType.h"
 
+class Footer;
+class SpecialTheme;
 class UI_LoadingPanel;
 class UI_WindowBase;
 
@@ -38,6 +41,21 @@ public:
     // Removes whichever window answers for this one's kind.
     void RemoveWindow(const UI_WindowBase* window);
 
+    // The footer's tabs. The shop does not open for an account that may not see it.
+    void OnGamesTabBtnClicked();
+    void OnFriendsTabBtnClicked();
+    void OnShopTabBtnClicked();
+    void OnShopTabBtnClicked(ShopTabs tab);
+    void OpenFriendsTab();
+    void OpenGroupsTab();
+    void ToggleTabBtns(bool games, bool friends, bool shop);
+
+    // A tap on an avatar opens that player's profile, unless it is a bot's. A row that keeps what its avatar does as
+    // an action has that set here.
+    void AvatarClicked(int friendId);
+    void AvatarClickedInGame(int friendId);
+    static void SetAvatarButtonHandler(std::function<void()>& avatarButton, int friendId);
+
     // The loading overlay. For a hub request use Request::WithOverlay, which cannot forget to hide it.
     void ShowLoading(bool showInstantly = false);
     void HideLoading();
@@ -50,10 +68,14 @@ public:
     // Look and language
     Theme SelectedTheme() const { return selectedTheme; }
     void SelectTheme(Theme theme);
+    void ShowHideSpecialTheme(bool show);
     void LanguageChanged();
     static QString LocalisedString(const Record<common::nimbo::LocaliseString>& text);
 
     Event<> OnLangChanged;
+
+    // Kept by the level checks. Achievement notices wait while it is set.
+    bool isInLevelUp = false;
 
     UI_LoadingPanel* const loadingPanel;
     SceneObject* const inGamePanelsParent;
@@ -65,6 +87,8 @@ private:
     void CollectWindows();
     UI_WindowBase* RequireWindow(WindowType type) const;
 
+    Footer* const footer;
+    SpecialTheme* const m_specialTheme;
     QList<QPointer<UI_WindowBase>> windows;
     Theme selectedTheme = Theme::Light;
     Publication<UI_Manager> m_publication{Instance, this};

@@ -73,6 +73,7 @@ QtObject {
     readonly property int pressDuration: 60
     readonly property int switchDuration: 150
     readonly property int spinDuration: 900
+    readonly property int driftDuration: 18000
 
     // The shaded edge under a face of this colour.
     function lipOf(face: color): color {
