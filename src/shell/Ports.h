@@ -7,7 +7,7 @@
 namespace common::nimbo {
 struct Achievement;
 struct MissionTask;
-}
+} // namespace common::nimbo
 
 namespace shell {
 

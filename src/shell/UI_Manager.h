@@ -3,8 +3,8 @@
 #include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
-#include "shell/push/PushNotifAction.h"
 #include "shell/footer/ShopTabs.h"
+#include "shell/push/PushNotifAction.h"
 #include "shell/windows/WindowArgs.h"
 #include "shell/windows/WindowType.h"
 

@@ -41,7 +41,7 @@ void BannerNotificationManager::Present(StripNotice* notice)
 void BannerNotificationManager::Restack()
 {
     int depth = 0;
-    for (const auto notices = FindAll<StripNotice>(); StripNotice* notice : notices | std::views::reverse) {
+    for (const auto notices = FindAll<StripNotice>(); StripNotice * notice : notices | std::views::reverse) {
         if (!notice->IsLeaving())
             notice->SetDepth(depth++);
     }

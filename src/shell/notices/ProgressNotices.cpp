@@ -1,8 +1,8 @@
 #include "shell/notices/ProgressNotices.h"
 
+#include "messages/hub/Levels.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Profile.h"
-#include "messages/hub/Levels.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"

@@ -11,7 +11,7 @@ struct Achievement;
 struct DailyMissionUpdated;
 struct MissionTask;
 struct NewAchievementUnlocked;
-}
+} // namespace common::nimbo
 
 // Holds back the hub's news of achievements and daily missions until the player is free to see it.
 class ProgressNotices : public SceneObject {

@@ -24,5 +24,6 @@ void SlidingNotice::SlideTo(double presence, std::function<void()> then)
     };
     m_slide.Cancel();
     m_slide = StartTween(
-        this, {.from = m_presence, .to = presence, .duration = SlideTime, .onUpdate = move, .onComplete = std::move(then)});
+        this,
+        {.from = m_presence, .to = presence, .duration = SlideTime, .onUpdate = move, .onComplete = std::move(then)});
 }

@@ -45,7 +45,8 @@ void RedDotManager::RefreshFriendsAndGroups_FriendsTab()
 
 void RedDotManager::RefreshFriendsAndGroups_GroupsTab()
 {
-    ShowOrHideRedDot(IsRedDotActive(FriendsAndGroups_GroupRequest) || IsGroupsListRedDotActive(), FriendsAndGroups_Groups);
+    ShowOrHideRedDot(IsRedDotActive(FriendsAndGroups_GroupRequest) || IsGroupsListRedDotActive(),
+                     FriendsAndGroups_Groups);
 }
 
 void RedDotManager::RefreshFriendsInNavigationbar()
@@ -78,12 +79,13 @@ void RedDotManager::RefreshSomeRedDots(bool friendsTab, bool groupsTab, bool fri
 
 RedDotItem* RedDotManager::Find(RedDotType type, int code) const
 {
-    const auto found
-        = std::ranges::find_if(allRedDots, [=](const RedDotItem* dot) { return dot->type == type && dot->Code == code; });
+    const auto found = std::ranges::find_if(
+        allRedDots, [=](const RedDotItem* dot) { return dot->type == type && dot->Code == code; });
     return found != allRedDots.end() ? *found : nullptr;
 }
 
 bool RedDotManager::IsAnyActive(RedDotType type) const
 {
-    return std::ranges::any_of(allRedDots, [type](const RedDotItem* dot) { return dot->type == type && dot->IsDotActive(); });
+    return std::ranges::any_of(allRedDots,
+                               [type](const RedDotItem* dot) { return dot->type == type && dot->IsDotActive(); });
 }

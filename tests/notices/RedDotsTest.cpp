@@ -1,0 +1,86 @@
+#include "appdriver/AppTest.h"
+#include "shell/reddots/RedDotManager.h"
+
+using enum RedDotType;
+
+namespace {
+
+struct RedDots : AppTest {
+    void SetUp() override { EnterMainScene(); }
+
+    static RedDotManager& Dots() { return *RedDotManager::instance; }
+
+    // The sub-tabs and footer tabs that have a dot once every roll-up has run.
+    QStringList RolledUp()
+    {
+        Dots().RefreshSomeRedDots(true, true, true);
+        Dots().RefreshGamesInNavigationbar();
+        Dots().RefreshShopInNavigationbar();
+
+        QStringList marked;
+        if (Dots().IsRedDotActive(FriendsAndGroups_Friends))
+            marked << "friends";
+        if (Dots().IsRedDotActive(FriendsAndGroups_Groups))
+            marked << "groups";
+        for (const QString tab : {"gameTabBtn", "friendsTabBtn", "shopTabBtn"}) {
+            if (app.Shows(tab + "/redDot"))
+                marked << tab;
+        }
+        return marked;
+    }
+};
+
+TEST_F(RedDots, EachKindRollsUpToItsOwnTabs)
+{
+    const struct {
+        RedDotType type;
+        int code;
+        QStringList marked;
+    } cases[] = {
+        {FriendsAndGroups_FriendListItem, 71, {"friends", "friendsTabBtn"}},
+        {FriendsAndGroups_FriendRequest, 0, {"friends", "friendsTabBtn"}},
+        {SupportFriendItem, 0, {"friends", "friendsTabBtn"}},
+        {NewsFriendItem, 0, {"friends", "friendsTabBtn"}},
+        {FriendsAndGroups_GroupListItem, 72, {"groups", "friendsTabBtn"}},
+        {FriendsAndGroups_GroupRequest, 0, {"groups", "friendsTabBtn"}},
+        {FriendsAndGroups_Groups, 0, {}},
+        {LeagueRewardIsReady, 3, {"gameTabBtn"}},
+        {MarathonRewardIsReady, 4, {"gameTabBtn"}},
+        {WheelOfFortune, 0, {"shopTabBtn"}},
+    };
+
+    for (const auto& [type, code, marked] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        RedDotItem row(type, code);
+        if (code != 0)
+            Dots().AddRedDot(&row);
+
+        Dots().ShowOrHideRedDot(true, type, code);
+        EXPECT_EQ(RolledUp(), marked);
+
+        Dots().ShowOrHideRedDot(false, type, code);
+        EXPECT_EQ(RolledUp(), QStringList());
+    }
+}
+
+TEST_F(RedDots, ARowCountsOnlyWhileItIsTheRegisteredOne)
+{
+    constexpr RedDotType type = FriendsAndGroups_FriendListItem;
+    Dots().ShowOrHideRedDot(true, type, 5);
+    EXPECT_FALSE(Dots().IsRedDotActive(type, 5));
+
+    std::optional<RedDotItem> old(std::in_place, type, 5);
+    std::optional<RedDotItem> rebuilt(std::in_place, type, 5);
+    Dots().AddRedDot(&*old);
+    Dots().AddRedDot(&*rebuilt);
+    Dots().ShowOrHideRedDot(true, type, 5);
+    EXPECT_FALSE(old->IsDotActive());
+    EXPECT_FALSE(Dots().IsRedDotActive(type, 6));
+
+    old.reset();
+    EXPECT_TRUE(Dots().IsFriendsListRedDotActive());
+    rebuilt.reset();
+    EXPECT_FALSE(Dots().IsFriendsListRedDotActive());
+}
+
+} // namespace
