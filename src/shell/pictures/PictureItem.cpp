@@ -11,6 +11,7 @@ PictureItem::PictureItem(QQuickItem* parent)
 {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::Decode);
+    connect(this, &PictureItem::radiusChanged, this, &PictureItem::Decode);
     connect(Appearance::Instance, &Appearance::pixelScaleChanged, this, &PictureItem::Decode);
 }
 

@@ -9,7 +9,7 @@ class PictureItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(FillMode fillMode MEMBER m_fillMode NOTIFY shapeChanged)
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY shapeChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY radiusChanged)
     // For a panel: the width of the rim that keeps its size while the middle stretches.
     Q_PROPERTY(int rim MEMBER m_rim NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ IsReady NOTIFY readyChanged)
@@ -37,6 +37,7 @@ public:
 
 signals:
     void shapeChanged();
+    void radiusChanged();
     void readyChanged();
 
 protected:
