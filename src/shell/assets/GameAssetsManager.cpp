@@ -36,3 +36,9 @@ QColor GameAssetsManager::FindColor(ColorName name)
     Log::Error("Returning white color!");
     return Qt::white;
 }
+
+Sprite GameAssetsManager::GetGameSprite(int gameId)
+{
+    constexpr int TutorialGameId = 2;
+    return gameId == TutorialGameId ? Sprite{.art = "logo"} : Sprite{};
+}

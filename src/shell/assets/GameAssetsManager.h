@@ -29,4 +29,6 @@ class GameAssetsManager {
 public:
     static Sprite FindSprite(SpriteName name, ColorName tint = ColorName::White);
     static QColor FindColor(ColorName name);
+    // The banner that is built in for a game. Most have none, since the content server holds theirs.
+    static Sprite GetGameSprite(int gameId);
 };

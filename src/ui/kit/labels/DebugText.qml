@@ -1,0 +1,8 @@
+import QtQuick
+
+// A log on the screen, for developers.
+CaptionLabel {
+    function addText(line: string) {
+        text += line + "\n"
+    }
+}
