@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "app/MainScene.h"
+#include "app/cdntest/BuildProbes.h"
+#include "app/cdntest/TestCdnImages.h"
 #include "app/loading/Initialize.h"
 #include "messages/Startup.h"
 #include "shell/adverts/AdManager.h"
@@ -34,6 +36,13 @@ void AddAdvertsAndPush(SceneObject& persistent)
     persistent.Create<PushNotifManager>();
 }
 
+void BuildCdnTestScene(SceneObject& root)
+{
+    root.Create<TestCdnImages>();
+    root.Create<Cube>();
+    root.Create<Preprocessor>();
+}
+
 } // namespace
 
 Application::Application()
@@ -58,6 +67,8 @@ Application::Application()
 
     m_scenes.AddScene(Scenes::Loading, BuildLoadingScene);
     m_scenes.AddScene(Scenes::Main, BuildMainScene);
-    m_scenes.LoadScene(Scenes::Loading);
+    m_scenes.AddScene(TestCdnImages::SceneName, BuildCdnTestScene);
+    const bool testsCdn = platform::Settings::Instance->GetBool("TestCdnImages");
+    m_scenes.LoadScene(testsCdn ? TestCdnImages::SceneName : Scenes::Loading);
     m_stage.Window().show();
 }

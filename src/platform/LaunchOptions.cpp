@@ -12,7 +12,7 @@ namespace {
 // The parser's own text cannot name the program before there is an application object.
 QString HelpText(const QList<QCommandLineOption>& options)
 {
-    constexpr int DescriptionColumn = 20;
+    constexpr int DescriptionColumn = 22;
     QString text = "Usage: pimora [options]\nA hub of small multiplayer games.\n\nOptions:\n";
     for (const QCommandLineOption& option : options) {
         const QString usage = QString("  --%1 %2").arg(option.names().constLast(), option.valueName());
@@ -40,9 +40,10 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
         "DIR", Profile::DefaultPath());
     const QCommandLineOption push("push", R"(Start as by a tap on a push message with this data: {"place":"5"}.)",
                                   "JSON");
+    const QCommandLineOption testCdnImages("test-cdn-images", "For developers: show a test server's room cards.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    const QList options{settings, profile, push, help, version};
+    const QList options{settings, profile, push, testCdnImages, help, version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -66,6 +67,8 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
         launch.settingOverrides = Settings::ReadOverrides(parser.value(settings));
     if (parser.isSet(push))
         launch.tappedPush = ReadTappedPush(parser.value(push));
+    if (parser.isSet(testCdnImages))
+        launch.settingOverrides["TestCdnImages"] = true;
     launch.profilePath = Profile(parser.value(profile)).Root().Path();
     return launch;
 }

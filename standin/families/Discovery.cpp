@@ -16,6 +16,7 @@ void ServeDiscovery(StandIn& standIn)
         endpoints << standIn.web.Url(StandIn::DiscoveryPath(endpoint));
     standIn.settings["AppServers"] = endpoints;
     standIn.settings["DefaultServerAddress"] = "127.0.0.1";
+    standIn.settings["TestServerAddress"] = standIn.hub.Address();
 }
 
 } // namespace standin

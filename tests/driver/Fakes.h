@@ -107,9 +107,11 @@ public:
         Working().adRewards << network + '/' + placement;
     }
     void SetPushToken(const QString& token) override { Working().pushToken = token; }
+    void SendAttributionEvent(const QString& eventToken) override { Working().attributionEvents << eventToken; }
 
     QString build;
     QString pushToken;
+    QStringList attributionEvents;
     QString userId;
     std::map<int, QString> dimensions;
     QStringList events;               // "Click:Shop:Root"

@@ -3,7 +3,6 @@
 #include "messages/hub/SharedRecords.h"
 #include "shell/pictures/ImageSetter.h"
 
-
 namespace {
 
 using RemotePicture = PictureFixture;
@@ -68,8 +67,8 @@ TEST_F(RemotePicture, TakesTheShapeAskedFor)
             RemotePicture { objectName: "panel"; path: "panel.svg"; y: 600; size: 600; rim: 60 })");
 
     const std::tuple<const char*, QPointF, QColor> points[] = {
-        {"fitted", {0.05, 0.5}, Qt::red}, {"fitted", {0.5, 0.2}, Qt::white}, {"circle", {0.5, 0.05}, Qt::red},
-        {"circle", {0.08, 0.08}, Qt::white}, {"panel", {0.05, 0.5}, Qt::blue}, {"panel", {0.2, 0.2}, Qt::red},
+        {"fitted", {0.05, 0.5}, Qt::red},    {"fitted", {0.5, 0.2}, Qt::white}, {"circle", {0.5, 0.05}, Qt::red},
+        {"circle", {0.08, 0.08}, Qt::white}, {"panel", {0.05, 0.5}, Qt::blue},  {"panel", {0.2, 0.2}, Qt::red},
     };
     for (const auto& [name, at, color] : points)
         EXPECT_EQ(ColorOf(name, at), color) << name << ' ' << at.x() << ' ' << at.y();

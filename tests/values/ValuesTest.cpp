@@ -24,8 +24,12 @@ TEST(Values, AnIndexIsDrawnAsOftenAsItsWeightSays)
 TEST(Values, AColourHasItsAlphaLastAndABadOneIsNeutral)
 {
     const std::pair<QString, QColor> cases[] = {
-        {"#FF000080", QColor(255, 0, 0, 128)}, {"0x00FF00", Qt::green}, {"0000ff7", Qt::blue},
-        {"#F00", Qt::white}, {"purple", Qt::white}, {{}, Qt::white},
+        {"#FF000080", QColor(255, 0, 0, 128)},
+        {"0x00FF00", Qt::green},
+        {"0000ff7", Qt::blue},
+        {"#F00", Qt::white},
+        {"purple", Qt::white},
+        {{}, Qt::white},
     };
     for (const auto& [text, color] : cases)
         EXPECT_EQ(Utility::hexToColor(text), color) << qPrintable(text);

@@ -38,6 +38,7 @@ public:
 
     // For install attribution.
     virtual void SetPushToken(const QString& token) = 0;
+    virtual void SendAttributionEvent(const QString& eventToken) = 0;
 
 private:
     Publication<Analytics> m_publication{Instance, this};

@@ -63,6 +63,11 @@ void LocalAnalytics::SetPushToken(const QString& /*token*/)
     Write("pushToken", {});
 }
 
+void LocalAnalytics::SendAttributionEvent(const QString& /*eventToken*/)
+{
+    Write("attributionEvent", {});
+}
+
 void LocalAnalytics::Write(const QString& category, QJsonObject event)
 {
     event["category"] = category;

@@ -27,6 +27,7 @@ public:
     void SendVideoAdReward(const QString& network, const QString& placement) override;
 
     void SetPushToken(const QString& token) override;
+    void SendAttributionEvent(const QString& eventToken) override;
 
 private:
     void Write(const QString& category, QJsonObject event);
