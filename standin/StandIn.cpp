@@ -13,6 +13,7 @@ StandIn::StandIn(const Options& options)
     , hub(options.hubPort, options.hubTls)
     , configs(ReadConfiguration())
     , accounts(store, configs, Data<Account>("newcomer.json"))
+    , regulars(Data<Records<nimbo::ShortUserInfo>>("regulars.json"))
 {
     // Whatever a client has been told is done is on disk by then, however the stand-in ends.
     for (Event<>* handled : {&hub.Handled, &web.Handled})

@@ -4,6 +4,7 @@
 #include "standin/net/FramedServer.h"
 #include "standin/net/WebServer.h"
 #include "standin/state/Accounts.h"
+#include "standin/state/Rooms.h"
 #include "standin/state/Store.h"
 
 #include <QJsonObject>
@@ -51,6 +52,9 @@ public:
 
     nimbo::GameConfigs configs;
     Accounts accounts;
+    Records<nimbo::ShortUserInfo> regulars; // made-up players without accounts, who fill seats, tables and boards
+    Rooms rooms{*this};
+    Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;
 

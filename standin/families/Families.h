@@ -15,12 +15,19 @@ void ServeSignIn(FramedServer& server);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
+void ServeGameEnd(StandIn& standIn);
+void ServeLeaderboards(StandIn& standIn);
+void ServeMatchmaking(StandIn& standIn);
+void ServeOffers(StandIn& standIn);
+void ServePageGames(StandIn& standIn);
 void ServePush(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
+void ServeTables(StandIn& standIn);
 
 inline constexpr std::array Families{
-    ServeAdverts, ServeAssets, ServeDiscovery, ServePush, ServeResources, ServeSession,
+    ServeAdverts, ServeAssets,    ServeDiscovery, ServeGameEnd,   ServeLeaderboards, ServeMatchmaking,
+    ServeOffers,  ServePageGames, ServePush,      ServeResources, ServeSession,      ServeTables,
 };
 
 } // namespace standin

@@ -1,5 +1,6 @@
 #include "standin/state/Accounts.h"
 
+#include "messages/hub/Levels.h"
 #include "messages/hub/Resources.h"
 #include "standin/net/FramedServer.h"
 #include "standin/state/Store.h"
@@ -22,6 +23,14 @@ QString Digest(const QString& deviceId)
 }
 
 } // namespace
+
+nimbo::ShortUserInfo CardOf(const Account& account)
+{
+    nimbo::ShortUserInfo card = account;
+    card.IsVip = account.Resource->IsVip();
+    card.UserCurrentXpLevel = account.CurrentXpLevel->Level;
+    return card;
+}
 
 struct Accounts::Saved {
     static constexpr auto FileName = "accounts.json";

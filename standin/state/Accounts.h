@@ -10,6 +10,9 @@ class Store;
 
 using Account = nimbo::LongerUserInfo;
 
+// What other players see of an account.
+nimbo::ShortUserInfo CardOf(const Account& account);
+
 // Every player's account, and which device is signed in to which. An account stays where it is for as long as the
 // stand-in lives, and can be edited in place.
 class Accounts {
