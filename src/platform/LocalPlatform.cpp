@@ -7,6 +7,7 @@
 #include "platform/audio/LocalAudio.h"
 #include "platform/push/MailboxPushMessaging.h"
 #include "platform/reminders/LocalNotificationScheduler.h"
+#include "platform/webview/LocalWebBrowser.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,7 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<LocalOtherApps>(m_services.otherApps);
     DefaultTo<SampleAdNetwork>(m_services.adNetwork);
     DefaultTo<MailboxPushMessaging>(m_services.pushMessaging);
+    DefaultTo<LocalWebBrowser>(m_services.webBrowser, m_dataFolder.Subfolder("browser"));
 }
 
 } // namespace platform

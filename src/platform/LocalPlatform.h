@@ -14,6 +14,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
+#include "platform/webview/WebBrowser.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ struct Services {
     std::unique_ptr<OtherApps> otherApps;
     std::unique_ptr<AdNetwork> adNetwork;
     std::unique_ptr<PushMessaging> pushMessaging;
+    std::unique_ptr<WebBrowser> webBrowser;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.
