@@ -4,6 +4,7 @@
 #include "app/cdntest/BuildProbes.h"
 #include "app/cdntest/TestCdnImages.h"
 #include "app/loading/Initialize.h"
+#include "lobby/webpanel/SampleWebView.h"
 #include "messages/Startup.h"
 #include "shell/adverts/AdManager.h"
 #include "shell/adverts/SampleAdvert.h"
@@ -43,6 +44,13 @@ void BuildCdnTestScene(SceneObject& root)
     root.Create<Preprocessor>();
 }
 
+QString FirstScene()
+{
+    if (platform::Settings::Instance->GetBool("TestCdnImages"))
+        return TestCdnImages::SceneName;
+    return platform::Settings::Instance->GetBool("PageTest") ? SampleWebView::SceneName : Scenes::Loading;
+}
+
 } // namespace
 
 Application::Application()
@@ -68,7 +76,7 @@ Application::Application()
     m_scenes.AddScene(Scenes::Loading, BuildLoadingScene);
     m_scenes.AddScene(Scenes::Main, BuildMainScene);
     m_scenes.AddScene(TestCdnImages::SceneName, BuildCdnTestScene);
-    const bool testsCdn = platform::Settings::Instance->GetBool("TestCdnImages");
-    m_scenes.LoadScene(testsCdn ? TestCdnImages::SceneName : Scenes::Loading);
+    m_scenes.AddScene(SampleWebView::SceneName, [](SceneObject& root) { root.Create<SampleWebView>(); });
+    m_scenes.LoadScene(FirstScene());
     m_stage.Window().show();
 }

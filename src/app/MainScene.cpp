@@ -1,8 +1,12 @@
 #include "app/MainScene.h"
 
+#include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/webpanel/PublicWebViewPanel.h"
 #include "shell/UI_Manager.h"
 
 void BuildMainScene(SceneObject& root)
 {
-    root.Create<UI_Manager>();
+    auto* ui = root.Create<UI_Manager>();
+    ui->Create<PublicWebViewPanel>();
+    root.Create<GamesDownloadManager>();
 }

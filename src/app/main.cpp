@@ -24,6 +24,8 @@ int Run(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    // The browser is loaded much later, but can share its pictures with the window only if this is said now.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication qt(argc, argv);
     const SystemClock clock;
     Random random;

@@ -41,9 +41,10 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
     const QCommandLineOption push("push", R"(Start as by a tap on a push message with this data: {"place":"5"}.)",
                                   "JSON");
     const QCommandLineOption testCdnImages("test-cdn-images", "For developers: show a test server's room cards.");
+    const QCommandLineOption pageTest("page-test", "For developers: load a game page and show what it says.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
-    const QList options{settings, profile, push, testCdnImages, help, version};
+    const QList options{settings, profile, push, testCdnImages, pageTest, help, version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -69,6 +70,8 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments)
         launch.tappedPush = ReadTappedPush(parser.value(push));
     if (parser.isSet(testCdnImages))
         launch.settingOverrides["TestCdnImages"] = true;
+    if (parser.isSet(pageTest))
+        launch.settingOverrides["PageTest"] = true;
     launch.profilePath = Profile(parser.value(profile)).Root().Path();
     return launch;
 }

@@ -27,6 +27,8 @@ void AppDriver::Start()
     fakes.notifications = std::make_unique<FakeNotificationScheduler>();
     fakes.otherApps = std::make_unique<FakeOtherApps>();
     fakes.adNetwork = std::make_unique<FakeAdNetwork>();
+    if (!usesRealBrowser)
+        fakes.webBrowser = std::make_unique<FakeWebBrowser>();
     if (usesPushMailbox)
         fakes.pushMessaging = std::make_unique<platform::MailboxPushMessaging>(std::exchange(tappedPush, {}));
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdriver/StageDriver.h"
+#include "driver/FakeWebBrowser.h"
 #include "driver/Fakes.h"
 
 #include <QJsonObject>
@@ -28,6 +29,7 @@ public:
     FakeAudio& Audio() const { return dynamic_cast<FakeAudio&>(*platform::Audio::Instance); }
     FakeAnalytics& Analytics() const { return dynamic_cast<FakeAnalytics&>(*platform::Analytics::Instance); }
     FakeAdNetwork& Adverts() const { return dynamic_cast<FakeAdNetwork&>(*platform::AdNetwork::Instance); }
+    FakeWebBrowser& Browser() const { return dynamic_cast<FakeWebBrowser&>(*platform::WebBrowser::Instance); }
     platform::PushMessaging& Push() const { return *platform::PushMessaging::Instance; }
     FakeOtherApps& OtherApps() const { return dynamic_cast<FakeOtherApps&>(*platform::OtherApps::Instance); }
     const std::map<int, platform::Notification>& Reminders() const
@@ -51,6 +53,9 @@ public:
     bool usesPushMailbox = false;
     // With the mailbox: the message whose tap makes the next start, and only that one.
     std::optional<platform::PushMessage> tappedPush;
+
+    // From the next start pages run in the real browser, in real time: wait for them with TestEngine::WaitInRealTime.
+    bool usesRealBrowser = false;
 
 private:
     QTemporaryDir m_profile;

@@ -50,11 +50,11 @@ void GameDownloader::OnPageProgress(float progress)
     Progress = progress;
     emit progressChanged();
     m_fill.Cancel();
-    m_fill = StartTween(this,
-                        {.from = m_fillAmount, .to = Progress, .duration = FillDuration, .onUpdate = [this](double fill) {
-                             m_fillAmount = fill;
-                             emit progressChanged();
-                         }});
+    m_fill = StartTween(
+        this, {.from = m_fillAmount, .to = Progress, .duration = FillDuration, .onUpdate = [this](double fill) {
+                   m_fillAmount = fill;
+                   emit progressChanged();
+               }});
 }
 
 void GameDownloader::OnPageFinished(int statusCode, const QString&)

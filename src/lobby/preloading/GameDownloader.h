@@ -6,7 +6,7 @@
 namespace platform {
 class WebView;
 struct PageMessage;
-}
+} // namespace platform
 
 // Loads a game's page out of sight, again and again until the page says that it is ready or the player gives up.
 class GameDownloader : public PreloadWindow {

@@ -38,6 +38,5 @@ void GamesDownloadManager::FinishedDownloadingGame(const QString& url, GameDownl
 {
     gameDownloader->Destroy();
     downloadedUrls.push_back(url);
-    DataPersistanceUtility::SaveDataToPreferences(List<Text>(downloadedUrls),
-                                                  DownloadedUrlsKey);
+    DataPersistanceUtility::SaveDataToPreferences(List<Text>(downloadedUrls), DownloadedUrlsKey);
 }

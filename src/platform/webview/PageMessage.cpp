@@ -28,7 +28,8 @@ std::optional<PageMessage> PageMessage::Parse(const QString& text)
         return std::nullopt;
 
     const QString rest = text.mid(schemeLength + separator.size());
-    PageMessage message{.scheme = text.left(schemeLength), .path = Decoded(rest.section('?', 0, 0)), .rawMessage = text};
+    PageMessage message{
+        .scheme = text.left(schemeLength), .path = Decoded(rest.section('?', 0, 0)), .rawMessage = text};
     if (message.path.endsWith('/'))
         message.path.chop(1);
     for (const QString& argument : rest.section('?', 1).split('&', Qt::SkipEmptyParts))
