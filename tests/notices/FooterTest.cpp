@@ -38,6 +38,7 @@ TEST_F(FooterTabs, ATapOpensAndMarksItsTabOnce)
     EXPECT_EQ(app.Analytics().events.count("Click:People:Root"), 1);
     EXPECT_EQ(app.Analytics().events.count("Click:Shop:Root"), 2);
     EXPECT_TRUE(app.Analytics().events.filter(":People").size() == 1) << "no tutorial step outside the tutorial";
+    EXPECT_TRUE(app.Audio().heard.contains("tab"));
 }
 
 TEST_F(FooterTabs, ThePeopleTabIsAStepOfARunningTutorial)

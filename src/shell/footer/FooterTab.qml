@@ -35,7 +35,7 @@ TapArea {
         RedDotMark {
             id: dot
 
-            anchors.rightMargin: -Theme.gap
+            anchors.rightMargin: -Theme.wideGap
         }
     }
     CaptionLabel {
