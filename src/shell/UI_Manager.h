@@ -52,6 +52,7 @@ public:
 
     // A tap on an avatar opens that player's profile, unless it is a bot's. A row that keeps what its avatar does as
     // an action has that set here.
+    static constexpr int BotId = -2;
     void AvatarClicked(int friendId);
     void AvatarClickedInGame(int friendId);
     static void SetAvatarButtonHandler(std::function<void()>& avatarButton, int friendId);

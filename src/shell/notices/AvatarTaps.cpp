@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int BotId = -2;
 constexpr Seconds PauseBeforeProfile = 0.2s;
 
 void OpenProfileOverGame(int friendId)

@@ -66,6 +66,7 @@ QtObject {
     readonly property int popupWidth: 936
     readonly property int headerHeight: 216
     readonly property int footerHeight: 192
+    readonly property int gameChatHeight: 528
 
     readonly property real disabledOpacity: 0.45
     readonly property real popupDim: 0.7

@@ -7,6 +7,7 @@ Item {
 
     property alias titleKey: label.textKey
     property alias title: label.text
+    property alias titleColor: label.color
     property string backName: "backBtn"
     property bool canGoBack: true
     property alias actions: actions.data
