@@ -49,6 +49,15 @@ public:
     virtual void ShowMissionProgress(const common::nimbo::MissionTask&) {}
 };
 
+class VipBadges {
+public:
+    virtual ~VipBadges() = default;
+
+    // The player's VIP state may have changed.
+    virtual void SetVipBadges() {}
+};
+
+inline Port<VipBadges> vipBadges;
 inline Port<GameScreen> gameScreen;
 inline Port<TutorialState> tutorial;
 inline Port<Mascot> mascot;

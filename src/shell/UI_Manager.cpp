@@ -5,6 +5,7 @@
 #include "shell/banners/BannerNotificationManager.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/footer/Footer.h"
+#include "shell/header/HeaderPanel.h"
 #include "shell/notices/ProgressNotices.h"
 #include "shell/reddots/RedDotManager.h"
 #include "shell/seasons/SpecialTheme.h"
@@ -19,7 +20,8 @@
 #include "ui/theme/Appearance.h"
 
 UI_Manager::UI_Manager()
-    : loadingPanel(Create<UI_LoadingPanel>())
+    : headerPanel(Create<HeaderPanel>())
+    , loadingPanel(Create<UI_LoadingPanel>())
     , inGamePanelsParent(Create<SceneObject>())
     , footer(Create<Footer>())
     , m_specialTheme(Create<SpecialTheme>())
@@ -68,8 +70,10 @@ void UI_Manager::HideLoadingCompletely()
 
 void UI_Manager::ToggleInGameState(bool isInGame)
 {
-    if (Stage::Instance)
-        Stage::Instance->SetLayersShown(Layer::Scene, Layer::Popups, !isInGame);
+    if (!Stage::Instance)
+        return;
+    Stage::Instance->SetLayersShown(Layer::Scene, Layer::Popups, !isInGame);
+    Stage::Instance->SetLayersShown(Layer::FlyIns, Layer::FlyIns, !isInGame);
 }
 
 void UI_Manager::ToggleShowHideInGameCanvas(bool show)

@@ -10,12 +10,14 @@
 
 class Footer;
 class SpecialTheme;
+class HeaderPanel;
 class UI_LoadingPanel;
 class UI_WindowBase;
 
 namespace common::nimbo {
+struct CostInfo;
 struct LocaliseString;
-}
+} // namespace common::nimbo
 
 enum class Theme { Light = 0, Dark = 1 };
 
@@ -66,6 +68,11 @@ public:
     void ToggleInGameState(bool isInGame);
     void ToggleShowHideInGameCanvas(bool show);
 
+    // The header. Its experience bar is refreshed every time, and the shop's badges with its VIP state.
+    void UpdateAvatarAndResources(bool coins, bool tickets, bool avatar, bool vipState, bool nickname);
+    // The name of the currency in which a price is shown, and nothing for a free one.
+    static QString GetCostInfoWord(const Record<common::nimbo::CostInfo>& costInfo);
+
     // Look and language
     Theme SelectedTheme() const { return selectedTheme; }
     void SelectTheme(Theme theme);
@@ -78,6 +85,7 @@ public:
     // Kept by the level checks. Achievement notices wait while it is set.
     bool isInLevelUp = false;
 
+    HeaderPanel* const headerPanel;
     UI_LoadingPanel* const loadingPanel;
     SceneObject* const inGamePanelsParent;
 

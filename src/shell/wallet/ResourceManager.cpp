@@ -2,6 +2,7 @@
 
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/time/Utility.h"
 #include "transport/session/NetworkManager.h"
 
 void ResourceManager::IncreaseReward(Record<nimbo::RewardInfo> rewardInfo, int vipBonus, const QString& itemType,
@@ -72,6 +73,16 @@ void ResourceManager::SetPlayerXpLevel(Record<nimbo::XpLevelInfo> nextLevel)
     reward.Edit().Coin = nextLevel->Reward->Coin;
     level = *nextLevel;
     level.Reward = reward;
+}
+
+int ResourceManager::GetVipDaysRemaining() const
+{
+    return Utility::SecondsToDays(Holdings().VIPAccountDuration);
+}
+
+int ResourceManager::GetVipDaysTotal() const
+{
+    return Utility::SecondsToDays(Holdings().VIPAccountTotalDuration);
 }
 
 const nimbo::ResourceInfo& ResourceManager::Holdings()

@@ -58,6 +58,8 @@ public:
     bool HasGift(int value) const { return Holdings().Gift >= value; }
 
     bool IsVip() const { return Holdings().IsVip(); }
+    int GetVipDaysRemaining() const;
+    int GetVipDaysTotal() const;
 
     bool HasStickerPack(int packId) const;
     bool HasCosmetic(int gameId, int cosmeticTypeID, int cosmeticId) const;

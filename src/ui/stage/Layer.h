@@ -14,6 +14,7 @@ enum class Layer {
     Tutorial,
     Celebrations, // level-up and achievement pop-ups
     Dialogs,
+    FlyIns,  // rewards on their way to the header
     Notices, // banners and toasts
     LoadingOverlay,
     Advert, // stands for a screen of the advert network's own

@@ -36,6 +36,9 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color scrim: "#000000"
     readonly property color brand: "#5B3DF5"
+    readonly property color experience: "#6CCBFF"
+    readonly property color headline: "#F29510"
+    readonly property color noHeadline: "#999999"
 
     readonly property int displaySize: 84
     readonly property int titleSize: 60
