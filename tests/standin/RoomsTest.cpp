@@ -1,10 +1,13 @@
 #include "driver/TestEngine.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Leaderboards.h"
+#include "messages/hub/PicturePaths.h"
 #include "messages/hub/Resources.h"
+#include "messages/hub/Shop.h"
 #include "standin/ScriptedClient.h"
 #include "standin/StandIn.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <gmock/gmock.h>
@@ -190,6 +193,30 @@ TEST_F(RoomsTest, GuestsHearWhenTheOwnerCancels)
     sara.Ask<CancelMatchmakingRes>(CancelMatchmakingReq{.RoomID = roomId});
     engine.Settle();
     EXPECT_EQ(omid.Pushes<FindMatchUpdate>().at(0).ErrorReason, MatchmakingErrorReason::CanceledByOwner);
+}
+
+TEST_F(RoomsTest, EveryPictureAndPageThatTheLobbyLoadsIsThere)
+{
+    const GameConfigs& configs = standIn.configs;
+    QStringList paths{"Shop/" + sara.User().SpecialOffers.At(0)->PurchaseItem->NewImage};
+    const auto& cat = *configs.Cat;
+    for (const Text& part : {cat.HeadImage, cat.BodyImage, cat.ArmImage, cat.LegImage, cat.TailImage, cat.WingImage,
+                             cat.EyeImage, cat.ParticleImage, cat.GunImage})
+        paths << PicturePath(configs.AssetManager->CatArtsFolder, part);
+    for (const auto& game : configs.Games) {
+        paths << LobbyTilePath(*game);
+        for (const Text& file :
+             {game->ImageURL, game->ThumbnailUrl, game->IconURL, game->NewBannerURL, game->TutorialURL})
+            paths << PicturePath(game->NameEn, file);
+        for (const auto& skin : rooms.tableOptions[game->ID].Skins)
+            paths << RoomSkinPath(configs, *game, *skin);
+        for (const auto& roomType : game->RoomTypes)
+            paths << roomType->URL.section("/assets/", 1);
+    }
+
+    paths.removeAll({});
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFile::exists(":/standin/assets/" + path)) << qPrintable(path);
 }
 
 } // namespace

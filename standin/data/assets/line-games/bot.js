@@ -1,0 +1,70 @@
+import { report } from './host.js';
+import { pause } from './pause.js';
+
+const ThinkingTime = 650;
+const Foresight = 4; // moves
+
+// How much a cell adds to the lines that either player can still make.
+function worth(board, cell) {
+    let sum = 0;
+    for (const line of board.linesThrough[cell]) {
+        const counts = [0, 1].map(seat => line.filter(other => board.cells[other] === seat).length);
+        if (counts.includes(0))
+            sum += 3 ** Math.max(...counts);
+    }
+    return sum;
+}
+
+// 1 when taking the cell wins by force within so many moves, -1 when it loses so, and otherwise 0.
+function outlook(board, seat, cell, moves) {
+    if (board.lineMadeBy(seat, cell))
+        return 1;
+    if (moves === 1)
+        return 0;
+    board.cells[cell] = seat;
+    const replies = board.choices.map(reply => outlook(board, 1 - seat, reply, moves - 1));
+    board.cells[cell] = null;
+    return replies.length > 0 ? -Math.max(...replies) : 0;
+}
+
+// The rival that the page plays itself. At level 1 it leaves nothing to chance and blocks only once in a round, at
+// level 2 it always blocks, and from level 3 on it looks ahead on most of its turns.
+export class Bot {
+    seat = 1;
+    drawnRoundsAllowed = 3;
+    #level;
+    #blockedOn = null;
+
+    constructor(level) {
+        this.#level = level;
+    }
+
+    async nextMove(board) {
+        await pause(ThinkingTime);
+        const completing = seat => board.choices.find(cell => board.lineMadeBy(seat, cell));
+        const win = completing(this.seat);
+        if (win !== undefined)
+            return win;
+
+        const threat = completing(1 - this.seat);
+        if (threat !== undefined && (this.#level > 1 || this.#blockedOn !== board)) {
+            this.#blockedOn = board;
+            return threat;
+        }
+
+        const looksAhead = this.#level > 2 && Math.random() < 0.7;
+        const rated = board.choices.filter(cell => cell !== threat || board.choices.length === 1).map(cell => ({
+            cell,
+            rating: worth(board, cell) + (this.#level > 1 ? 3 * Math.random() : 0)
+                + (looksAhead ? 1000 * outlook(board, this.seat, cell, Foresight) : 0),
+        }));
+        return rated.reduce((best, next) => next.rating > best.rating ? next : best).cell;
+    }
+
+    hear() {}
+
+    async settle(result) {
+        report('EndGameWithBot', { Result: result });
+        return result;
+    }
+}
