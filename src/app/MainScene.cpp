@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "shell/UI_Manager.h"
@@ -9,4 +10,5 @@ void BuildMainScene(SceneObject& root)
     auto* ui = root.Create<UI_Manager>();
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();
+    root.Create<MatchmakingManager>();
 }

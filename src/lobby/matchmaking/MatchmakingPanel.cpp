@@ -1,0 +1,129 @@
+#include "lobby/matchmaking/MatchmakingPanel.h"
+
+#include "engine/DelayedCall.h"
+#include "lobby/matchmaking/MatchmakingManager.h"
+#include "messages/hub/PicturePaths.h"
+#include "shell/Ports.h"
+#include "shell/UI_Manager.h"
+#include "shell/requests/Request.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/windows/BackManager.h"
+#include "transport/session/NetworkManager.h"
+
+namespace {
+
+constexpr Seconds TimeToCancel = 5s;
+constexpr int HeightAboveSeats = 380;
+constexpr int SeatRowHeight = 200;
+// Far more than any game seats. It keeps an absurd capacity from freezing the app.
+constexpr int LargestRoom = 64;
+
+} // namespace
+
+MatchmakingPanel::MatchmakingPanel(int gameStartTime, Record<nimbo::GameConfigs::GameConfig> gameConfig,
+                                   Record<nimbo::GameRoomInfo> room)
+    : ViewObject(Layer::Matchmaking)
+    , roomInfo(std::move(room))
+    , m_game(std::move(gameConfig))
+    , m_gameStartTime(gameStartTime)
+    , m_canCancel(!shell::tutorial->IsInTutorial())
+{
+    m_ownSeat->SetInfo(nimbo::ShortUserInfo(*NetworkManager::ActiveUser));
+    for (int seat = 1; seat < std::min(roomInfo->Capacity, LargestRoom); ++seat)
+        createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
+    connect(countDown, &CountDown::textChanged, this, &MatchmakingPanel::changed);
+}
+
+void MatchmakingPanel::OnCreated()
+{
+    m_popup->Play();
+    SoundManager::PlayStartMatchmakingSfx();
+    countDown->StartTimer(
+        Clock::Instance->UtcNow().addSecs(m_gameStartTime), [this] { MatchmakingTimerFinished(); },
+        CountDownFormat::OnlySeconds);
+    BackManager::instance->SetDontDoAnything(true);
+    CallAfter(this, TimeToCancel, [this] { HideCancelBtn(); });
+}
+
+void MatchmakingPanel::OnDestroyed()
+{
+    countDown->StopTimer();
+    BackManager::instance->SetDontDoAnything(false);
+}
+
+void MatchmakingPanel::UpdatePlayersList(const Records<nimbo::ShortUserInfo>& players)
+{
+    if (players.IsNull())
+        return;
+
+    for (PlayerInfoHolderInMatchmaking* seat : std::as_const(createdOpponents)) {
+        const auto isInSeat = [seat](const auto& player) { return player && seat->Holds(player->ID); };
+        if (seat->InfoIsSet() && std::ranges::none_of(players, isInSeat))
+            seat->PlayIdleAnimation();
+    }
+    for (const auto& player : players) {
+        const auto holdsPlayer = [&player](const auto* seat) { return seat->Holds(player->ID); };
+        if (!player || holdsPlayer(m_ownSeat) || std::ranges::any_of(createdOpponents, holdsPlayer))
+            continue;
+        const auto free = std::ranges::find(createdOpponents, false, &PlayerInfoHolderInMatchmaking::InfoIsSet);
+        if (free != createdOpponents.end())
+            (*free)->SetInfo(player);
+    }
+    emit changed();
+}
+
+void MatchmakingPanel::HideCancelBtn()
+{
+    m_canCancel = false;
+    emit changed();
+}
+
+void MatchmakingPanel::StopCountDown()
+{
+    countDown->StopTimer();
+    m_isStarting = true;
+    emit changed();
+}
+
+void MatchmakingPanel::Cancel()
+{
+    Request(MatchmakingManager::instance, NetworkManager::SendCancelMatchmaking, roomInfo->RoomID, roomInfo->GameID)
+        .Then();
+    HideCancelBtn();
+    MatchmakingManager::Abandoned.Raise(true);
+    Destroy();
+    SoundManager::PlayClickSfx();
+}
+
+void MatchmakingPanel::MatchmakingTimerFinished()
+{
+    HideCancelBtn();
+    MatchmakingManager::Abandoned.Raise(false);
+    Destroy();
+}
+
+QString MatchmakingPanel::GameName() const
+{
+    return UI_Manager::LocalisedString(m_game->LocalisedName);
+}
+
+QString MatchmakingPanel::GameImage() const
+{
+    return nimbo::PicturePath(m_game->NameEn, m_game->ThumbnailUrl);
+}
+
+int MatchmakingPanel::BoxHeight() const
+{
+    return HeightAboveSeats + SeatRowHeight * int(createdOpponents.size() / 2 + 1);
+}
+
+int MatchmakingPanel::SeatedPlayers() const
+{
+    return 1 + int(std::ranges::count_if(createdOpponents, &PlayerInfoHolderInMatchmaking::InfoIsSet));
+}
+
+double MatchmakingPanel::ShareOfTimeLeft() const
+{
+    const Seconds left = std::chrono::milliseconds(Clock::Instance->UtcNow().msecsTo(countDown->DateTimeToReach()));
+    return std::clamp(left.count() / std::max(m_gameStartTime, 1), 0.0, 1.0);
+}

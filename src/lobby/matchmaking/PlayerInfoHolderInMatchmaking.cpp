@@ -1,0 +1,14 @@
+#include "lobby/matchmaking/PlayerInfoHolderInMatchmaking.h"
+
+#include "shell/UI_Manager.h"
+
+void PlayerInfoHolderInMatchmaking::SetInfo(const Record<nimbo::ShortUserInfo>& newPlayer)
+{
+    userInfo = newPlayer;
+    emit changed();
+}
+
+QString PlayerInfoHolderInMatchmaking::Headline() const
+{
+    return UI_Manager::LocalisedString(userInfo->LocalisedHeadlineAchievementTitle);
+}
