@@ -2,6 +2,7 @@
 #include "engine/FramePump.h"
 #include "engine/Random.h"
 #include "standin/StandIn.h"
+#include "standin/families/Families.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ try {
         .httpPort = Port(parser.value(httpPort)),
         .hubTls = parser.isSet(tls) ? std::optional(ReadTls(parser.value(tls))) : std::nullopt,
     });
+
+    standin::ServePopup(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -12,10 +12,16 @@ class StandIn;
 // The two steps that open a connection to any framed server.
 void ServeSignIn(FramedServer& server);
 
+// The start-up announcement. It would cover whatever a test looks at, so it is served only to those who ask for it.
+void ServePopup(StandIn& standIn);
+
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
+void ServeFeedback(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
+void ServeGiftCodes(StandIn& standIn);
+void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
@@ -25,9 +31,24 @@ void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 
+// clang-format off
 inline constexpr std::array Families{
-    ServeAdverts, ServeAssets,    ServeDiscovery, ServeGameEnd,   ServeLeaderboards, ServeMatchmaking,
-    ServeOffers,  ServePageGames, ServePush,      ServeResources, ServeSession,      ServeTables,
+    ServeAdverts,
+    ServeAssets,
+    ServeDiscovery,
+    ServeFeedback,
+    ServeGameEnd,
+    ServeGiftCodes,
+    ServeInvitations,
+    ServeLeaderboards,
+    ServeMatchmaking,
+    ServeOffers,
+    ServePageGames,
+    ServePush,
+    ServeResources,
+    ServeSession,
+    ServeTables,
 };
+// clang-format on
 
 } // namespace standin
