@@ -25,4 +25,5 @@ struct Dialog {
     bool showCheckBox = false;
     QString checkBoxContent;
     bool checkBoxDefaultValue = false;
+    bool closesOnBack = true;
 };

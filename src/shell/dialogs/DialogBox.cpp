@@ -9,9 +9,15 @@ DialogBox::DialogBox(Owner owner, Dialog dialog)
 {
 }
 
+void DialogBox::OnBackClicked()
+{
+    if (m_dialog.closesOnBack)
+        Destroy();
+}
+
 void DialogBox::CloseAndRun(const Dialog::Action& action)
 {
-    OnBackClicked();
+    Destroy();
     if (m_owner && action)
         action(m_checked);
 }

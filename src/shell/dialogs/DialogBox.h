@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE void LeftButtonClicked() { CloseAndRun(m_dialog.onLeftButtonClick); }
 
     // Runs neither button's action.
-    void OnBackClicked() override { Destroy(); }
+    void OnBackClicked() override;
 
 signals:
     void checkedChanged();
