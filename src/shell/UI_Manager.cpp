@@ -5,11 +5,18 @@
 #include "shell/banners/BannerNotificationManager.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/footer/Footer.h"
+#include "shell/gifts/InvitationRewards.h"
 #include "shell/header/HeaderPanel.h"
 #include "shell/notices/ProgressNotices.h"
+#include "shell/popup/Window_Popup.h"
+#include "shell/quit/Window_Quit.h"
+#include "shell/rate/Window_Rate.h"
 #include "shell/reddots/RedDotManager.h"
 #include "shell/seasons/SpecialTheme.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/startup/ForcedLogout.h"
+#include "shell/startup/StartSequence.h"
+#include "shell/support/Window_Support.h"
 #include "shell/toasts/SnackbarManager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
@@ -33,6 +40,14 @@ UI_Manager::UI_Manager()
     Create<BannerNotificationManager>();
     Create<RedDotManager>();
     Create<ProgressNotices>();
+
+    Create<Window_Popup>();
+    Create<Window_Quit>();
+    Create<Window_Rate>();
+    Create<Window_Support>();
+    Create<InvitationRewards>();
+    Create<ForcedLogout>();
+    Create<StartSequence>();
 }
 
 void UI_Manager::OnCreated()

@@ -4,6 +4,7 @@
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
 #include "shell/footer/ShopTabs.h"
+#include "shell/links/NewsOrMessageItemOnClickPlace.h"
 #include "shell/push/PushNotifAction.h"
 #include "shell/windows/WindowArgs.h"
 #include "shell/windows/WindowType.h"
@@ -58,6 +59,14 @@ public:
     void AvatarClicked(int friendId);
     void AvatarClickedInGame(int friendId);
     static void SetAvatarButtonHandler(std::function<void()>& avatarButton, int friendId);
+
+    // Links and tapped push messages. One that is malformed, or names nothing that is known, does nothing.
+    void OpenLink(const QString& link);
+    void OpenPlace(NewsOrMessageItemOnClickPlace place);
+    void HandlePushNotifAction();
+
+    void OpenSupport(const QString& title);
+    void ShowVipClaimSuccessDialogBox(const QString& title, int seconds);
 
     // The loading overlay. For a hub request use Request::WithOverlay, which cannot forget to hide it.
     void ShowLoading(bool showInstantly = false);

@@ -33,6 +33,8 @@ QString Written(const QVariant& value, int language)
     }
 }
 
+} // namespace
+
 // A line takes its direction from its first letter, so a Persian sentence that opens with a Latin name would be laid
 // out backwards, and likewise the other way round.
 QString InReadingOrder(const QString& line, int language)
@@ -43,8 +45,6 @@ QString InReadingOrder(const QString& line, int language)
         return line;
     return (rtl ? RightToLeftMark : LeftToRightMark) + line;
 }
-
-} // namespace
 
 QString Get(const QString& key, const QVariantList& values, int language)
 {

@@ -19,6 +19,9 @@ QString Number(qint64 value, int language = LocalizationManager::CurrentLanguage
 // A text such as "04:59" with the language's digits.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
+// For a line that is joined by hand and may start with a name in the other script. Get does this itself.
+QString InReadingOrder(const QString& line, int language = LocalizationManager::CurrentLanguageIndex());
+
 } // namespace Texts
 
 // Marks a key that is not written inside its lookup, as in a table, so that the check of the text table finds it.

@@ -66,6 +66,7 @@ QtObject {
     readonly property int smallPicture: 132
     readonly property int picture: 240
     readonly property int largePicture: 384
+    readonly property int posterHeight: 630 // of a picture as wide as a pop-up
     readonly property int popupWidth: 936
     readonly property int headerHeight: 216
     readonly property int footerHeight: 192
