@@ -2,11 +2,14 @@
 
 #include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "shell/UI_Manager.h"
 
 void BuildMainScene(SceneObject& root)
 {
+    // First, so that every screen knows from its own start whether this is a newcomer's first session.
+    shell::tutorial.Connect(root.Create<TutorialManager>());
     auto* ui = root.Create<UI_Manager>();
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();

@@ -78,6 +78,7 @@ QtObject {
     readonly property int pressDuration: 60
     readonly property int switchDuration: 150
     readonly property int popDuration: 360
+    readonly property int pointDuration: 500
     readonly property int spinDuration: 900
     readonly property int driftDuration: 18000
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "lobby/tutorial/TutorialPhase.h"
+#include "transport/hub/HubTypes.h"
+#include "ui/stage/ViewObject.h"
+
+// What the overlay shows until the next step.
+struct TutorialStep {
+    // The control under the hole, by its objectName: "UI_GamePanel/gamesPanel" looks inside another. A name holds for
+    // either language and any height of screen, as coordinates would not. Without one the whole screen is dimmed.
+    QString mask;
+    QString description; // without one there is no box
+    bool showOkButton = false;
+    QString buttonText;
+    std::function<void()> okButtonAction;
+    // The overlay lets taps through.
+    bool clickableInsideMask = false;
+};
+
+// One phase of the tutorial, and its overlay: a dimmed screen with a hole over one control, a few words and a pointing
+// hand. A phase counts as running for as long as it is active.
+class TutuorialPhaseBase : public ViewObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by TutorialManager")
+    Q_PROPERTY(QString descriptionText READ DescriptionText NOTIFY stepChanged)
+    Q_PROPERTY(QString descriptionButtonText READ DescriptionButtonText NOTIFY stepChanged)
+    Q_PROPERTY(bool showsOkButton READ ShowsOkButton NOTIFY stepChanged)
+    Q_PROPERTY(bool catchesTouches READ CatchesTouches NOTIFY stepChanged)
+    Q_PROPERTY(bool showsHand MEMBER m_showsHand NOTIFY stepChanged)
+    Q_PROPERTY(bool showsBorder MEMBER m_showsBorder NOTIFY stepChanged)
+    Q_PROPERTY(QRectF mask MEMBER m_mask NOTIFY moved)
+    Q_PROPERTY(double boxScale MEMBER m_boxScale NOTIFY moved)
+    Q_PROPERTY(bool yieldsToGame MEMBER m_yieldsToGame NOTIFY moved)
+
+public:
+    TutuorialPhaseBase();
+
+    virtual void StartPhase() { SetActive(true); }
+    virtual TutorialPhase GetTutorialPhase() const = 0;
+    virtual void SendTutorialEndPhaseRequest() = 0;
+
+    // What the player has done, from TutorialManager.
+    virtual void FriendsButtonClicked() {}
+    virtual void GroupsButtonClicked() {}
+    virtual void PublicGroupClicked() {}
+    virtual void GameItemClicked() { ClosePlanel(true); }
+    virtual void EndGame(nimbo::GameResult) {}
+    virtual void ClaimedLevelUpReward() {}
+    virtual void AchievementUnlocked() {}
+    virtual void SelectNewbieAch() {}
+    virtual void SetHeadline() {}
+    virtual void SuggestGameClicked() {}
+    virtual void RegisterClicked() {}
+    virtual void AllGameAvailableStep2() {}
+    virtual void AllGameAvailableStep3() {}
+    virtual void StartMatchmaking() {}
+
+    virtual void Finish();
+
+    // Neither of these shows an overlay that is hidden. The hand points at the hole until the next step.
+    void SetStep(TutorialStep step);
+    void SetHand();
+    void ClosePlanel(bool notFinishedPhase);
+
+    QString DescriptionText() const { return m_step.description; }
+    QString DescriptionButtonText() const { return m_step.buttonText; }
+    bool ShowsOkButton() const { return m_step.showOkButton; }
+    bool CatchesTouches() const { return !m_step.clickableInsideMask; }
+    Q_INVOKABLE void OkButtonClicked() const;
+
+signals:
+    void stepChanged();
+    void moved();
+
+protected:
+    void OnActivated() override;
+
+    // For analytics.
+    QString ConfirmStepName;
+    QString QuitStepName;
+    Seconds animationTime = 400ms;
+
+private:
+    void Hide();
+    void ScaleBox(double to, Seconds duration, std::function<void()> onComplete = {});
+    Routine FollowControl();
+    QRectF MaskTarget();
+
+    TutorialStep m_step;
+    QPointer<QQuickItem> m_control;
+    QRectF m_mask;
+    QRectF m_formerMask;
+    double m_maskProgress = 1;
+    double m_boxScale = 0;
+    JobHandle m_maskTween;
+    JobHandle m_boxTween;
+    bool m_showsHand = false;
+    bool m_showsBorder = false;
+    bool m_yieldsToGame = false;
+};

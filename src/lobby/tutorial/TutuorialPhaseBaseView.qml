@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Pimora.Ui
+import Pimora.Lobby
+
+Item {
+    id: view
+
+    required property TutuorialPhaseBase controller
+    readonly property bool hasHole: controller.mask.width > 0
+    readonly property real rim: hasHole ? Theme.gap : 0
+
+    Item {
+        anchors.fill: parent
+        visible: !view.controller.yieldsToGame
+
+        Item {
+            id: hole
+
+            readonly property real radius: Math.min(Theme.popupRadius, width / 2, height / 2)
+
+            objectName: "mask"
+            x: view.controller.mask.x - view.rim
+            y: view.controller.mask.y - view.rim
+            width: view.controller.mask.width + 2 * view.rim
+            height: view.controller.mask.height + 2 * view.rim
+        }
+        Shape {
+            anchors.fill: parent
+
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: Qt.alpha(Theme.scrim, Theme.popupDim)
+
+                PathSvg {
+                    readonly property real r: hole.radius
+                    readonly property real across: hole.width - 2 * r
+                    readonly property real down: hole.height - 2 * r
+                    readonly property string arc: `a${r} ${r} 0 0 1`
+
+                    path: `M0 0H${view.width}V${view.height}H0z` + (view.hasHole
+                        ? `M${hole.x + r} ${hole.y}h${across}${arc} ${r} ${r}v${down}${arc} ${-r} ${r}`
+                          + `h${-across}${arc} ${-r} ${-r}v${-down}${arc} ${r} ${-r}z` : "")
+                }
+            }
+        }
+        TapBlocker { visible: view.controller.catchesTouches }
+        TutorialMaskBorder {
+            objectName: "maskBorder"
+            anchors { fill: hole; margins: -Theme.stroke }
+            radius: hole.radius + Theme.stroke
+            visible: view.hasHole && view.controller.showsBorder
+        }
+
+        Card {
+            id: box
+
+            readonly property real below: hole.y + hole.height + Theme.smallPicture
+            readonly property real above: hole.y - height - Theme.smallPicture
+            readonly property real lowest: view.height - height - Theme.footerHeight - Theme.pageMargin
+
+            objectName: "descrptionBox"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: !view.hasHole ? lowest : below <= lowest ? below : above >= Theme.pageMargin ? above : lowest
+            width: Theme.popupWidth
+            scale: view.controller.boxScale
+            visible: view.controller.descriptionText !== ""
+
+            RowLayout {
+                spacing: Theme.wideGap
+
+                Art { name: "logo"; size: Theme.touchTarget }
+                Label { objectName: "descriptionText"; text: view.controller.descriptionText }
+            }
+            PrimaryButton {
+                objectName: "okButton"
+                text: view.controller.descriptionButtonText
+                visible: view.controller.showsOkButton
+                onClicked: view.controller.OkButtonClicked()
+            }
+        }
+
+        // It comes from below, unless the hole lies at the foot of the screen.
+        Art {
+            id: hand
+
+            readonly property real middle: hole.y + hole.height / 2
+            readonly property bool fromAbove: middle + size + Theme.pageMargin > view.height
+            property real distance: 0
+
+            objectName: "hand"
+            name: "hand"
+            size: Theme.footerHeight
+            x: hole.x + (hole.width - size) / 2
+            y: fromAbove ? middle - size - distance : middle + distance
+            rotation: fromAbove ? 180 : 0
+            visible: view.hasHole && view.controller.showsHand
+
+            SequentialAnimation on distance {
+                loops: Animation.Infinite
+                running: hand.visible
+
+                NumberAnimation { to: Theme.pageMargin; duration: Theme.pointDuration; easing.type: Easing.OutQuad }
+                NumberAnimation { to: 0; duration: Theme.pointDuration; easing.type: Easing.InQuad }
+            }
+        }
+    }
+}
