@@ -28,7 +28,7 @@ void TutorialManager::OnStart()
 bool TutorialManager::IsInTutorial() const
 {
     return closedButNotFinishedPhase || isGoingToTutorial
-        || std::ranges::any_of(m_phases, [](const auto& entry) { return entry.second->IsActiveSelf(); });
+           || std::ranges::any_of(m_phases, [](const auto& entry) { return entry.second->IsActiveSelf(); });
 }
 
 void TutorialManager::StartPhase(TutorialPhase kind)

@@ -54,10 +54,11 @@ void TutuorialPhaseBase::SetStep(TutorialStep step)
     m_maskTween.Cancel();
     m_maskTween = StartTween(this, {.duration = animationTime,
                                     .onUpdate = [this](double progress) { m_maskProgress = progress; },
-                                    .onComplete = [this] {
-                                        m_showsBorder = true;
-                                        emit stepChanged();
-                                    }});
+                                    .onComplete =
+                                        [this] {
+                                            m_showsBorder = true;
+                                            emit stepChanged();
+                                        }});
     ScaleBox(0, animationTime / 2, [this] { ScaleBox(1, animationTime); });
 }
 
@@ -67,10 +68,11 @@ void TutuorialPhaseBase::ScaleBox(double to, Seconds duration, std::function<voi
     m_boxTween = StartTween(this, {.from = m_boxScale,
                                    .to = to,
                                    .duration = duration,
-                                   .onUpdate = [this](double scale) {
-                                       m_boxScale = scale;
-                                       emit moved();
-                                   },
+                                   .onUpdate =
+                                       [this](double scale) {
+                                           m_boxScale = scale;
+                                           emit moved();
+                                       },
                                    .onComplete = std::move(onComplete)});
 }
 
