@@ -28,6 +28,26 @@ TEST_F(Connection, ARefusedAttemptCanBeMadeAgain)
 }
 
 // ThreadSanitizer may report Qt's own hand-over of a resolved name, as it cannot see the locks inside Qt.
+TEST_F(Connection, AnAddressThatDoesNotAnswerTimesOutAfterFiveSeconds)
+{
+    // The system ignores callers once a listener's backlog is full.
+    QTcpServer busy;
+    busy.setListenBacklogSize(0);
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost));
+    busy.pauseAccepting();
+    QTcpSocket first;
+    first.connectToHost(QHostAddress::LocalHost, busy.serverPort());
+    ASSERT_TRUE(first.waitForConnected());
+
+    MakeConnection(busy.serverPort());
+    Connect();
+    engine.Advance(4.9s);
+    EXPECT_THAT(heard, IsEmpty());
+
+    EXPECT_EQ(Printed([this] { engine.Advance(0.2s); }), "Connection Timout\n");
+    EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
 TEST_F(Connection, AHostNameIsLookedUp)
 {
     MakeConnection(server.serverPort(), "localhost");

@@ -62,15 +62,15 @@ TEST_F(Tls, AWrongNameOrAnUntrustedCertificateIsRefused)
     }
 }
 
-TEST_F(Tls, ASilentServerTimesOutAfterFiveSeconds)
+TEST_F(Tls, AHandshakeHasTenSecondsOfItsOwn)
 {
     const platform::Settings tls({{"UseSSL", true}, {"TlsTrustedCertificates", certificate}});
     MakeConnection(server.serverPort());
     Connect();
-    engine.Advance(4.9s);
+    engine.Advance(9.9s);
     EXPECT_THAT(heard, IsEmpty());
 
-    EXPECT_EQ(Printed([this] { engine.Advance(0.2s); }), "Connection Timout\n");
+    EXPECT_THAT(Printed([this] { engine.Advance(0.2s); }), StartsWith("Connection failed : "));
     EXPECT_THAT(heard, ElementsAre("failed"));
 }
 

@@ -31,8 +31,9 @@ void TrustOnly(QSslSocket& socket, const QString& certificatesPath)
 
 } // namespace
 
-PeerSocket::PeerSocket(const IPeer& peer)
+PeerSocket::PeerSocket(const IPeer& peer, std::function<void()> onHandshakeBegun)
     : m_peer(peer)
+    , m_onHandshakeBegun(std::move(onHandshakeBegun))
 {
 }
 
@@ -54,6 +55,13 @@ void PeerSocket::Connect(const QString& host, std::uint16_t port, const std::opt
 
     Watch(std::make_unique<QSslSocket>());
     auto& socket = static_cast<QSslSocket&>(*m_Client);
+    QObject::connect(&socket, &QSslSocket::connected, [this] {
+        // Qt starts the handshake before it says that it has connected, and the handshake may be over by then.
+        if (m_state != State::Connecting)
+            return;
+        m_state = State::ShakingHands;
+        m_onHandshakeBegun();
+    });
     QObject::connect(&socket, &QSslSocket::encrypted, [this] { Open(); });
     if (!tls->trustedCertificates.isEmpty())
         TrustOnly(socket, tls->trustedCertificates);
@@ -64,6 +72,12 @@ void PeerSocket::TimeOutIfConnecting()
 {
     if (m_state == State::Connecting)
         FailToConnect("Connection Timout");
+}
+
+void PeerSocket::TimeOutIfShakingHands()
+{
+    if (m_state == State::ShakingHands)
+        FailToConnect("Connection failed : The TLS handshake timed out");
 }
 
 void PeerSocket::Disconnect()
@@ -123,7 +137,7 @@ void PeerSocket::HandleSocketError()
 {
     const QTcpSocket::SocketError error = m_Client->error();
     const QString message = m_Client->errorString();
-    if (m_state == State::Connecting) {
+    if (m_state == State::Connecting || m_state == State::ShakingHands) {
         FailToConnect((error == QTcpSocket::HostNotFoundError ? "Cannot reach destination: " : "Connection failed : ")
                       + message);
         return;

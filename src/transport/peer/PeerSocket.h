@@ -20,11 +20,12 @@ public:
         QString trustedCertificates; // a PEM file; the system's are trusted when empty
     };
 
-    explicit PeerSocket(const IPeer& peer);
+    PeerSocket(const IPeer& peer, std::function<void()> onHandshakeBegun);
     ~PeerSocket();
 
     void Connect(const QString& host, std::uint16_t port, const std::optional<Tls>& tls);
     void TimeOutIfConnecting();
+    void TimeOutIfShakingHands();
     void Disconnect();
 
     // Lets go of the socket without a word. After this the object may be destroyed on any thread.
@@ -34,7 +35,7 @@ public:
     MessageRouter& Router() { return m_router; }
 
 private:
-    enum class State { Idle, Connecting, Open, Closed };
+    enum class State { Idle, Connecting, ShakingHands, Open, Closed };
 
     void Watch(std::unique_ptr<QTcpSocket> socket);
     void Open();
@@ -48,6 +49,7 @@ private:
     void Abort(State next);
 
     const IPeer& m_peer;
+    const std::function<void()> m_onHandshakeBegun;
     State m_state = State::Idle;
     std::unique_ptr<QTcpSocket> m_Client;
     std::optional<PendingWork> m_hostLookup;

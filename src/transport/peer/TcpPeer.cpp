@@ -7,6 +7,9 @@
 namespace Sorvex::Networking {
 namespace {
 
+// Counted from the moment that TCP is up, which is where the connect time-out ends.
+constexpr Seconds HandshakeLimit = 10s;
+
 std::optional<PeerSocket::Tls> TlsOfTheBuild()
 {
     const platform::Settings& settings = *platform::Settings::Instance;
@@ -17,6 +20,14 @@ std::optional<PeerSocket::Tls> TlsOfTheBuild()
 
 } // namespace
 
+TcpPeer::TcpPeer()
+    : m_socket(*this, [this] {
+        m_mainThread.Append([this] { StartTimeout(HandshakeLimit, &PeerSocket::TimeOutIfShakingHands); });
+    })
+{
+    m_mainThread.RunFor(&m_mainThread);
+}
+
 TcpPeer::~TcpPeer()
 {
     m_thread->PostAndWait([this] { m_socket.Release(); });
@@ -24,11 +35,18 @@ TcpPeer::~TcpPeer()
 
 void TcpPeer::Connect(const QString& host, std::uint16_t port, std::chrono::milliseconds connectionTimeout)
 {
-    m_thread->Post([this, host, port, tls = TlsOfTheBuild()] { m_socket.Connect(host, port, tls); });
+    // Word of an earlier attempt's handshake must not replace this attempt's time-out.
+    m_mainThread.Run();
 
+    m_thread->Post([this, host, port, tls = TlsOfTheBuild()] { m_socket.Connect(host, port, tls); });
+    StartTimeout(connectionTimeout, &PeerSocket::TimeOutIfConnecting);
+}
+
+void TcpPeer::StartTimeout(Seconds limit, void (PeerSocket::*timeOut)())
+{
     m_timeout.Cancel();
-    m_timeout = CallAfter(&m_timeoutOwner, connectionTimeout,
-                          [this] { m_thread->Post([this] { m_socket.TimeOutIfConnecting(); }); });
+    m_timeout
+        = CallAfter(&m_mainThread, limit, [this, timeOut] { m_thread->Post(std::bind_front(timeOut, &m_socket)); });
 }
 
 void TcpPeer::Disconnect()

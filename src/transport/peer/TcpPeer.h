@@ -2,15 +2,17 @@
 
 #include "engine/Job.h"
 #include "transport/peer/IPeer.h"
+#include "transport/peer/MainThreadQueue.h"
 #include "transport/peer/NetworkThread.h"
 #include "transport/peer/PeerSocket.h"
 
 namespace Sorvex::Networking {
 
 // A framed TCP connection, in TLS when the setting UseSSL is on. It hands each call, in order, to its socket on the
-// network thread. Only the connect time-out stays on the main thread, where it follows the app's clock.
+// network thread. Only the time-outs stay on the main thread, where they follow the app's clock.
 class TcpPeer final : public IPeer {
 public:
+    TcpPeer();
     ~TcpPeer() override;
 
     void Connect(const QString& host, std::uint16_t port, std::chrono::milliseconds connectionTimeout) override;
@@ -20,9 +22,11 @@ public:
     void Unsubscribe(std::type_index pushClass, const void* subscriber) override;
 
 private:
+    void StartTimeout(Seconds limit, void (PeerSocket::*timeOut)());
+
     std::shared_ptr<NetworkThread> m_thread = NetworkThread::Share();
-    PeerSocket m_socket{*this};
-    QObject m_timeoutOwner;
+    Kestra::MainThreadQueue m_mainThread; // owns the time-out too
+    PeerSocket m_socket;
     JobHandle m_timeout;
 };
 
