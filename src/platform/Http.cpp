@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "engine/Log.h"
+
 namespace platform {
 namespace {
 
@@ -7,8 +9,13 @@ template <typename Argument>
 std::function<void(Argument)> WhileAlive(Owner owner, std::function<void(Argument)> callback)
 {
     return [owner, callback = std::move(callback)](Argument argument) {
-        if (owner && callback)
-            callback(argument);
+        // The caller is one of Qt's signals, through which nothing may be thrown.
+        try {
+            if (owner && callback)
+                callback(argument);
+        } catch (const std::exception& exception) {
+            Log::Exception(exception);
+        }
     };
 }
 

@@ -120,4 +120,16 @@ TEST_F(HttpClient, ACallbackIsDroppedWithItsOwner)
     EXPECT_EQ(Response().body, "next");
 }
 
+TEST_F(HttpClient, ACallbackThatThrowsDoesNotEndTheApp)
+{
+    http.Get(url, &owner, [this](const HttpResponse& arrived) {
+        keep(arrived);
+        throw std::runtime_error("the disk is full");
+    });
+    Serve(Answer("200 OK", "pong"));
+
+    EXPECT_EQ(Response().body, "pong");
+    EXPECT_EQ(PendingWork::Count(), 0);
+}
+
 } // namespace
