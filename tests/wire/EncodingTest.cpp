@@ -21,11 +21,17 @@
 #include "messages/games/SnakesAndLadders.h"
 #include "messages/games/TuttiFrutti.h"
 #include "messages/games/Words.h"
+#include "messages/hub/Account.h"
 #include "messages/hub/GameSession.h"
+#include "messages/hub/GiftEvent.h"
+#include "messages/hub/Groups.h"
+#include "messages/hub/Leaderboards.h"
+#include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Players.h"
 #include "messages/hub/Rooms.h"
 #include "messages/hub/Session.h"
+#include "messages/hub/ZurEvent.h"
 #include "samples/Samples.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +45,7 @@ namespace {
 
 struct Example {
     template <class T>
-    Example(const T& value, const char* hex)
+    Example(const T& value, const QString& hex)
         : expected(Body(hex))
         , written(wire::Encode(value))
         , json(wire::ToJson(value))
@@ -69,6 +75,9 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
     using framework::LinkCode;
     using framework::SessionArgs;
     const memorize::Card faceDown{.Number = 7, .Score = 10};
+    const QString noTime = "c7 0c ff 00*4 ff ff ff f1 88 6e 09 00";
+    const QString emptyCard = "00 c0 00 c0 c2 c2 c0 00 00 c0 c0 c2 c0";
+    const nimbo::LeaderboardPlayerInfo seventh{.Rank = 7, .Score = 120};
 
     const Example examples[] = {
         {200, "cc c8"},
@@ -92,7 +101,7 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {Map<int, int>{{2, 0}, {1, 0}}, "82 02 00 01 00"},
         {std::optional(false), "c2"},
         {Guid("ABABABAB-ABAB-ABAB-ABAB-ABABABABABAB"), "d9 24 6162*4 2d61626162*3 2d 6162*6"},
-        {DateTime(), "c7 0c ff 00*4 ff ff ff f1 88 6e 09 00"},
+        {DateTime(), noTime},
         {SinceEpoch(10s), "d6 ff 00 00 00 0a"},
         {SinceEpoch(10s + TimeSpan(1)), "d7 ff 00 00 01 90 00 00 00 0a"},
         {SinceEpoch(0x1'0000'0000s), "d7 ff 00 00 00 01 00*4"},
@@ -135,6 +144,32 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
 
         {With(nimbo::UserAchievement{.IsUnlocked = true}, &nimbo::Achievement::LocalisedTitle, nimbo::LocaliseString{}),
          "9c 00 c0*3 00 00 00 c3 c2 c2 92 c0 c0 c0"},
+        {nimbo::AuthenticateRes{}, "9c 00 c0*7 c2 c0*3"},
+        {nimbo::Avatar{}, "dc 00 33 00 c0*49 c2"},
+        {nimbo::XpLevelInfo{{1, 2, 3}}, "9d 01 02 03 c0*7 00 00 c0"},
+        {nimbo::LongerUserInfo{}, "dc 00 a2 " + emptyCard + " c0*37 c0 c2 c0*6 00 c2 c0 c0 00 00 "
+                                      + (noTime + ' ').repeated(3) + "00 " + (noTime + ' ').repeated(3) + "c2 " + noTime
+                                      + " c2*3 c0 c2 c2 c0*3 00 c0*67 c0 c2 00 c0 c2 00 c2*3 00*3"},
+        {Union<Message>(nimbo::ClaimRegistrationRewardRes{.HasInviteCode = true}), "92 d2 00 00 00 6e 91 c3"},
+        {nimbo::RegisterAccountReq{.Phone = "09", .Token = 12345, .InviteCode = ""},
+         "96 00 a2 30 39 cd 30 39 c0 c0 a0"},
+        {nimbo::CreateCustomRoomReq{{{}, 2, 0, nimbo::GameMode::UserCreated, 4, 1, true}, {}, 5, 3},
+         "9d 02 c0 00 02 04 01 c3 c0*4 05 03"},
+        {nimbo::EndGameWithBotReq{{}, 2, 9, nimbo::GameResult::Draw, {7, 8}, true}, "97 02 09 c0 02 c0 92 07 08 c3"},
+        {nimbo::GetPublicGroupsOnlineUsersCountRes{{}, Records<nimbo::PublicGroupInfo>::Empty()}, "92 c0 90"},
+        {nimbo::GetLeaderboardReq{{}, nimbo::LeaderboardType::Weekly, 12, 3}, "93 01 0c 03"},
+        {nimbo::GetLeaderboardTopUsersRes{{},
+                                          {nimbo::RoomTypeLeaderboard{.RoomTypeID = 3, .MyRank = -1, .MyScore = -1}}},
+         "92 91 94 c0 03 ff ff " + noTime},
+        {nimbo::GiftEventLeaderboardPlayerInfo{seventh, 5, true, 9},
+         "dc 00 49 " + emptyCard + " c0*37 07 78 c0*18 05 c3 09"},
+        {nimbo::MarathonWheelItemConfig{{.GameID = 5}, 0.25f}, "9b 00 05 c0*8 ca 3e 80 00 00"},
+        {nimbo::ZurEventInfo{.ID = 1, .RemainTime = 90min},
+         "9e 01 c0 c0 cf 00 00 00 0c 92 a6 9c 00 " + noTime + ' ' + noTime + " c2 c0*4 00 c0 c0"},
+        {chat::TextMessageInfo{}, "dc 00 34 c0 " + noTime + " 00 c0*47 00 c0"},
+        {chat::JoinToChannelReq{{}, -5, {}, nimbo::ShortUserInfo{}, false, chat::GroupOrFriend::Friend, 5},
+         "96 fb 00 9d " + emptyCard + " c2 01 05"},
+
         {ludo::EndGame{.WinnerPlayerNumber = 2}, "91 02"},
         {ludo::PawnStateMinimal{200, 0, 1, 0, -1}, "95 cc c8 00 01 00 ff"},
         {ludo::PlayerBackRes{}, "dc 00 36 00 00 c0 00 c0 00 c2 c0 c0*42 c2 c2 ca 00*4 c0"},
