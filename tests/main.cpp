@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     qputenv("QT_NO_GLIB", "1");
 
     testing::InitGoogleMock(&argc, argv);
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as in the app, for the browser
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,9 +15,9 @@ Rectangle {
     WebFrame {
         id: frame
 
+        objectName: "webFrame"
         anchors.fill: parent
-        visible: !webView.failed
-        opacity: webView.loading ? 0 : 1
+        visible: !webView.failed && !webView.loading
     }
     ColumnLayout {
         objectName: "spinner"

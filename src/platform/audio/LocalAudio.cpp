@@ -1,5 +1,7 @@
 #include "platform/audio/LocalAudio.h"
 
+#include "platform/MutedWarnings.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -13,10 +15,8 @@ namespace {
 bool HasOutputDevice()
 {
     [[maybe_unused]] static const bool connected = [] {
-        const QtMessageHandler handler
-            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const MutedWarnings muted;
         QMediaDevices::audioOutputs();
-        qInstallMessageHandler(handler);
         return true;
     }();
     return !QMediaDevices::defaultAudioOutput().isNull();

@@ -20,6 +20,22 @@ WebEngineView {
             console.info("${messageMark}" + address);
         });`
 
+    // A hidden page gets no animation frames, and a game that loads in its frame loop would never be ready.
+    readonly property string spareFrames: `{
+        const request = requestAnimationFrame, cancel = cancelAnimationFrame, timers = new Map;
+        window.cancelAnimationFrame = id => {
+            cancel(id);
+            clearTimeout(timers.get(id));
+            timers.delete(id);
+        };
+        window.requestAnimationFrame = callback => {
+            const run = time => { cancelAnimationFrame(id); callback(time); };
+            const id = request(run);
+            timers.set(id, setTimeout(() => run(performance.now()), 100));
+            return id;
+        };
+    }`
+
     function evaluate(script: string, call: int) {
         runJavaScript(script, result => view?.listener?.Evaluated(call, result))
     }
@@ -32,7 +48,6 @@ WebEngineView {
     // A phone's screen, until there is a frame to fill.
     width: 360
     height: 640
-    visible: false
     transformOrigin: Item.TopLeft
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -43,12 +58,11 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
     Component.onCompleted: {
-        userScripts.collection = [{
-            name: "relay",
-            sourceCode: relay,
-            injectionPoint: WebEngineScript.DocumentCreation,
-            worldId: WebEngineScript.ApplicationWorld
-        }]
+        const injectionPoint = WebEngineScript.DocumentCreation
+        userScripts.collection = [
+            { name: "relay", sourceCode: relay, injectionPoint, worldId: WebEngineScript.ApplicationWorld },
+            { name: "spareFrames", sourceCode: spareFrames, injectionPoint, worldId: WebEngineScript.MainWorld }
+        ]
         url = address
     }
 
@@ -61,10 +75,12 @@ WebEngineView {
         if (load.status === WebEngineView.LoadStartedStatus)
             listener?.Started(load.url)
         else if (load.status === WebEngineView.LoadSucceededStatus)
-            listener?.Finished(200, load.url)
-        else if (load.errorDomain === WebEngineView.HttpStatusCodeDomain)
+            listener?.Finished(load.errorCode || 200, load.url)
+        else if (load.status === WebEngineView.LoadStoppedStatus)
+            listener?.Stopped()
+        else if (load.errorCode > 0) // an HTTP status
             listener?.Finished(load.errorCode, load.url)
-        else if (load.status === WebEngineView.LoadFailedStatus)
+        else
             listener?.Failed(load.errorCode, load.errorString)
     }
     onRenderProcessTerminated: listener?.Crashed()

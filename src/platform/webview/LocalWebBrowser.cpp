@@ -1,5 +1,6 @@
 #include "platform/webview/LocalWebBrowser.h"
 
+#include "platform/MutedWarnings.h"
 #include "platform/webview/LocalWebPage.h"
 
 #include <QQmlComponent>
@@ -55,6 +56,8 @@ std::unique_ptr<WebPage> LocalWebBrowser::Open(const QString& url, WebPage::List
 {
     if (!m_runtime) {
         PrepareEnvironment();
+        // The import warns about its own types, and the browser about drawing without a graphics card.
+        const MutedWarnings muted;
         auto runtime = std::make_unique<Runtime>();
         runtime->profile = runtime->Create("BrowserProfile", {{"cachePath", m_folder.PathOf(CacheFolder)},
                                                               {"persistentStoragePath", m_folder.PathOf("storage")}});

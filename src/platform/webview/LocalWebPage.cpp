@@ -21,17 +21,19 @@ LocalWebPage::~LocalWebPage()
     if (!m_item)
         return;
     m_item->setProperty("listener", QVariant::fromValue<QObject*>(nullptr));
-    m_item->setVisible(false);
+    m_item->setParentItem(nullptr);
     m_item->deleteLater();
 }
 
-// The item undoes the canvas's scale and zooms the page instead, so that each of its pixels is one of the screen's.
 void LocalWebPage::Place(const Placement& placement)
 {
-    m_item->setVisible(placement.shown);
-    m_item->setParentItem(placement.frame);
+    // Out of sight, the item leaves the scene. Were it invisible instead, Qt 6.4 would crash with the page's process.
+    const bool inSight = placement.shown && placement.frame && placement.frame->isVisible();
+    m_item->setParentItem(inSight ? placement.frame : nullptr);
     if (!placement.frame || placement.frame->size().isEmpty())
         return;
+
+    // It undoes the canvas's scale and zooms the page instead, so that each of its pixels is one of the screen's.
     m_item->setSize((placement.frame->size() * placement.frameScale).toSize());
     m_item->setScale(1 / placement.frameScale);
     m_item->setProperty("zoomFactor", UnitsInCssPixel * placement.frameScale);

@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE void Progressed(float progress) { m_listener.OnProgress(progress); }
     Q_INVOKABLE void Finished(int statusCode, const QUrl& url) { m_listener.OnFinished(statusCode, url.toString()); }
     Q_INVOKABLE void Failed(int code, const QString& message) { m_listener.OnFailed(code, message); }
+    Q_INVOKABLE void Stopped() { m_listener.OnStopped(); }
     Q_INVOKABLE void WentTo(const QString& address) { m_listener.OnForeignAddress(address); }
     Q_INVOKABLE void CloseRequested() { m_listener.OnCloseRequested(); }
     Q_INVOKABLE void Crashed() { m_listener.OnCrashed(); }

@@ -32,6 +32,8 @@ public:
         virtual void OnProgress(float progress) = 0;
         virtual void OnFinished(int statusCode, const QString& url) = 0;
         virtual void OnFailed(int code, const QString& message) = 0;
+        // The load was given up, as for a link to a download, and the page stays as it was.
+        virtual void OnStopped() = 0;
         // The page tried to go to an address that is not the web's.
         virtual void OnForeignAddress(const QString& address) = 0;
         virtual void OnCloseRequested() = 0;

@@ -77,6 +77,7 @@ private:
     void OnProgress(float progress) override { PageProgressChanged.Raise(progress); }
     void OnFinished(int statusCode, const QString& url) override;
     void OnFailed(int code, const QString& message) override;
+    void OnStopped() override { SetState(State::Idle); }
     void OnForeignAddress(const QString& address) override;
     void OnCloseRequested() override { ShouldClose.Raise(); }
     void OnCrashed() override;

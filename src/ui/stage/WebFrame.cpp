@@ -7,6 +7,7 @@ WebFrame::WebFrame(QQuickItem* parent)
 {
     connect(this, &QQuickItem::widthChanged, this, &WebFrame::Hold);
     connect(this, &QQuickItem::heightChanged, this, &WebFrame::Hold);
+    connect(this, &QQuickItem::visibleChanged, this, &WebFrame::Hold);
     connect(&Stage::Instance->Canvas(), &QQuickItem::scaleChanged, this, &WebFrame::Hold);
 }
 
