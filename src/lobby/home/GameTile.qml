@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Lobby
+
+Item {
+    id: tile
+
+    required property UI_GameItem game
+    property bool wide: false
+
+    objectName: game.objectName
+    implicitHeight: face.implicitHeight + 2 * Theme.tinyGap + slab.lip
+
+    TapArea {
+        id: join
+
+        objectName: "joinButton"
+        anchors.fill: parent
+        text: tile.game.gameTitle
+        pressScale: 1
+        onClicked: tile.game.OnJoinButtonClick()
+    }
+
+    Slab {
+        id: slab
+
+        anchors.fill: parent
+        radius: Theme.cardRadius + Theme.tinyGap
+        sunk: join.down
+
+        ColumnLayout {
+            id: face
+
+            anchors { fill: parent; margins: Theme.tinyGap }
+            spacing: Theme.tinyGap
+
+            RemotePicture {
+                objectName: "gameImage"
+                path: tile.game.gameImage
+                radius: Theme.cardRadius
+                placeholderGlyph: "videogame_asset"
+                Layout.fillWidth: true
+                Layout.preferredHeight: tile.wide ? Theme.largePicture + 2 * Theme.pageMargin : Theme.largePicture - Theme.gap
+
+                TileTag {
+                    objectName: "onlinePlayersUI"
+                    anchors { left: parent.left; top: parent.top; margins: Theme.gap * 0.75 }
+                    color: Qt.alpha(Theme.ink, 0.75)
+                    text: tile.wide ? Texts.Get("Lobby_Online", [tile.game.onlinePlayers]) : Texts.Number(tile.game.onlinePlayers)
+                    visible: tile.game.onlinePlayers !== 0
+
+                    Rectangle { width: Theme.gap; height: width; radius: width / 2; color: Theme.online }
+                }
+                TileTag {
+                    objectName: "vipBonusBadge"
+                    anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
+                    text: Texts.Get("Lobby_Vip_Bonus", [tile.game.vipBonusValue])
+                    color: Theme.white
+                    visible: tile.game.vipBonusValue > 0
+
+                    Art { name: "crown"; size: Theme.smallIcon }
+                }
+                TileTag {
+                    objectName: "cashPrizeTag"
+                    anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
+                    text: Texts.Get("Lobby_Cash_Prize")
+                    visible: tile.game.hasCashPrize
+
+                    Glyph { name: "stars"; size: Theme.smallIcon; color: Theme.rewardText }
+                }
+                TapArea {
+                    objectName: "tutorBtn"
+                    anchors { right: parent.right; top: parent.top; margins: -Theme.gap * 0.75 }
+                    textKey: "Lobby_How_To_Play"
+                    pressScale: 0.85
+                    visible: tile.game.hasTutorial
+                    onClicked: tile.game.OnTutorialClick()
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Theme.icon + Theme.tinyGap / 2
+                        height: width
+                        radius: width / 2
+                        color: Qt.alpha(Theme.ink, 0.75)
+
+                        Glyph { anchors.centerIn: parent; name: "help_outline"; size: Theme.smallIcon; color: Theme.white }
+                    }
+                }
+            }
+
+            RowLayout {
+                spacing: Theme.tinyGap
+                Layout.leftMargin: Theme.gap
+                Layout.rightMargin: tile.wide ? Theme.tinyGap : 0
+                Layout.preferredHeight: Theme.touchTarget + (tile.wide ? Theme.tinyGap : 0)
+
+                ColumnLayout {
+                    spacing: 0
+
+                    HeadingLabel {
+                        objectName: "gameTitle"
+                        text: tile.game.gameTitle
+                        lines: 1
+                        font.pixelSize: tile.wide ? Theme.titleSize : Theme.bodySize
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.captionSize
+                    }
+                    RowLayout {
+                        objectName: "prize"
+                        spacing: Theme.tinyGap
+
+                        Art { name: "coin"; size: Theme.smallIcon; visible: tile.game.coinReward > 0 }
+                        CaptionLabel {
+                            textKey: tile.game.coinReward > 0 ? "Lobby_Prize" : tile.game.hasQuickMatch ? "Lobby_For_Fun" : "Lobby_With_Friends"
+                            values: [tile.game.coinReward]
+                            lines: 1
+                        }
+                    }
+                }
+                SuccessButton {
+                    objectName: "playBtn"
+                    textKey: "Lobby_Play"
+                    glyph: "play_arrow"
+                    visible: tile.wide
+                    Layout.fillWidth: false
+                    onClicked: tile.game.OnJoinButtonClick()
+                }
+                IconButton {
+                    objectName: "playBtn"
+                    textKey: "Lobby_Play"
+                    glyph: "play_arrow"
+                    color: Theme.success
+                    round: true
+                    visible: !tile.wide
+                    onClicked: tile.game.OnJoinButtonClick()
+                }
+            }
+        }
+    }
+}

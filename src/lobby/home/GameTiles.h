@@ -1,0 +1,29 @@
+#pragma once
+
+#include "lobby/home/UI_GameItem.h"
+
+// The lobby's grid: a tile for each game on offer, in the catalogue's order, and how many are playing each.
+class GameTiles : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the lobby")
+    Q_PROPERTY(QList<UI_GameItem*> tiles MEMBER m_tiles NOTIFY tilesChanged)
+
+public:
+    void Build(const QList<int>& cashPrizeGameIDs);
+    void RefreshOnlineCounts();
+
+    // Players or rooms, as the configuration chooses. 0 until the hub has told.
+    int GetOnlinePlayersValue(int gameId) const;
+    static int GetOnlinePlayersValue(const Record<nimbo::GameStatus>& gameStatus);
+
+signals:
+    void tilesChanged();
+
+private:
+    void OnGetGameLobbyStatus(const nimbo::GameLobbyStatusRes& res);
+
+    QList<UI_GameItem*> m_tiles;
+    Records<nimbo::GameStatus> gamesStatus;
+    bool waitSomeSecondsForGamesClick = true;
+};

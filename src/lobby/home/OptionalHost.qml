@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+
+// A row of a column for an embedded view that comes and goes. It takes no room while that view is away.
+ViewHost {
+    visible: content?.active ?? false
+    Layout.fillWidth: true
+}
