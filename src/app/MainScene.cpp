@@ -1,6 +1,8 @@
 #include "app/MainScene.h"
 
 #include "lobby/matchmaking/MatchmakingManager.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/mascot/Cat.h"
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
@@ -11,6 +13,8 @@ void BuildMainScene(SceneObject& root)
     // First, so that every screen knows from its own start whether this is a newcomer's first session.
     shell::tutorial.Connect(root.Create<TutorialManager>());
     auto* ui = root.Create<UI_Manager>();
+    auto* home = ui->Create<UI_GamePanel>();
+    shell::mascot.Connect(home->cat);
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();
     root.Create<MatchmakingManager>();

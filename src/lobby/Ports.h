@@ -9,11 +9,16 @@
 
 #include <QColor>
 
+class EventRow;
 class SceneObject;
 class ViewObject;
 
 namespace common::nimbo {
+struct GiftEventInfo;
 struct InGameChatColors;
+struct LeagueInfo;
+struct MarathonInfo;
+struct ZurEventInfo;
 }
 
 // Why a game's invitation is withdrawn from a chat. The chat server is told these numbers.
@@ -29,6 +34,31 @@ struct GameChatSetup {
     std::optional<int> continuedChannelId;
     Record<nimbo::InGameChatColors> colors;
 };
+
+// What the competitions show in the lobby. A row is made under `column` and filled.
+class EventScreens {
+public:
+    virtual ~EventScreens() = default;
+
+    virtual EventRow* CreateLeagueRow(SceneObject& /*column*/, const Record<nimbo::LeagueInfo>&) { return nullptr; }
+    virtual EventRow* CreateMarathonRow(SceneObject& /*column*/, const Record<nimbo::MarathonInfo>&) { return nullptr; }
+    virtual EventRow* CreateGiftEventRow(SceneObject& /*column*/, const Record<nimbo::GiftEventInfo>&) { return nullptr; }
+    virtual EventRow* CreateZurEventRow(SceneObject& /*column*/, const Record<nimbo::ZurEventInfo>&) { return nullptr; }
+    virtual void ShowMarathonWin() {}
+};
+
+// The bar that stands on the footer under the games.
+class LiveChat {
+public:
+    virtual ~LiveChat() = default;
+
+    // An embedded view, which the lobby deactivates to hide it.
+    virtual ViewObject* Bar() { return nullptr; }
+    virtual void Show() {}
+};
+
+inline Port<EventScreens> eventScreens;
+inline Port<LiveChat> liveChat;
 
 class GameChat {
 public:

@@ -30,25 +30,27 @@ Item {
         radius: Theme.cardRadius + Theme.tinyGap
         sunk: join.down
 
-        ColumnLayout {
+        GridLayout {
             id: face
 
             anchors { fill: parent; margins: Theme.tinyGap }
-            spacing: Theme.tinyGap
+            columns: tile.wide ? 2 : 1
+            columnSpacing: Theme.tinyGap
+            rowSpacing: Theme.tinyGap
 
             RemotePicture {
                 objectName: "gameImage"
                 path: tile.game.gameImage
                 radius: Theme.cardRadius
                 placeholderGlyph: "videogame_asset"
-                Layout.fillWidth: true
-                Layout.preferredHeight: tile.wide ? Theme.largePicture + 2 * Theme.pageMargin : Theme.largePicture - Theme.gap
+                size: Theme.gameArt
+                Layout.fillWidth: !tile.wide
 
                 TileTag {
                     objectName: "onlinePlayersUI"
                     anchors { left: parent.left; top: parent.top; margins: Theme.gap * 0.75 }
                     color: Qt.alpha(Theme.ink, 0.75)
-                    text: tile.wide ? Texts.Get("Lobby_Online", [tile.game.onlinePlayers]) : Texts.Number(tile.game.onlinePlayers)
+                    text: Texts.Get("Lobby_Online", [tile.game.onlinePlayers])
                     visible: tile.game.onlinePlayers !== 0
 
                     Rectangle { width: Theme.gap; height: width; radius: width / 2; color: Theme.online }
@@ -90,41 +92,44 @@ Item {
                 }
             }
 
-            RowLayout {
-                spacing: Theme.tinyGap
+            GridLayout {
+                columns: tile.wide ? 1 : 2
+                columnSpacing: 0
+                Layout.margins: tile.wide ? Theme.gap : 0
                 Layout.leftMargin: Theme.gap
-                Layout.rightMargin: tile.wide ? Theme.tinyGap : 0
-                Layout.preferredHeight: Theme.touchTarget + (tile.wide ? Theme.tinyGap : 0)
 
                 ColumnLayout {
-                    spacing: 0
+                    spacing: tile.wide ? Theme.tinyGap : 0
 
                     HeadingLabel {
                         objectName: "gameTitle"
                         text: tile.game.gameTitle
-                        lines: 1
+                        lines: tile.wide ? 2 : 1
                         font.pixelSize: tile.wide ? Theme.titleSize : Theme.bodySize
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: tile.wide ? Text.FixedSize : Text.HorizontalFit
                         minimumPixelSize: Theme.captionSize
                     }
                     RowLayout {
                         objectName: "prize"
                         spacing: Theme.tinyGap
 
-                        Art { name: "coin"; size: Theme.smallIcon; visible: tile.game.coinReward > 0 }
-                        CaptionLabel {
+                        Art { name: "coin"; size: tile.wide ? Theme.icon : Theme.smallIcon; visible: tile.game.coinReward > 0 }
+                        Label {
                             textKey: tile.game.coinReward > 0 ? "Lobby_Prize" : tile.game.hasQuickMatch ? "Lobby_For_Fun" : "Lobby_With_Friends"
                             values: [tile.game.coinReward]
                             lines: 1
+                            color: Theme.mutedText
+                            font.pixelSize: tile.wide ? Theme.bodySize : Theme.captionSize
+                            font.bold: true
                         }
                     }
                 }
+                Spacer { visible: tile.wide }
                 SuccessButton {
                     objectName: "playBtn"
                     textKey: "Lobby_Play"
                     glyph: "play_arrow"
                     visible: tile.wide
-                    Layout.fillWidth: false
                     onClicked: tile.game.OnJoinButtonClick()
                 }
                 IconButton {

@@ -4,6 +4,7 @@
 #include "lobby/home/EventRows.h"
 #include "lobby/home/GameTiles.h"
 #include "lobby/home/SpecialOfferCardInGameTab.h"
+#include "lobby/mascot/Cat.h"
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
 #include "shell/UI_Manager.h"
@@ -17,6 +18,7 @@ UI_GamePanel::UI_GamePanel()
     : UI_WindowBase(WindowType::GameSelection, Layer::TabWindows)
     , offer(Create<SpecialOfferCardInGameTab>())
     , events(Create<EventRows>())
+    , cat(Create<Cat>())
     , m_games(Create<GameTiles>())
 {
 }

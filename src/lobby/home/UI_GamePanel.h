@@ -7,6 +7,7 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "transport/hub/HubTypes.h"
 
+class Cat;
 class EventRows;
 class GameTiles;
 class SpecialOfferCardInGameTab;
@@ -20,6 +21,8 @@ class UI_GamePanel : public UI_WindowBase, public shell::LobbyLinks {
     Q_MOC_INCLUDE("lobby/home/EventRows.h")
     Q_MOC_INCLUDE("lobby/home/GameTiles.h")
     Q_MOC_INCLUDE("lobby/home/SpecialOfferCardInGameTab.h")
+    Q_MOC_INCLUDE("lobby/mascot/Cat.h")
+    Q_PROPERTY(Cat* cat MEMBER cat CONSTANT)
     Q_PROPERTY(SpecialOfferCardInGameTab* offer MEMBER offer CONSTANT)
     Q_PROPERTY(EventRows* events MEMBER events CONSTANT)
     Q_PROPERTY(GameTiles* games MEMBER m_games CONSTANT)
@@ -66,6 +69,7 @@ public:
 
     SpecialOfferCardInGameTab* const offer;
     EventRows* const events;
+    Cat* const cat;
 
 signals:
     void tabChanged();

@@ -13,6 +13,11 @@ Page {
     spacing: 0
     bottomInset: Theme.footerHeight
 
+    overlay: ViewHost {
+        anchors { fill: parent; bottomMargin: Theme.footerHeight }
+        content: view.controller.cat
+    }
+
     ScrollColumn {
         id: scroll
 

@@ -34,6 +34,7 @@ QtObject {
     // The same in both themes, for what lies on art.
     readonly property color ink: "#1E1840"
     readonly property color white: "#FFFFFF"
+    readonly property color online: "#3DD68C"
     readonly property color scrim: "#000000"
     readonly property color brand: "#5B3DF5"
     readonly property color experience: "#6CCBFF"
@@ -67,6 +68,7 @@ QtObject {
     readonly property int picture: 240
     readonly property int largePicture: 384
     readonly property int posterHeight: 630 // of a picture as wide as a pop-up
+    readonly property int gameArt: 450
     readonly property int popupWidth: 936
     readonly property int headerHeight: 216
     readonly property int footerHeight: 192
