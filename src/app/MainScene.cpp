@@ -1,8 +1,8 @@
 #include "app/MainScene.h"
 
-#include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/mascot/Cat.h"
+#include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
@@ -14,6 +14,7 @@ void BuildMainScene(SceneObject& root)
     shell::tutorial.Connect(root.Create<TutorialManager>());
     auto* ui = root.Create<UI_Manager>();
     auto* home = ui->Create<UI_GamePanel>();
+    shell::lobbyLinks.Connect(home);
     shell::mascot.Connect(home->cat);
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();

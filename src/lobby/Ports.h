@@ -19,7 +19,7 @@ struct InGameChatColors;
 struct LeagueInfo;
 struct MarathonInfo;
 struct ZurEventInfo;
-}
+} // namespace common::nimbo
 
 // Why a game's invitation is withdrawn from a chat. The chat server is told these numbers.
 enum class GameMessageRemovalReason { Closed = 0, NoMatch = 4, LoadingFailedOrCanceled = 7, MatchMade = 8 };
@@ -42,7 +42,10 @@ public:
 
     virtual EventRow* CreateLeagueRow(SceneObject& /*column*/, const Record<nimbo::LeagueInfo>&) { return nullptr; }
     virtual EventRow* CreateMarathonRow(SceneObject& /*column*/, const Record<nimbo::MarathonInfo>&) { return nullptr; }
-    virtual EventRow* CreateGiftEventRow(SceneObject& /*column*/, const Record<nimbo::GiftEventInfo>&) { return nullptr; }
+    virtual EventRow* CreateGiftEventRow(SceneObject& /*column*/, const Record<nimbo::GiftEventInfo>&)
+    {
+        return nullptr;
+    }
     virtual EventRow* CreateZurEventRow(SceneObject& /*column*/, const Record<nimbo::ZurEventInfo>&) { return nullptr; }
     virtual void ShowMarathonWin() {}
 };

@@ -6,6 +6,8 @@
 AppTest::AppTest(const standin::Options& options)
     : standIn(options)
 {
+    // It would take the taps on whatever it happened to fly over.
+    standIn.configs.Cat.Edit().IsActive = false;
     app.settings = standIn.settings;
     engine.AllowPendingWork(&standIn, [this] { return standIn.web.HeldCount(); });
 }

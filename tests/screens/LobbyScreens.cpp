@@ -4,13 +4,11 @@
 #include "lobby/mascot/Cat.h"
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Resources.h"
-#include "shell/UI_Manager.h"
 
 struct LobbyScreens : AppTest {
     void OpenLobby()
     {
         EnterMainScene();
-        UI_Manager::Instance->OnGamesTabBtnClicked(); UI_Manager::Instance->ShowHideSpecialTheme(true);
         engine.Advance(6s);
     }
 };
@@ -29,12 +27,21 @@ TEST_F(LobbyScreens, Home)
     DrawScreens(app, "lobby-mascot");
 }
 
+TEST_F(LobbyScreens, Tables)
+{
+    OpenLobby();
+    app.Tap("tablesTabBtn");
+    engine.Advance(1s);
+    DrawScreens(app, "lobby-tables");
+}
+
 TEST_F(LobbyScreens, FullCatalogue)
 {
     for (auto& game : standIn.configs.Games.Edit())
         game.Edit().IsActive = true;
     Player().Resource.Edit().VIPAccountDuration = 3600;
-    hub.Answer<nimbo::GetPlayerRankInEventsReq>(nimbo::GetPlayerRankInEventsRes{.Leagues = {nimbo::LeagueInfo{.GameID = 3, .HasCashPrize = true}}});
+    hub.Answer<nimbo::GetPlayerRankInEventsReq>(
+        nimbo::GetPlayerRankInEventsRes{.Leagues = {nimbo::LeagueInfo{.GameID = 3, .HasCashPrize = true}}});
     OpenLobby();
     DrawScreens(app, "lobby-full");
 }

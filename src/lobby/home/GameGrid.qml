@@ -10,8 +10,8 @@ GridLayout {
     required property GameTiles games
 
     columns: 2
-    columnSpacing: Theme.wideGap
-    rowSpacing: Theme.wideGap
+    columnSpacing: Theme.gap
+    rowSpacing: Theme.gap
 
     Repeater {
         id: tiles

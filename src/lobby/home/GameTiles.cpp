@@ -32,7 +32,8 @@ void GameTiles::OnGetGameLobbyStatus(const nimbo::GameLobbyStatusRes& res)
 {
     gamesStatus = res.Games;
     for (const auto& status : gamesStatus) {
-        const auto tile = std::ranges::find(m_tiles, status->ID, [](const UI_GameItem* item) { return item->Data->ID; });
+        const auto tile
+            = std::ranges::find(m_tiles, status->ID, [](const UI_GameItem* item) { return item->Data->ID; });
         if (tile != m_tiles.end())
             (*tile)->SetOnlinePlayers(GetOnlinePlayersValue(status));
     }
@@ -50,6 +51,7 @@ int GameTiles::GetOnlinePlayersValue(int gameId) const
 
 int GameTiles::GetOnlinePlayersValue(const Record<nimbo::GameStatus>& gameStatus)
 {
-    const bool countsPlayers = NetworkManager::Configs->Configs->GameStatusDisplayItem == nimbo::GameRoomStatusItem::Player;
+    const bool countsPlayers
+        = NetworkManager::Configs->Configs->GameStatusDisplayItem == nimbo::GameRoomStatusItem::Player;
     return countsPlayers ? gameStatus->Players : gameStatus->Rooms;
 }

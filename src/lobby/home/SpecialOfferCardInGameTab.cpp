@@ -24,14 +24,17 @@ void SpecialOfferCardInGameTab::SetSpecialOffers(const Records<nimbo::SpecialOff
     m_offer = *std::ranges::min_element(present, {}, [](const auto& offer) { return offer->RemainTime; });
     emit titleChanged();
     SetActive(true);
-    timerCountDown->StartTimer(Clock::Instance->UtcNow().addSecs(m_offer->RemainTime), [this] { RefreshSpecialOffers(); }, CountDownFormat::TimeWithDay);
+    timerCountDown->StartTimer(
+        Clock::Instance->UtcNow().addSecs(m_offer->RemainTime), [this] { RefreshSpecialOffers(); },
+        CountDownFormat::TimeWithDay);
 }
 
 void SpecialOfferCardInGameTab::RefreshSpecialOffers()
 {
     Log::Info("RefreshSpecialOffers");
     Remove();
-    Request(this, NetworkManager::GetSpecialOffers).Then(std::bind_front(&SpecialOfferCardInGameTab::OnGetSpecialOffers, this));
+    Request(this, NetworkManager::GetSpecialOffers)
+        .Then(std::bind_front(&SpecialOfferCardInGameTab::OnGetSpecialOffers, this));
 }
 
 void SpecialOfferCardInGameTab::OnGetSpecialOffers(const nimbo::GetSpecialOffersRes& res)

@@ -43,7 +43,8 @@ void UI_GameItem::OnJoinButtonClick()
 void UI_GameItem::OnTutorialClick()
 {
     GameAnalyticsManager::DesignEvent("Click:Game:HowToPlay:" + Data->NameEn);
-    const QString url = ContentUrl(*NetworkManager::Configs->Configs, nimbo::PicturePath(Data->NameEn, Data->TutorialURL));
+    const QString url
+        = ContentUrl(*NetworkManager::Configs->Configs, nimbo::PicturePath(Data->NameEn, Data->TutorialURL));
     UI_Manager::Instance->OpenWindow(WindowType::PublicWebViewPanel, {url});
 }
 

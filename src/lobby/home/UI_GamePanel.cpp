@@ -5,6 +5,8 @@
 #include "lobby/home/GameTiles.h"
 #include "lobby/home/SpecialOfferCardInGameTab.h"
 #include "lobby/mascot/Cat.h"
+#include "lobby/tables/GamesTablesTab.h"
+#include "lobby/tables/TablesTab.h"
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
 #include "shell/UI_Manager.h"
@@ -19,8 +21,13 @@ UI_GamePanel::UI_GamePanel()
     , offer(Create<SpecialOfferCardInGameTab>())
     , events(Create<EventRows>())
     , cat(Create<Cat>())
+    , createdGamesTablesTab(Create<GamesTablesTab>())
     , m_games(Create<GameTiles>())
+    , tablesPanel(Create<TablesTab>())
 {
+    connect(createdGamesTablesTab, &GamesTablesTab::gamesTabSelected, this, &UI_GamePanel::ShowGamesTab);
+    connect(createdGamesTablesTab, &GamesTablesTab::tablesTabSelected, this, &UI_GamePanel::ShowTablesTab);
+    connect(tablesPanel, &TablesTab::openTablesCounted, createdGamesTablesTab, &GamesTablesTab::SetCount);
 }
 
 void UI_GamePanel::OnStart()
@@ -96,6 +103,9 @@ void UI_GamePanel::ShowTab(bool tables)
 {
     m_showsTables = tables;
     emit tabChanged();
+    tablesPanel->SetActive(tables);
+    // For the games too, whose tab shows how many tables are open.
+    tablesPanel->GetRooms();
     SoundManager::PlayTabSfx();
 }
 
@@ -106,7 +116,8 @@ ViewObject* UI_GamePanel::LiveChatBar()
 
 void UI_GamePanel::OpenCreateRoom()
 {
-    if (NetworkManager::ActiveUser->CurrentXpLevel->Level >= NetworkManager::Configs->Configs->CustomRoom->MinimumLevelRequired)
+    if (NetworkManager::ActiveUser->CurrentXpLevel->Level
+        >= NetworkManager::Configs->Configs->CustomRoom->MinimumLevelRequired)
         UI_Manager::Instance->OpenWindow(WindowType::CreateRoom);
     else
         SnackbarManager::instance->NewSnackbar(Texts::Get("Not_Required_Level"));
@@ -128,10 +139,12 @@ void UI_GamePanel::SetSelectedGameInfo(const Record<GameConfig>& gameConfig, con
         .RoomID = roomID, .Capacity = capacity, .UserInfos = userInfos, .GameID = gameID, .RoomTypeID = roomTypeID};
 }
 
-void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData, nimbo::MatchMakingSource matchMakingSource, int sourceID)
+void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData,
+                                          nimbo::MatchMakingSource matchMakingSource, int sourceID)
 {
     if (gameData->HasQuickMatch())
-        UI_Manager::Instance->OpenWindow(WindowType::ModeSelection, {m_games->GetOnlinePlayersValue(gameData->ID), gameData, matchMakingSource, sourceID});
+        UI_Manager::Instance->OpenWindow(WindowType::ModeSelection, {m_games->GetOnlinePlayersValue(gameData->ID),
+                                                                     gameData, matchMakingSource, sourceID});
     else
         UI_Manager::Instance->OpenFriendsTab();
     SoundManager::PlayClickSfx();

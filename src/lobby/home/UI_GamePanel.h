@@ -10,7 +10,9 @@
 class Cat;
 class EventRows;
 class GameTiles;
+class GamesTablesTab;
 class SpecialOfferCardInGameTab;
+class TablesTab;
 
 // The lobby, which is the app's home: the offer, the running events, and the games or the open tables. It also keeps
 // the record of the game about to run, which every road into a game fills.
@@ -22,10 +24,14 @@ class UI_GamePanel : public UI_WindowBase, public shell::LobbyLinks {
     Q_MOC_INCLUDE("lobby/home/GameTiles.h")
     Q_MOC_INCLUDE("lobby/home/SpecialOfferCardInGameTab.h")
     Q_MOC_INCLUDE("lobby/mascot/Cat.h")
+    Q_MOC_INCLUDE("lobby/tables/GamesTablesTab.h")
+    Q_MOC_INCLUDE("lobby/tables/TablesTab.h")
     Q_PROPERTY(Cat* cat MEMBER cat CONSTANT)
     Q_PROPERTY(SpecialOfferCardInGameTab* offer MEMBER offer CONSTANT)
     Q_PROPERTY(EventRows* events MEMBER events CONSTANT)
     Q_PROPERTY(GameTiles* games MEMBER m_games CONSTANT)
+    Q_PROPERTY(GamesTablesTab* tabs MEMBER createdGamesTablesTab CONSTANT)
+    Q_PROPERTY(TablesTab* tablesPanel MEMBER tablesPanel CONSTANT)
     Q_PROPERTY(ViewObject* liveChatBar READ LiveChatBar NOTIFY tabChanged)
     Q_PROPERTY(bool showsTables MEMBER m_showsTables NOTIFY tabChanged)
     Q_PROPERTY(bool scrollInteractable MEMBER m_scrollInteractable NOTIFY scrollInteractableChanged)
@@ -46,11 +52,7 @@ public:
     void RefreshPlayerLeagueInfos();
     void OpenGiftEvent() override;
 
-    // For the header row. To change the tab from elsewhere, go through that row.
-    void ShowGamesTab();
-    void ShowTablesTab();
     Q_INVOKABLE void OpenCreateRoom();
-
     void SetGamesScrollInteractable(bool interactable);
     void ScrollToGames() { emit gamesWanted(); }
 
@@ -70,6 +72,7 @@ public:
     SpecialOfferCardInGameTab* const offer;
     EventRows* const events;
     Cat* const cat;
+    GamesTablesTab* const createdGamesTablesTab;
 
 signals:
     void tabChanged();
@@ -79,10 +82,13 @@ signals:
 private:
     void OnStart() override;
     void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes& res);
+    void ShowGamesTab();
+    void ShowTablesTab();
     void ShowTab(bool tables);
     static ViewObject* LiveChatBar();
 
     GameTiles* const m_games;
+    TablesTab* const tablesPanel;
     bool m_showsTables = false;
     bool m_scrollInteractable = true;
     Publication<UI_GamePanel> m_publication{instance, this};

@@ -16,8 +16,10 @@ Page {
     overlay: ViewHost {
         anchors { fill: parent; bottomMargin: Theme.footerHeight }
         content: view.controller.cat
+        visible: !view.controller.showsTables
     }
 
+    // The tables scroll by themselves, so their tab takes the whole page and the cards above it step aside.
     ScrollColumn {
         id: scroll
 
@@ -26,11 +28,12 @@ Page {
         clip: true
 
         ColumnLayout {
-            spacing: Theme.wideGap
+            spacing: Theme.gap
             Layout.margins: Theme.pageMargin
             Layout.topMargin: Theme.tinyGap
+            Layout.bottomMargin: Theme.gap
 
-            OptionalHost { content: view.controller.offer }
+            OptionalHost { content: view.controller.offer; wanted: !view.controller.showsTables }
             Repeater {
                 model: view.controller.events.rows
 
@@ -38,12 +41,27 @@ Page {
                     required property ViewObject modelData
 
                     content: modelData
+                    wanted: !view.controller.showsTables
                 }
             }
+            OptionalHost { content: view.controller.tabs }
             GameGrid {
                 objectName: "gamesPanel"
                 games: view.controller.games
                 visible: !view.controller.showsTables
+            }
+            ColumnLayout {
+                spacing: Theme.gap
+                visible: view.controller.showsTables
+                Layout.preferredHeight: scroll.height - Theme.touchTarget - Theme.tinyGap - 2 * Theme.gap
+
+                OptionalHost { objectName: "tablesPanel"; content: view.controller.tablesPanel; Layout.fillHeight: true }
+                PrimaryButton {
+                    objectName: "createRoomBtn"
+                    textKey: "Lobby_Create_Table"
+                    glyph: "add"
+                    onClicked: view.controller.OpenCreateRoom()
+                }
             }
         }
     }

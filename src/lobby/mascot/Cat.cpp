@@ -58,10 +58,11 @@ void Cat::FlyTo(QPointF perch)
         return;
     }
     Set(m_isFlying, true);
-    m_flight = StartTween(this, {.duration = FlightTime,
-                                 .ease = QEasingCurve::InOutSine,
-                                 .onUpdate = [this, from = m_position, perch](double part) { Drag(from + (perch - from) * part); },
-                                 .onComplete = [this] { StopFlying(); }});
+    m_flight = StartTween(
+        this, {.duration = FlightTime,
+               .ease = QEasingCurve::InOutSine,
+               .onUpdate = [this, from = m_position, perch](double part) { Drag(from + (perch - from) * part); },
+               .onComplete = [this] { StopFlying(); }});
 }
 
 void Cat::StopFlying()

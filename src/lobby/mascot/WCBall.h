@@ -46,7 +46,7 @@ private:
     double m_floor = 0;
     double m_left = 0;
     double m_right = 0;
-    double m_canvasUnits = 0; // to a unit of the world
+    double m_canvasUnits = 0;       // to a unit of the world
     QPointF m_position{-100, -100}; // the walls bring it into their corner
     QPointF m_velocity;
     double m_angle = 0; // degrees, anticlockwise
