@@ -27,6 +27,7 @@ void ServeMatchmaking(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
 void ServePush(StandIn& standIn);
+void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeTables(StandIn& standIn);
@@ -45,6 +46,7 @@ inline constexpr std::array Families{
     ServeOffers,
     ServePageGames,
     ServePush,
+    ServeQuiz,
     ServeResources,
     ServeSession,
     ServeTables,
