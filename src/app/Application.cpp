@@ -4,6 +4,7 @@
 #include "app/cdntest/BuildProbes.h"
 #include "app/cdntest/TestCdnImages.h"
 #include "app/loading/Initialize.h"
+#include "lobby/native/NativeGamesHolder.h"
 #include "lobby/webpanel/SampleWebView.h"
 #include "messages/Startup.h"
 #include "shell/adverts/AdManager.h"
@@ -62,6 +63,7 @@ Application::Application()
     m_scenes.Persistent().Create<SoundManager>();
     m_scenes.Persistent().Create<GameSettingsManager>();
     m_scenes.Persistent().Create<LocalNotificationManager>();
+    m_scenes.Persistent().Create<NativeGamesHolder>();
 
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);

@@ -34,6 +34,7 @@ public:
 
     QString url;
     QStringList scripts;
+    bool hangs = false; // its scripts never return
     bool shown = false;
     bool hasFrame = false;
 
@@ -91,7 +92,12 @@ private:
             page.shown = placement.shown;
             page.hasFrame = placement.frame != nullptr;
         }
-        void Evaluate(const QString& script, OnResult) override { page.scripts << script; }
+        void Evaluate(const QString& script, OnResult onResult) override
+        {
+            page.scripts << script;
+            if (onResult && !page.hangs)
+                onResult({});
+        }
 
         FakeWebPage& page;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "lobby/Ports.h"
 #include "lobby/game/GameCloseReason.h"
@@ -12,11 +13,21 @@ class PimoraNativeGame;
 class UI_InGameTopPanel;
 class Window_InGameOptions;
 
+namespace platform {
+struct PageMessage;
+}
+
 // The owner of the one running game, from the moment its room is known until it has closed. However a game ends, it
 // ends in CloseGame. Without a game, whatever concerns one does nothing.
 class UI_InGamePanel : public SceneObject, public shell::GameScreen {
 public:
     static inline UI_InGamePanel* Instance = nullptr;
+
+    // For the tutorial: a game that was played during one has been finished or left.
+    static inline Event<nimbo::GameResult> TutorialGameEnded;
+    // For the lobby: a game has closed, and the player's ranks in the events may have moved.
+    static inline Event<> StandingsChanged;
+    static inline Event<nimbo::GameResult> MarathonGameRewarded;
 
     UI_InGamePanel();
 
@@ -46,18 +57,52 @@ public:
     void BackClicked();
     void OptionsBtnClicked();
     void ConfirmResignClicked() override;
-    void SfxOn();
-    void SfxOff();
+    void SfxOn() { SetGameSound(true); }
+    void SfxOff() { SetGameSound(false); }
     void SetChatBgColor(const QString& colorStr);
 
     void ShowRatePopupIfNeeded(Seconds delay);
+
+    // Writes to the log and to gameInfoText.
+    void AddLog(const QString& line);
 
     // The player has resigned, or cancelled the matchmaking.
     bool isResignedByUser = false;
     // Rooms that have been joined, created or closed, which no list offers any more.
     QList<int> closedRoomIDs;
+    // The latest of what has passed between the app and its games, whatever the log's filter. For a debugger.
+    QString gameInfoText;
 
 private:
+    void OnCreated() override;
+
+    void MakeGameView();
+    void MakeGameViewNative();
+    void SetActiveOfGameView(bool active);
+    void Connection_OnConnected();
+    void Connection_OnDisconnected();
+
+    // From the match to the start call: GameStart.cpp
+    void OnFindMatchUpdate(const nimbo::FindMatchUpdate& res);
+    void OnMatchMade();
+    void OnMatchFailed(nimbo::MatchmakingErrorReason reason);
+    Routine StartAfterPause();
+    void SendJoinToGame();
+
+    // GameReports.cpp
+    void PayFinishedGame(const GameViewData& view);
+    void OnPageCrashed();
+    void GiveUpOnPage();
+
+    // InGameControls.cpp
+    void SetGameSound(bool on);
+
+    // PageMessages.cpp
+    void OnMessageReceivedFromWebView(const platform::PageMessage& message);
+
+    UI_InGameTopPanel* const m_screen;
+    Window_InGameOptions* const m_options;
+    GameRewards* const m_rewards;
     GameViewData* currentView = nullptr;
     Publication<UI_InGamePanel> m_publication{Instance, this};
 };
