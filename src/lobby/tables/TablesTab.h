@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "lobby/tables/TableCard.h"
 #include "transport/hub/HubTypes.h"
 #include "ui/stage/ViewObject.h"
 
@@ -22,6 +23,9 @@ public:
 
     // Asks the hub now. The lobby does so at each selection of either tab.
     void GetRooms();
+
+    // A tap on a card: Joining.cpp
+    Q_INVOKABLE void JoinGame(const TableCard& card);
 
 signals:
     // For GamesTablesTab::SetCount.
