@@ -1,5 +1,7 @@
 #include "app/MainScene.h"
 
+#include "lobby/createroom/UI_CreateRoom.h"
+#include "lobby/createroom/UI_CreateRoomConfigs.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
@@ -31,6 +33,8 @@ void BuildMainScene(SceneObject& root)
     auto* home = ui->Create<UI_GamePanel>();
     shell::lobbyLinks.Connect(home);
     shell::mascot.Connect(home->cat);
+    ui->Create<UI_CreateRoom>();
+    ui->Create<UI_CreateRoomConfigs>();
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();
     root.Create<MatchmakingManager>();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/windows/UI_WindowBase.h"
+
+// The first step of setting up a table: choosing its game.
+class UI_CreateRoom : public UI_WindowBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its scene")
+    Q_PROPERTY(QList<QObject*> games MEMBER m_games CONSTANT)
+
+public:
+    UI_CreateRoom();
+
+private:
+    void OnActivated() override;
+
+    // Of GameItemInCreateRoom. Built before the view first shows, and kept.
+    QList<QObject*> m_games;
+};
