@@ -32,6 +32,7 @@ MatchmakingPanel::MatchmakingPanel(int gameStartTime, Record<nimbo::GameConfigs:
     for (int seat = 1; seat < std::min(roomInfo->Capacity, LargestRoom); ++seat)
         createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
     connect(countDown, &CountDown::textChanged, this, &MatchmakingPanel::changed);
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
 }
 
 void MatchmakingPanel::OnCreated()

@@ -13,7 +13,7 @@ class MatchmakingPanel : public ViewObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by MatchmakingManager")
     Q_PROPERTY(PopupAnimation* popup MEMBER m_popup CONSTANT)
-    Q_PROPERTY(QString gameName READ GameName CONSTANT)
+    Q_PROPERTY(QString gameName READ GameName NOTIFY changed)
     Q_PROPERTY(QString gameImage READ GameImage CONSTANT)
     Q_PROPERTY(int boxHeight READ BoxHeight CONSTANT)
     Q_PROPERTY(PlayerInfoHolderInMatchmaking* ownSeat MEMBER m_ownSeat CONSTANT)

@@ -17,7 +17,7 @@ class PlayerInfoHolderInMatchmaking : public QObject {
     Q_PROPERTY(QString photoUrl READ PhotoUrl NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit PlayerInfoHolderInMatchmaking(QObject* parent);
 
     void SetInfo(const Record<nimbo::ShortUserInfo>& newPlayer);
     void PlayIdleAnimation() { SetInfo(nullptr); }
