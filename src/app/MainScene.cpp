@@ -7,6 +7,7 @@
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/mascot/Cat.h"
 #include "lobby/matchmaking/MatchmakingManager.h"
+#include "lobby/modes/UI_ModeSelectionPanel.h"
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
@@ -35,6 +36,7 @@ void BuildMainScene(SceneObject& root)
     shell::mascot.Connect(home->cat);
     ui->Create<UI_CreateRoom>();
     ui->Create<UI_CreateRoomConfigs>();
+    ui->Create<UI_ModeSelectionPanel>();
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();
     root.Create<MatchmakingManager>();

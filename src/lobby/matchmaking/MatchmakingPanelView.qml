@@ -49,6 +49,8 @@ PopupCard {
                         objectName: "gameName"
                         text: view.controller.gameName
                         lines: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.captionSize
                         centered: true
                     }
                 }

@@ -40,6 +40,11 @@ QtObject {
     readonly property color experience: "#6CCBFF"
     readonly property color headline: "#F29510"
     readonly property color noHeadline: "#999999"
+    readonly property color ownRow: "#39B54A"
+    readonly property color alternateRow: dark ? "#2C2557" : "#E2E8ED"
+    readonly property color stage: "#1B1547" // the ground of a podium
+    readonly property list<color> medals: [reward, "#D5DAEA", "#F0A268"]
+    readonly property list<color> tiers: ["#17A86B", "#6A48FF", "#F0537A"] // room types, from the humblest
 
     readonly property int displaySize: 84
     readonly property int titleSize: 60

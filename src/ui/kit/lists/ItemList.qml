@@ -6,8 +6,10 @@ ListView {
     id: list
 
     property bool loading: false
+    // For a list whose header shows some of its entries.
+    property bool empty: count === 0
     property string emptyKey: "List_Empty"
-    property alias emptyArt: empty.art
+    property alias emptyArt: emptyState.art
 
     spacing: Theme.tinyGap
     clip: true
@@ -20,17 +22,17 @@ ListView {
         objectName: "listSpinner"
         parent: list
         anchors.centerIn: parent
-        visible: list.loading && list.count === 0
+        visible: list.loading && list.empty
     }
 
     EmptyState {
-        id: empty
+        id: emptyState
 
         objectName: "emptyState"
         parent: list
         anchors.centerIn: parent
         width: list.width
         textKey: list.emptyKey
-        visible: !list.loading && list.count === 0
+        visible: !list.loading && list.empty
     }
 }

@@ -11,6 +11,8 @@ TapArea {
     property color tint: Theme.primary
     property alias subtitleKey: subtitle.textKey
     property alias subtitle: subtitle.text
+    property alias subtitleColor: subtitle.color
+    property color color: Theme.surface
     property bool chevron: false
     // Marks the player's own row, or the chosen one.
     property bool highlighted: false
@@ -33,7 +35,7 @@ TapArea {
 
         implicitHeight: Theme.touchTarget + 2 * Theme.tinyGap + lip
         lip: Theme.lip * 0.75
-        color: row.highlighted ? Theme.primarySoft : Theme.surface
+        color: row.highlighted ? Theme.primarySoft : row.color
         border.color: row.highlighted ? Theme.primary : Theme.outline
         border.width: row.highlighted ? Theme.stroke : Theme.stroke / 2
         sunk: row.down && row.tappable

@@ -35,6 +35,8 @@ Item {
 
             objectName: "titleText"
             lines: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.headingSize
             Layout.leftMargin: Theme.tinyGap
             Layout.rightMargin: Theme.tinyGap
         }

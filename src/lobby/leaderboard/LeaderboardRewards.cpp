@@ -1,0 +1,131 @@
+// The reward column of a LeaderboardItem.
+
+#include "lobby/Ports.h"
+#include "lobby/home/EventRows.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/leaderboard/LeaderboardItem.h"
+#include "messages/hub/Cosmetics.h"
+#include "messages/hub/PicturePaths.h"
+#include "shell/UI_Manager.h"
+#include "shell/reddots/RedDotManager.h"
+#include "shell/requests/Request.h"
+#include "shell/toasts/SnackbarManager.h"
+#include "shell/wallet/ResourceManager.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+namespace {
+
+constexpr Seconds LevelUpBoxDelay = 2.7s;
+
+} // namespace
+
+Record<nimbo::LeagueInfo> LeaderboardItem::FindLeagueById(int id)
+{
+    return NetworkManager::Leagues.Find([id](const auto& league) { return league && league->ID == id; });
+}
+
+Record<nimbo::MarathonInfo> LeaderboardItem::FindMarathonById(int id)
+{
+    return NetworkManager::Marathons.Find([id](const auto& marathon) { return marathon && marathon->ID == id; });
+}
+
+void LeaderboardItem::Set(const nimbo::LeagueLeaderboardPlayerInfo& player, bool finished)
+{
+    Set(player);
+    SetReward({.id = player.LeagueID, .isMarathon = false}, FindLeagueById(player.LeagueID)->Rewards, finished,
+              player.CanClaimReward);
+}
+
+void LeaderboardItem::Set(const nimbo::MarathonLeaderboardPlayerInfo& player, bool finished)
+{
+    Set(player);
+    SetReward({.id = player.MarathonID, .isMarathon = true}, FindMarathonById(player.MarathonID)->Rewards, finished,
+              player.CanClaimReward);
+}
+
+void LeaderboardItem::SetReward(Competition competition, const Records<nimbo::RewardInfo>& rewards, bool finished,
+                                bool canClaim)
+{
+    m_competition = competition;
+    if (const auto reward = nimbo::RewardForRank(rewards, Rank())) {
+        m_rewardCoins = reward->Coin;
+        m_canClaim = finished && canClaim;
+        if (m_canClaim)
+            m_reward = Reward::Claimable;
+        else if (finished && IsOwn())
+            m_reward = Score() > 0 ? Reward::Received : Reward::NotWon;
+        else
+            m_reward = Reward::Coins;
+    }
+    emit changed();
+}
+
+void LeaderboardItem::SetForCashLeague(const nimbo::LeagueLeaderboardPlayerInfo& player)
+{
+    const auto prize = nimbo::RewardForRank(FindLeagueById(player.LeagueID)->Rewards, player.Rank)->CashPrizeInfo;
+    if (prize->Image.isEmpty())
+        return;
+    m_prizeImage = nimbo::CashPrizePath(*NetworkManager::Configs->Configs, *prize);
+    m_reward = Reward::None;
+    m_canClaim = false;
+    emit changed();
+}
+
+QString LeaderboardItem::RewardText() const
+{
+    switch (m_reward) {
+    case Reward::None:
+        break;
+    case Reward::Coins:
+        return "+ " + Texts::Number(m_rewardCoins);
+    case Reward::Claimable:
+        return Texts::Get("Board_Claim");
+    case Reward::Received:
+        return Texts::Get("Board_Received");
+    case Reward::NotWon:
+        return Texts::Get("Board_NotWon");
+    }
+    return {};
+}
+
+void LeaderboardItem::ClaimReward()
+{
+    if (!std::exchange(m_canClaim, false))
+        return;
+    emit changed();
+
+    const auto onReply = [row = QPointer(this), competition = *m_competition](const auto& res) {
+        if (!res.Result) {
+            SnackbarManager::instance->NewSnackbar(Texts::Get("Not_Valid"));
+            return;
+        }
+        CreditReward(competition, res.Reward);
+        if (row) {
+            row->m_reward = Reward::Received;
+            emit row->changed();
+            emit row->rewardClaimed();
+        }
+    };
+    // The shell waits for the reply, because the hub pays even when the board has closed meanwhile.
+    if (m_competition->isMarathon)
+        Request(UI_Manager::Instance, NetworkManager::ClaimMarathonReward, m_competition->id)
+            .WithOverlay()
+            .Then(onReply);
+    else
+        Request(UI_Manager::Instance, NetworkManager::ClaimLeagueRewardReq, m_competition->id)
+            .WithOverlay()
+            .Then(onReply);
+}
+
+void LeaderboardItem::CreditReward(Competition competition, const Record<nimbo::RewardInfo>& reward)
+{
+    const auto [id, isMarathon] = competition;
+    // The item ids look swapped, but these are the ones that analytics know.
+    ResourceManager::instance->IncreaseReward(reward, 0, "League", isMarathon ? "Reward" : "MarathonReward");
+    RedDotManager::instance->ShowOrHideRedDot(
+        false, isMarathon ? RedDotType::MarathonRewardIsReady : RedDotType::LeagueRewardIsReady, id);
+    RedDotManager::instance->RefreshGamesInNavigationbar();
+    UI_GamePanel::instance->events->SetLeagueButtonRewardButtonText(Texts::Get("Board_SeeResults"), id, isMarathon);
+    lobby::levelCheck->CheckIfLevelUped(LevelUpBoxDelay);
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Lobby
+
+// The delegate of a LeaderboardModel. A row that waits to be reused may have outlived its item.
+ListRow {
+    id: row
+
+    required property LeaderboardItem item
+    readonly property bool canClaim: item?.canClaim ?? false
+    readonly property string rewardText: item?.rewardText ?? ""
+
+    objectName: "leaderboardItem"
+    text: item?.playerName ?? ""
+    subtitle: item?.headline ?? ""
+    subtitleColor: item?.hasHeadline ? Theme.headline : Theme.noHeadline
+    highlighted: item?.isOwn ?? false
+    color: item?.isTinted ? Theme.alternateRow : Theme.surface
+    onClicked: item.OpenProfile()
+
+    leading: [
+        RankMedal { rank: row.item?.rank ?? 0 },
+        PlayerAvatar {
+            objectName: "avatarImage"
+            avatarId: row.item?.avatarId ?? 0
+            photoUrl: row.item?.photoUrl ?? ""
+        }
+    ]
+
+    Badge {
+        objectName: "score"
+        text: Texts.Number(row.item?.score ?? 0)
+        color: Theme.primary
+    }
+    PriceChip {
+        objectName: "leagueRewardText"
+        text: row.rewardText
+        visible: text !== "" && !row.canClaim
+
+        NumberAnimation on scale {
+            id: vfxClaimReward
+
+            from: 1.6
+            to: 1
+            duration: Theme.spinDuration
+            easing.type: Easing.OutBounce
+            running: false
+        }
+        Connections {
+            target: row.item
+            function onRewardClaimed() { vfxClaimReward.restart() }
+        }
+    }
+    RewardButton {
+        objectName: "leagueClaimRewardsBtn"
+        text: row.rewardText
+        compact: true
+        visible: row.canClaim
+        onClicked: row.item.ClaimReward()
+    }
+    RemotePicture {
+        objectName: "prizeImageHolder"
+        path: row.item?.prizeImage ?? ""
+        size: Theme.smallPicture
+        placeholderGlyph: "redeem"
+        visible: path !== ""
+    }
+}

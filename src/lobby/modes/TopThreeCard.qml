@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Lobby
+
+Card {
+    id: card
+
+    required property TopThreeBoard topThree
+    // The names of the game's room types, in order.
+    property var names: []
+
+    visible: topThree.roomTypesCount > 0
+
+    RowLayout {
+        spacing: Theme.tinyGap
+
+        HeadingLabel {
+            textKey: "Modes_TopPlayers"
+            lines: 1
+        }
+        CaptionLabel {
+            textKey: "Modes_YourRank"
+            Layout.fillWidth: false
+        }
+        Badge {
+            objectName: "yourRankText"
+            text: card.topThree.myRank < 0 ? "-" : Texts.Number(card.topThree.myRank)
+            color: Theme.primary
+        }
+    }
+    Tabs {
+        Tab {
+            objectName: "beginnerTabBtn"
+            text: card.names[0] ?? ""
+            selected: true
+            visible: card.topThree.roomTypesCount === 1
+        }
+        Tab {
+            objectName: "proTabBtn"
+            text: card.names[1] ?? ""
+            selected: !card.topThree.legendSelected
+            visible: card.topThree.roomTypesCount > 1
+            onClicked: card.topThree.ProTabClicked()
+        }
+        Tab {
+            objectName: "legendTabBtn"
+            text: card.names[2] ?? ""
+            selected: card.topThree.legendSelected
+            visible: card.topThree.roomTypesCount > 2
+            onClicked: card.topThree.LegendTabClicked()
+        }
+    }
+    Repeater {
+        id: rows
+
+        model: card.topThree.board.podium
+
+        RowLayout {
+            id: row
+
+            required property int index
+            required property LeaderboardItem modelData
+
+            objectName: "topRow"
+            spacing: Theme.gap
+
+            RankMedal { rank: row.index + 1 }
+            Label {
+                objectName: "userText"
+                text: row.modelData.playerName
+                lines: 1
+                font.bold: true
+            }
+            CaptionLabel {
+                objectName: "headline"
+                text: row.modelData.headline
+                lines: 1
+                color: row.modelData.hasHeadline ? Theme.headline : Theme.noHeadline
+                visible: row.index === 0 && card.topThree.roomTypesCount === 1
+            }
+            CaptionLabel {
+                objectName: "scoreText"
+                textKey: "Board_Points"
+                values: [row.modelData.score]
+                visible: row.modelData.score !== 0
+                Layout.fillWidth: false
+            }
+        }
+    }
+    Spinner {
+        visible: card.topThree.loading && rows.count === 0
+        Layout.alignment: Qt.AlignHCenter
+    }
+    EmptyState {
+        objectName: "emptyState"
+        textKey: "Board_Empty"
+        visible: !card.topThree.loading && rows.count === 0
+    }
+}

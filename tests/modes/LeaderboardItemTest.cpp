@@ -1,0 +1,118 @@
+#include "lobby/leaderboard/LeaderboardItem.h"
+
+#include "appdriver/AppTest.h"
+#include "messages/hub/Cosmetics.h"
+#include "messages/hub/Resources.h"
+#include "shell/wallet/ResourceManager.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+using namespace nimbo;
+
+namespace {
+
+constexpr int EventId = 6;
+constexpr int OtherPlayer = 7001;
+
+Record<RewardInfo> Coins(int amount)
+{
+    Record<RewardInfo> reward;
+    reward.Edit().Coin = amount;
+    return reward;
+}
+
+struct LeaderboardRows : AppTest {
+    void SetUp() override
+    {
+        EnterMainScene();
+        auto firstPrize = Coins(500);
+        firstPrize.Edit().CashPrizeInfo.Edit().Image = "phone.svg";
+        NetworkManager::Leagues = {LeagueInfo{.ID = EventId, .Rewards = {firstPrize, Coins(200)}}};
+        NetworkManager::Marathons = {MarathonInfo{.ID = EventId, .Rewards = {Coins(70)}}};
+        row = std::make_unique<LeaderboardItem>(0, nullptr);
+    }
+
+    bool CanClaim() const { return row->property("canClaim").toBool(); }
+
+    std::unique_ptr<LeaderboardItem> row;
+};
+
+} // namespace
+
+TEST_F(LeaderboardRows, TheRewardColumnFollowsRankAndOutcome)
+{
+    const int me = Player().ID;
+    const struct {
+        int player, rank, score;
+        bool finished, canClaim;
+        const char* text;
+    } cases[] = {
+        {me, 2, 5, false, true, "+ ۲۰۰"},
+        {me, 2, 5, true, true, "دریافت جایزه"},
+        {me, 2, 1, true, false, "دریافت شد"},
+        {me, 2, 0, true, false, "برنده نشدی"},
+        {OtherPlayer, 1, 5, true, false, "+ ۵۰۰"},
+        {me, 0, 5, true, true, ""},
+        {me, 3, 5, true, true, ""},
+    };
+    for (const auto& test : cases) {
+        row->Set(LeagueLeaderboardPlayerInfo{{{.ID = test.player}, test.rank, test.score}, EventId, test.canClaim},
+                 test.finished);
+        EXPECT_EQ(row->RewardText(), test.text);
+        EXPECT_EQ(CanClaim(), row->RewardText() == "دریافت جایزه");
+    }
+}
+
+TEST_F(LeaderboardRows, ACashPrizeTakesThePlaceOfCoinsAndClaim)
+{
+    for (const int rank : {1, 2}) {
+        const LeagueLeaderboardPlayerInfo player{{{}, rank, 5}, EventId, true};
+        row->Set(player, true);
+        row->SetForCashLeague(player);
+        EXPECT_EQ(row->property("prizeImage").toString().endsWith("/phone.svg"), rank == 1);
+        EXPECT_EQ(CanClaim(), rank == 2);
+    }
+}
+
+TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNames)
+{
+    const LeaderboardPlayerInfo player{{.Nickname = "0123456789"}};
+    row->Set(MarathonLeaderboardPlayerInfo{player}, false);
+    EXPECT_EQ(row->PlayerName(), "012345678");
+    row->Set(player);
+    EXPECT_EQ(row->PlayerName(), "0123456789");
+}
+
+TEST_F(LeaderboardRows, AClaimPaysOnceEvenWhenItsBoardHasClosed)
+{
+    const int coins = ResourceManager::instance->GetCoins();
+    hub.Answer<ClaimLeagueRewardReq>(ClaimLeagueRewardRes{.Result = true, .Reward = Coins(500)});
+    hub.Answer<ClaimMarathonRewardReq>(ClaimMarathonRewardRes{.Result = true, .Reward = Coins(70)});
+
+    row->Set(LeagueLeaderboardPlayerInfo{{{}, 1, 5}, EventId, true}, true);
+    row->ClaimReward();
+    row->ClaimReward();
+    engine.Settle();
+    EXPECT_EQ(row->RewardText(), "دریافت شد");
+    EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 500);
+
+    row->Set(MarathonLeaderboardPlayerInfo{{{}, 1, 5}, EventId, true}, true);
+    row->ClaimReward();
+    row.reset();
+    engine.Settle();
+    EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 570);
+}
+
+TEST_F(LeaderboardRows, ARefusedClaimPaysNothing)
+{
+    const int coins = ResourceManager::instance->GetCoins();
+    hub.Answer<ClaimLeagueRewardReq>(ClaimLeagueRewardRes{.Result = false, .Reward = Coins(500)});
+
+    row->Set(LeagueLeaderboardPlayerInfo{{{}, 1, 5}, EventId, true}, true);
+    row->ClaimReward();
+    engine.Advance(0.5s);
+
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Not_Valid")));
+    EXPECT_FALSE(CanClaim());
+    EXPECT_EQ(ResourceManager::instance->GetCoins(), coins);
+}
