@@ -1,0 +1,85 @@
+#include "HostTest.h"
+#include "platform/webview/WebView.h"
+#include "ui/text/Texts.h"
+
+using namespace nimbo;
+
+namespace {
+
+// The stand-in's own page in the real browser. The page runs in real time, and the app on the test clock.
+struct Journey : HostTest {
+    Journey() { app.usesRealBrowser = true; }
+
+    bool Heard(const QString& message) const { return UI_InGamePanel::Instance->gameInfoText.contains("FromC3: " + message); }
+
+    QVariant InPage(const QString& script)
+    {
+        const auto result = std::make_shared<std::optional<QVariant>>();
+        UI_InGamePanel::Instance->FindAll<platform::WebView>().at(0)->EvaluateJavaScript(
+            script, [result](const QVariant& value) { *result = value; });
+        EXPECT_TRUE(engine.WaitInRealTime([&] { return result->has_value(); })) << qPrintable(script);
+        return result->value_or(QVariant());
+    }
+
+    // A page that has not been drawn is of one colour.
+    bool ShowsPage()
+    {
+        const QImage picture = app.Picture();
+        return picture.pixel(picture.rect().center()) != picture.pixel(1, picture.height() / 2);
+    }
+
+    // Taps the cell on the stage, as a finger would, once the board holds so many pieces.
+    void Play(int cell, int piecesBefore)
+    {
+        const QString isMyTurn = QString("document.body.dataset.state === 'my-turn' && "
+                                         "document.querySelectorAll('#board .piece').length === %1").arg(piecesBefore);
+        ASSERT_TRUE(engine.WaitInRealTime([&] { return InPage(isMyTurn).toBool(); })) << "before cell " << cell;
+
+        const QVariantList share = InPage(QString("(box => [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight])"
+                                                  "(document.getElementById('cell-%1').getBoundingClientRect())").arg(cell)).toList();
+        const QQuickItem* frame = app.Find("runningGamesPanel");
+        app.TapAt(frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(), share.value(1).toDouble() * frame->height()}));
+    }
+};
+
+TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
+{
+    Player().Resource.Edit().VIPAccountDuration = 86'400;
+    EnterLobby();
+
+    TapPaidRoomType();
+    ASSERT_TRUE(app.Shows("GameDownloader"));
+    EXPECT_EQ(Sent<FindMatchReq>(), 0);
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
+    ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
+
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));
+    InPage("var calls = [], call = c2_callFunction;"
+           "c2_callFunction = (name, values) => { calls.push(name); call(name, values); }; 0");
+    MakeMatch();
+    EXPECT_EQ(Coins(), StartingCoins - Fee);
+    engine.Advance(PauseAfterMatch);
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameReallyStarted"); }));
+
+    // This room type's bot takes the middle, and blocks only the first threat.
+    ASSERT_NO_FATAL_FAILURE(Play(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Play(1, 2));
+    ASSERT_NO_FATAL_FAILURE(Play(6, 4));
+    EXPECT_EQ(InPage("calls.join()"), "StartGame,SetAudioOptions");
+    EXPECT_TRUE(engine.WaitInRealTime([this] { return ShowsPage(); }));
+    ASSERT_NO_FATAL_FAILURE(Play(3, 6));
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return !IsGameOpen(); }));
+
+    const int paid = StartingCoins - Fee + Prize + Prize / 10;
+    EXPECT_TRUE(ShowsToast("Game_Win_Message"));
+    EXPECT_EQ(Coins(), paid);
+
+    engine.Advance(4s);
+    EXPECT_EQ(Sent<GetUserResourceReq>(), 1);
+    EXPECT_EQ(Player().Resource->Coin, paid);
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_FALSE(engine.Logged("COIN IS NOT SYNC!"));
+    EXPECT_TRUE(engine.AdvanceUntil([&] { return app.Texts("HeaderPanel").contains(Texts::Number(paid)); }));
+}
+
+} // namespace
