@@ -83,7 +83,7 @@ async function StartGame(isBotGame, _, serverAddress, assets, roomId, playerId, 
     const channels = [settings.BG_R, settings.BG_G, settings.BG_B];
     const background = '#' + channels.map(channel => channel.toString(16).padStart(2, '0')).join('');
     const turnSeconds = isBotGame ? 0 : settings.TurnTime ?? 30;
-    view.showTable({ title: settings.GameName, background, boardColor: settings.Assets.BoardColor, turnSeconds });
+    view.showTable({ background, boardColor: settings.Assets.BoardColor, turnSeconds });
 
     try {
         const service = new Service(serverAddress, roomId, playerId);

@@ -16,7 +16,6 @@ const playerCard = id => `
 
 document.body.innerHTML = `
     <header>
-        <h1 id="title"></h1>
         <span id="prize" hidden></span>
         <button id="options" aria-label="تنظیمات">⋯</button>
     </header>
@@ -43,8 +42,7 @@ export function showState(state) {
     element('status').textContent = Headlines[state];
 }
 
-export function showTable({ title, background, boardColor, turnSeconds }) {
-    element('title').textContent = title;
+export function showTable({ background, boardColor, turnSeconds }) {
     setStyle('--background', background);
     setStyle('--turn', `${turnSeconds}s`);
     if (boardColor && CSS.supports('color', boardColor))
