@@ -41,10 +41,12 @@ TEST_F(GameEnd, AWinIsPaidWithTheVipBonusAndReported)
                 ElementsAre("GameLoaded:Normal:NoughtsAndCrosses:1", "HtmlLoadingTime:NoughtsAndCrosses:1",
                             "MatchFound:Normal:NoughtsAndCrosses:1", "GameStarted:Normal:NoughtsAndCrosses:1",
                             "GameReallyStarted:Normal:NoughtsAndCrosses:1", "GameFinished:Normal:NoughtsAndCrosses:1:1",
-                            "GameBehavior:NoughtsAndCrosses:1:VsBot:Win", "GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"));
+                            "GameBehavior:NoughtsAndCrosses:1:VsBot:Win",
+                            "GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"));
     EXPECT_EQ(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:Win"], 7);
     EXPECT_NEAR(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"], 40, 0.1);
-    EXPECT_THAT(app.Analytics().flows, testing::IsSupersetOf({"-100 Coin Game/NoughtsAndCrosses_1", "+198 Coin Game/NoughtsAndCrosses_1"}));
+    EXPECT_THAT(app.Analytics().flows,
+                testing::IsSupersetOf({"-100 Coin Game/NoughtsAndCrosses_1", "+198 Coin Game/NoughtsAndCrosses_1"}));
 
     ExpectBackInLobby();
     engine.Advance(3s);
@@ -60,7 +62,8 @@ TEST_F(GameEnd, EachReasonHasItsOwnSequel)
         int rewardRequests;
         int resyncs;
     } closes[] = {
-        {1, "Game_Lose_Message", 1, 0}, {2, "", 0, 0}, {3, "", 0, 1}, {4, "Not_enough_match", 0, 1}, {5, "", 0, 0}, {6, "Error", 0, 1},
+        {1, "Game_Lose_Message", 1, 0}, {2, "", 0, 0}, {3, "", 0, 1},
+        {4, "Not_enough_match", 0, 1},  {5, "", 0, 0}, {6, "Error", 0, 1},
     };
     EnterLobby();
     for (const auto& close : closes) {
@@ -187,7 +190,8 @@ TEST_F(GameEnd, EveryTenthGameAsksForARatingOnceTheLevelCheckLetsIt)
         bool rated;
         bool takesOver;
         bool asks;
-    } games[] = {{9, false, false, true}, {14, false, false, false}, {19, false, true, false}, {29, true, false, false}};
+    } games[]
+        = {{9, false, false, true}, {14, false, false, false}, {19, false, true, false}, {29, true, false, false}};
 
     EnterMainScene();
     lobby::levelCheck.Connect(&levelCheck);

@@ -10,7 +10,10 @@ namespace {
 struct Journey : HostTest {
     Journey() { app.usesRealBrowser = true; }
 
-    bool Heard(const QString& message) const { return UI_InGamePanel::Instance->gameInfoText.contains("FromC3: " + message); }
+    bool Heard(const QString& message) const
+    {
+        return UI_InGamePanel::Instance->gameInfoText.contains("FromC3: " + message);
+    }
 
     QVariant InPage(const QString& script)
     {
@@ -32,13 +35,19 @@ struct Journey : HostTest {
     void Play(int cell, int piecesBefore)
     {
         const QString isMyTurn = QString("document.body.dataset.state === 'my-turn' && "
-                                         "document.querySelectorAll('#board .piece').length === %1").arg(piecesBefore);
+                                         "document.querySelectorAll('#board .piece').length === %1")
+                                     .arg(piecesBefore);
         ASSERT_TRUE(engine.WaitInRealTime([&] { return InPage(isMyTurn).toBool(); })) << "before cell " << cell;
 
-        const QVariantList share = InPage(QString("(box => [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight])"
-                                                  "(document.getElementById('cell-%1').getBoundingClientRect())").arg(cell)).toList();
+        const QVariantList share
+            = InPage(
+                  QString("(box => [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight])"
+                          "(document.getElementById('cell-%1').getBoundingClientRect())")
+                      .arg(cell))
+                  .toList();
         const QQuickItem* frame = app.Find("runningGamesPanel");
-        app.TapAt(frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(), share.value(1).toDouble() * frame->height()}));
+        app.TapAt(frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(),
+                                                                share.value(1).toDouble() * frame->height()}));
     }
 };
 
@@ -50,7 +59,8 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
     TapPaidRoomType();
     ASSERT_TRUE(app.Shows("GameDownloader"));
     EXPECT_EQ(Sent<FindMatchReq>(), 0);
-    ASSERT_TRUE(engine.WaitInRealTime([this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
+    ASSERT_TRUE(engine.WaitInRealTime(
+        [this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
     ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
 
     ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));

@@ -1,7 +1,7 @@
+#include "../notices/ProbeWindow.h"
 #include "HostTest.h"
 #include "shell/Ports.h"
 #include "shell/footer/ShopTabs.h"
-#include "../notices/ProbeWindow.h"
 
 using namespace nimbo;
 using testing::Contains;
@@ -78,9 +78,8 @@ TEST_F(Match, ADeadPageIsReloadedAndThenClosed)
 
 TEST_F(Match, OneThatIsNotMadeCostsNothingAndLeavesTheLobbyWorking)
 {
-    const auto fail = [this](MatchmakingErrorReason reason) {
-        return [this, reason] { standIn.rooms.Fail(Room(), reason); };
-    };
+    const auto fail
+        = [this](MatchmakingErrorReason reason) { return [this, reason] { standIn.rooms.Fail(Room(), reason); }; };
     const auto timeOut = [this] {
         standIn.rooms.Forget(Room());
         ASSERT_TRUE(engine.AdvanceUntil([this] { return !IsGameOpen(); }));
@@ -95,8 +94,10 @@ TEST_F(Match, OneThatIsNotMadeCostsNothingAndLeavesTheLobbyWorking)
         {"cancel", [this] { app.Tap("cancelButton"); }, "", "7 untold 4", 0},
         {"time-out", timeOut, "Not_enough_match", "7 told 4", 1},
         {"unknown", fail(MatchmakingErrorReason::Unknown), "MatchmakingErrorReason.Unknown", "7 untold 0", 1},
-        {"alone", fail(MatchmakingErrorReason::OtherPlayersDidNotJoin), "MatchmakingErrorReason.OtherPlayersDidNotJoin", "7 untold 0", 1},
-        {"called off", fail(MatchmakingErrorReason::CanceledByOwner), "MatchmakingErrorReason.CanceledByOwner", "7 untold 0", 1},
+        {"alone", fail(MatchmakingErrorReason::OtherPlayersDidNotJoin), "MatchmakingErrorReason.OtherPlayersDidNotJoin",
+         "7 untold 0", 1},
+        {"called off", fail(MatchmakingErrorReason::CanceledByOwner), "MatchmakingErrorReason.CanceledByOwner",
+         "7 untold 0", 1},
         {"a newer reason", fail(MatchmakingErrorReason{9}), "", "7 untold 0", 1},
         {"drop", [this] { hub.DropConnections(); }, "General_Net_Error", "7 untold 4", 0},
     };
@@ -166,7 +167,9 @@ TEST_F(Match, AGameThatClosesDuringThePauseLeavesTheNextAlone)
 
 TEST_F(Match, AGameFromAChatGoesOnWithThatChatAndWithdrawsItsInvitation)
 {
-    StartPlaying({.channelIdThatGameStartedFrom = 7, .gameMode = GameMode::Friendly, .forceUseChannelIdThatGameStartedFrom = true});
+    StartPlaying({.channelIdThatGameStartedFrom = 7,
+                  .gameMode = GameMode::Friendly,
+                  .forceUseChannelIdThatGameStartedFrom = true});
     EXPECT_EQ(chat.panels.at(0).continuedChannelId, 7);
     EXPECT_THAT(app.Analytics().events.filter("MatchFound"), IsEmpty());
 
@@ -190,7 +193,8 @@ TEST_F(Match, TheFirstRunTutorialPlaysWithoutTheHub)
         std::vector<GameResult> results;
     } tutorial;
     shell::tutorial.Connect(&tutorial);
-    UI_InGamePanel::TutorialGameEnded.Subscribe(&tutorial, [&](GameResult result) { tutorial.results.push_back(result); });
+    UI_InGamePanel::TutorialGameEnded.Subscribe(&tutorial,
+                                                [&](GameResult result) { tutorial.results.push_back(result); });
 
     GameController::RunNewGame({.gameConfig = GameController::GetGameDataByGameId(GameId),
                                 .roomInfo = GameRoomInfo{.RoomID = 999999, .Capacity = 2, .GameID = GameId},
@@ -201,8 +205,9 @@ TEST_F(Match, TheFirstRunTutorialPlaysWithoutTheHub)
     EXPECT_FALSE(app.Shows("MatchmakingPanel"));
     EXPECT_THAT(chat.panels, IsEmpty());
     EXPECT_THAT(Page().scripts.value(0).toStdString(),
-                testing::AllOf(HasSubstr(R"("StartGame",[1,0,)"), HasSubstr(",999999,"), HasSubstr(R"('{"Capacity":2,)"),
-                               HasSubstr(R"("BotName":"Pimora")"), testing::EndsWith(",1]);")));
+                testing::AllOf(HasSubstr(R"("StartGame",[1,0,)"), HasSubstr(",999999,"),
+                               HasSubstr(R"('{"Capacity":2,)"), HasSubstr(R"("BotName":"Pimora")"),
+                               testing::EndsWith(",1]);")));
 
     WinAgainstBot();
     EXPECT_THAT(tutorial.results, ElementsAre(GameResult::Win));

@@ -1,9 +1,9 @@
 #include "HostTest.h"
 #include "lobby/game/UI_LiveGameItem.h"
 #include "lobby/native/GamesCommon.h"
-#include "ui/stage/ViewHost.h"
 #include "lobby/native/NativeGamesHolder.h"
 #include "messages/hub/SharedRecords.h"
+#include "ui/stage/ViewHost.h"
 
 using namespace nimbo;
 using testing::ElementsAre;
@@ -18,8 +18,8 @@ public:
     {
     }
 
-    void AfterInstantiation(const ShortUserInfo&, const RunningGameData& game, const Record<GameConfigs::RoomType>& roomType,
-                            int roomTypeIndex, bool, int) override
+    void AfterInstantiation(const ShortUserInfo&, const RunningGameData& game,
+                            const Record<GameConfigs::RoomType>& roomType, int roomTypeIndex, bool, int) override
     {
         calls << QString("%1 %2 %3").arg(game.GameConfig->NameEn, roomType->Name).arg(roomTypeIndex);
     }
@@ -65,7 +65,8 @@ TEST_F(NativeGames, OneIsHostedFromTheMatchToTheReward)
 
     engine.Advance(PauseAfterMatch);
     Reconnect();
-    EXPECT_THAT(Running().calls.sliced(1), ElementsAre("wait", QString("join %1 %2").arg(Player().ID).arg(Room().Id())));
+    EXPECT_THAT(Running().calls.sliced(1),
+                ElementsAre("wait", QString("join %1 %2").arg(Player().ID).arg(Room().Id())));
     EXPECT_EQ(app.Find("TinyGame")->size(), app.Find("runningGamesPanel")->size());
     EXPECT_FALSE(app.Shows("loadingPanel"));
 
@@ -103,7 +104,9 @@ TEST_F(NativeGames, TheTemplateGoesByGameAndSkin)
 TEST_F(NativeGames, ResigningClosesOneAndItsLateReportsReachNoOther)
 {
     GamesCommonBridge& bridge = Play();
-    const NewGame next{.gameConfig = GameController::GetGameDataByGameId(GameId), .roomInfo = Room().Info(), .MatchmakingRemainTime = 20};
+    const NewGame next{.gameConfig = GameController::GetGameDataByGameId(GameId),
+                       .roomInfo = Room().Info(),
+                       .MatchmakingRemainTime = 20};
 
     UI_InGamePanel::Instance->ConfirmResignClicked();
     EXPECT_FALSE(IsGameOpen());

@@ -27,8 +27,8 @@ TEST_F(GamePage, GetsItsCallsByteForByte)
                       R"("BG_R":11,"BG_G":107,"BG_B":90}',)"
                       R"('{"Capacity":2,"PlayerName":"Sara","PlayerAvatar":"%4","BotName":"","BotAvatar":"0",)"
                       R"("Difficulty":0,"IsVip":0}',0]);)")
-                  .arg(standIn.configs.AssetManager->BaseURL, QString::number(Room().Id()), QString::number(Player().ID),
-                       standIn.configs.Avatars.At(0)->FileName)
+                  .arg(standIn.configs.AssetManager->BaseURL, QString::number(Room().Id()),
+                       QString::number(Player().ID), standIn.configs.Avatars.At(0)->FileName)
                   .toStdString());
 
     app.Tap("optionsBtn");
@@ -58,8 +58,9 @@ TEST_F(GamePage, IsToldOfASkinAndGetsNoBotDataAgainstAPerson)
     StartPlaying({.isCustomRoom = true, .roomSkin = skin});
 
     EXPECT_THAT(StartCall(), testing::HasSubstr(R"("StartGame",[0,0,)"));
-    EXPECT_THAT(StartCall(), testing::EndsWith(R"("IsCustomTable":1,"RoomSkinID":3,"Assets":{"Board": "oak","Rim": "gold"},)"
-                                               R"("BG_R":1,"BG_G":2,"BG_B":3}','',0]);)"));
+    EXPECT_THAT(StartCall(),
+                testing::EndsWith(R"("IsCustomTable":1,"RoomSkinID":3,"Assets":{"Board": "oak","Rim": "gold"},)"
+                                  R"("BG_R":1,"BG_G":2,"BG_B":3}','',0]);)"));
 }
 
 TEST_F(GamePage, NoTextBreaksOutOfTheStartCall)
@@ -77,7 +78,8 @@ TEST_F(GamePage, NoTextBreaksOutOfTheStartCall)
     ASSERT_FALSE(page.evaluate(Page().scripts.at(0)).isError());
 
     EXPECT_FALSE(page.evaluate("brokeOut").toBool());
-    for (const char* text : {"got[2]", "JSON.parse(got[6]).GameName", "JSON.parse(got[6]).Assets[hostile]", "JSON.parse(got[7]).PlayerName"})
+    for (const char* text : {"got[2]", "JSON.parse(got[6]).GameName", "JSON.parse(got[6]).Assets[hostile]",
+                             "JSON.parse(got[7]).PlayerName"})
         EXPECT_EQ(page.evaluate(text).toString(), hostile) << text;
     EXPECT_EQ(page.evaluate("JSON.parse(got[6])[hostile]").toInt(), 5);
 }
@@ -87,10 +89,11 @@ TEST_F(GamePage, AMessageWithAMissingOrMalformedArgumentIsLoggedAndIgnored)
     StartPlaying();
     const QStringList events = app.Analytics().events;
 
-    for (const char* message : {"GameClosed", "GameClosed?Reason=one", "GameClosed?reason=1", "GameClosed?Reason=1&Score=1.5",
-                                "GameClosed?Reason=99999999999", "GameFinished?Prize=", "EndGameWithBot", "AvatarClickedInGame?id=x",
-                                "SetBgColor", "LogMessage", "SendDesignEvent", "SendDesignEventWithValue?Event=a&Value=nan",
-                                "SendCustomEvent", "SendFPSDropEven?fps=low", "SendAvgAndMedFPSEvent?Avg=50"}) {
+    for (const char* message :
+         {"GameClosed", "GameClosed?Reason=one", "GameClosed?reason=1", "GameClosed?Reason=1&Score=1.5",
+          "GameClosed?Reason=99999999999", "GameFinished?Prize=", "EndGameWithBot", "AvatarClickedInGame?id=x",
+          "SetBgColor", "LogMessage", "SendDesignEvent", "SendDesignEventWithValue?Event=a&Value=nan",
+          "SendCustomEvent", "SendFPSDropEven?fps=low", "SendAvgAndMedFPSEvent?Avg=50"}) {
         engine.log.clear();
         PageSends({message});
         EXPECT_TRUE(engine.Logged("is ignored")) << message;
@@ -109,12 +112,13 @@ TEST_F(GamePage, SpeaksToAnalyticsThroughTheApp)
     app.Analytics().events.clear();
 
     PageSends({"SendDesignEvent?Event=A:B", "SendDesignEventWithValue?Event=C&Value=2.5", "SendCustomEvent?Event=D",
-               "SendCustomEvent?Event=NativeStartGameTimeout", "SendFPSDropEven?fps=12", "SendAvgAndMedFPSEvent?Avg=50&Med=55"});
+               "SendCustomEvent?Event=NativeStartGameTimeout", "SendFPSDropEven?fps=12",
+               "SendAvgAndMedFPSEvent?Avg=50&Med=55"});
 
     EXPECT_THAT(app.Analytics().events,
-                ElementsAre("A:B", "C", "D:Normal:NoughtsAndCrosses", "NativeStartGameTimeout:Friendly:NoughtsAndCrosses",
-                            "Performance:FPS:NoughtsAndCrosses:12", "Performance:AvgFPS:NoughtsAndCrosses",
-                            "Performance:FPSMedian:NoughtsAndCrosses"));
+                ElementsAre("A:B", "C", "D:Normal:NoughtsAndCrosses",
+                            "NativeStartGameTimeout:Friendly:NoughtsAndCrosses", "Performance:FPS:NoughtsAndCrosses:12",
+                            "Performance:AvgFPS:NoughtsAndCrosses", "Performance:FPSMedian:NoughtsAndCrosses"));
     EXPECT_EQ(app.Analytics().values["C"], 2.5);
     EXPECT_EQ(app.Analytics().values["Performance:FPSMedian:NoughtsAndCrosses"], 55);
 }
@@ -124,8 +128,12 @@ TEST_F(GamePage, PaintsTheTopBarAndTheChat)
     StartPlaying();
     EXPECT_EQ(app.Property("topPanelBG", "color"), QColor("#0B6B5A"));
 
-    for (const auto& [text, color] : {std::pair{"%23102030", "#102030"}, {"%23f00", "#ff0000"}, {"%2310203080", "#80102030"},
-                                      {"teal", "#008080"}, {"102030", "#ffffff"}, {"%2312345", "#ffffff"}}) {
+    for (const auto& [text, color] : {std::pair{"%23102030", "#102030"},
+                                      {"%23f00", "#ff0000"},
+                                      {"%2310203080", "#80102030"},
+                                      {"teal", "#008080"},
+                                      {"102030", "#ffffff"},
+                                      {"%2312345", "#ffffff"}}) {
         PageSends({QString("SetBgColor?color=") + text});
         EXPECT_EQ(app.Property("topPanelBG", "color"), QColor(color)) << text;
         EXPECT_EQ(chat.color, QColor(color)) << text;
