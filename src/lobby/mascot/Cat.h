@@ -25,7 +25,7 @@ class Cat : public ViewObject, public shell::Mascot {
 
 public:
     // Along the page's edges, where it covers little.
-    static constexpr std::array catMovePoses{QPointF(0.9, 0.3), QPointF(0.1, 0.46), QPointF(0.92, 0.66)};
+    static constexpr std::array catMovePoses{QPointF(0.86, 0.95), QPointF(0.1, 0.6), QPointF(0.91, 0.4)};
 
     Cat();
 
@@ -59,7 +59,7 @@ private:
     static int SprayMilliseconds();
 
     CatImages* const m_images = Create<CatImages>();
-    QPointF m_position{1.1, 0.2}; // it flies in from beyond the edge
+    QPointF m_position{1.1, 0.7}; // it flies in from beyond the edge
     double m_size = RestingSize;
     double m_lean = 0;
     std::size_t currentTarget = 0;

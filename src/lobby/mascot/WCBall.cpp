@@ -86,7 +86,7 @@ void WCBall::Step(double seconds)
         m_position.setX(inside);
         m_velocity.rx() *= -Bounciness;
     }
-    if (m_position.y() <= m_floor + Radius) {
+    if (m_position.y() <= m_floor + Radius && m_velocity.y() <= 0) {
         // What gravity added in this very step is no fall, or a resting ball would hop at a low frame rate.
         const double fall = -m_velocity.y() - Gravity * seconds;
         m_position.setY(m_floor + Radius);
