@@ -43,13 +43,13 @@ Item {
                 path: tile.game.gameImage
                 radius: Theme.cardRadius
                 placeholderGlyph: "videogame_asset"
-                size: Theme.gameArt
+                size: tile.wide ? Theme.wideGameArt : Theme.gameArt
                 Layout.fillWidth: !tile.wide
 
                 TileTag {
                     objectName: "onlinePlayersUI"
                     anchors { left: parent.left; top: parent.top; margins: Theme.gap * 0.75 }
-                    color: Qt.alpha(Theme.ink, 0.75)
+                    color: Theme.ink
                     text: Texts.Get("Lobby_Online", [tile.game.onlinePlayers])
                     visible: tile.game.onlinePlayers !== 0
 
@@ -85,7 +85,7 @@ Item {
                         width: Theme.icon + Theme.tinyGap / 2
                         height: width
                         radius: width / 2
-                        color: Qt.alpha(Theme.ink, 0.75)
+                        color: Theme.ink
 
                         Glyph { anchors.centerIn: parent; name: "help_outline"; size: Theme.smallIcon; color: Theme.white }
                     }
@@ -95,6 +95,7 @@ Item {
             GridLayout {
                 columns: tile.wide ? 1 : 2
                 columnSpacing: 0
+                rowSpacing: Theme.wideGap
                 Layout.margins: tile.wide ? Theme.gap : 0
                 Layout.leftMargin: Theme.gap
 
@@ -124,7 +125,6 @@ Item {
                         }
                     }
                 }
-                Spacer { visible: tile.wide }
                 SuccessButton {
                     objectName: "playBtn"
                     textKey: "Lobby_Play"

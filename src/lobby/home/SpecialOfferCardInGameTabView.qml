@@ -35,6 +35,8 @@ TapArea {
                     text: card.text
                     lines: 1
                     color: Theme.rewardText
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.captionSize
                 }
                 TileTag {
                     objectName: "timerCountDown"

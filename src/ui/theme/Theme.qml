@@ -74,6 +74,7 @@ QtObject {
     readonly property int largePicture: 384
     readonly property int posterHeight: 630 // of a picture as wide as a pop-up
     readonly property int gameArt: 450
+    readonly property int wideGameArt: 510
     readonly property int popupWidth: 936
     readonly property int headerHeight: 216
     readonly property int footerHeight: 192
