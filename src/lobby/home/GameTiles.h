@@ -11,6 +11,7 @@ class GameTiles : public SceneObject {
 
 public:
     void Build(const QList<int>& cashPrizeGameIDs);
+    bool IsBuilt() const { return !waitSomeSecondsForGamesClick; }
     void RefreshOnlineCounts();
 
     // Players or rooms, as the configuration chooses. 0 until the hub has told.

@@ -3,6 +3,10 @@
 #include "codec/Enum.h"
 #include "engine/Log.h"
 #include "lobby/game/GameController.h"
+#include "lobby/home/GameTiles.h"
+#include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/requests/Request.h"
 #include "shell/sound/SoundManager.h"
@@ -24,6 +28,31 @@ bool IsInTutorial(nimbo::TutorialTypeItem kind)
 }
 
 } // namespace
+
+void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData,
+                                          nimbo::MatchMakingSource matchMakingSource, int sourceID)
+{
+    if (IsInTutorial(nimbo::TutorialTypeItem::Default)) {
+        Log::Info("TUTOR GAME");
+        const auto start = [this, gameData] {
+            TutorialManager::instance->GameItemClicked();
+            StartNewGame(gameData, gameData->FirstRoomType(), true, nimbo::MatchMakingSource::Tutorial, 0, false);
+        };
+        if (GamesDownloadManager::instance->IsGameDownloaded(gameData, gameData->FirstRoomType(), this, start))
+            start();
+    } else if (gameData->HasQuickMatch()) {
+        if (IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
+            TutorialManager::instance->AllGameAvailableStep3();
+            GameAnalyticsManager::TutorialStep("GameSelect:" + gameData->NameEn);
+            matchMakingSource = nimbo::MatchMakingSource::Tutorial;
+        }
+        const int online = m_games->GetOnlinePlayersValue(gameData->ID);
+        UI_Manager::Instance->OpenWindow(WindowType::ModeSelection, {online, gameData, matchMakingSource, sourceID});
+    } else {
+        UI_Manager::Instance->OpenFriendsTab();
+    }
+    SoundManager::PlayClickSfx();
+}
 
 void UI_GamePanel::StartNewGame(const Record<GameConfig>& gameData, const Record<RoomType>& roomType,
                                 bool isDefTutorial, nimbo::MatchMakingSource matchMakingSource, int sourceID,

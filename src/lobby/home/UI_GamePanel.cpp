@@ -32,7 +32,9 @@ UI_GamePanel::UI_GamePanel()
 
 void UI_GamePanel::OnStart()
 {
-    SetAvailableGames(false);
+    // A quick hub may have had the lobby built already, and its rows would lose their ranks.
+    if (!m_games->IsBuilt())
+        SetAvailableGames(false);
 }
 
 void UI_GamePanel::ShowWindow(const WindowArgs& args)
@@ -137,15 +139,4 @@ void UI_GamePanel::SetSelectedGameInfo(const Record<GameConfig>& gameConfig, con
     currentRoomType = roomType;
     currentRoomInfo = nimbo::GameRoomInfo{
         .RoomID = roomID, .Capacity = capacity, .UserInfos = userInfos, .GameID = gameID, .RoomTypeID = roomTypeID};
-}
-
-void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData,
-                                          nimbo::MatchMakingSource matchMakingSource, int sourceID)
-{
-    if (gameData->HasQuickMatch())
-        UI_Manager::Instance->OpenWindow(WindowType::ModeSelection, {m_games->GetOnlinePlayersValue(gameData->ID),
-                                                                     gameData, matchMakingSource, sourceID});
-    else
-        UI_Manager::Instance->OpenFriendsTab();
-    SoundManager::PlayClickSfx();
 }

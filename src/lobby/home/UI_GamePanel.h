@@ -61,6 +61,7 @@ public:
                                 int sourceID) override;
     void StartNewGame(const Record<GameConfig>& gameData, const Record<RoomType>& roomType, bool isDefTutorial,
                       nimbo::MatchMakingSource matchMakingSource, int sourceID, bool isTeamGame);
+
     void SetSelectedGameInfo(const Record<GameConfig>& gameConfig, const Record<RoomType>& roomType, int roomID,
                              int gameID, int capacity, int roomTypeID, const Records<nimbo::ShortUserInfo>& userInfos);
 
