@@ -1,5 +1,5 @@
-#include "ProbeWindow.h"
 #include "appdriver/AppTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Profile.h"

@@ -1,5 +1,5 @@
-#include "ProbeWindow.h"
 #include "appdriver/AppTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "shell/Ports.h"
 #include "transport/session/NetworkManager.h"
 

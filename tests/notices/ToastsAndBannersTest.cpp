@@ -1,5 +1,5 @@
-#include "ProbeWindow.h"
 #include "appdriver/AppTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "shell/banners/BannerNotificationItem.h"
 #include "shell/banners/BannerNotificationManager.h"
 #include "shell/toasts/SnackbarManager.h"

@@ -1,0 +1,8 @@
+import QtQuick
+import Pimora.Ui
+
+Label {
+    required property QtObject controller
+
+    text: controller.objectName
+}
