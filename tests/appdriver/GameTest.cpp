@@ -32,14 +32,14 @@ void GameTest::TapPaidRoomType()
     app.Tap(QString("cardButton[%1]").arg(PaidRoomType));
 }
 
-void GameTest::AskForMatch(NewGame start)
+void GameTest::AskForMatch(NewGame start, int gameId, int roomTypeId)
 {
     if (!IsInMainScene())
         EnterMainScene();
 
-    Request(&engine, NetworkManager::FindMatch, GameId, PaidRoomType, nimbo::MatchMakingSource::QuickMatch, 0, false)
-        .Then([start](const nimbo::FindMatchRes& res) mutable {
-            start.gameConfig = GameController::GetGameDataByGameId(GameId);
+    Request(&engine, NetworkManager::FindMatch, gameId, roomTypeId, nimbo::MatchMakingSource::QuickMatch, 0, false)
+        .Then([start, gameId](const nimbo::FindMatchRes& res) mutable {
+            start.gameConfig = GameController::GetGameDataByGameId(gameId);
             start.roomInfo = res.Info;
             start.playersInMatchmaking = res.Players;
             start.MatchmakingRemainTime = res.MatchmakingRemainTime;

@@ -21,8 +21,8 @@ struct GameTest : AppTest {
     // The player's own way there: the game's tile in the lobby, and the paid room type's card.
     void TapPaidRoomType();
 
-    // Asks the hub for a seat in the paid room type and runs the game, with what `start` adds. The page begins to load.
-    void AskForMatch(NewGame start = {});
+    // Asks the hub for a seat and runs the game, with what `start` adds. The page begins to load.
+    void AskForMatch(NewGame start = {}, int gameId = GameId, int roomTypeId = PaidRoomType);
     void MakeMatch();
     // Both, and on until the page has had its start call and play has begun.
     void StartPlaying(NewGame start = {});
