@@ -4,6 +4,7 @@
 
 #include "engine/DelayedCall.h"
 #include "engine/Log.h"
+#include "games/zelkor/screens/ZelkorUI.h"
 #include "platform/Lifecycle.h"
 
 namespace {
@@ -22,6 +23,7 @@ auto& Find(auto& players, bool isMe)
 
 ZelkorLogic::ZelkorLogic(int skinId)
     : skin(skinId)
+    , zelkorUi(Create<ZelkorUI>(*this))
 {
 }
 

@@ -6,6 +6,8 @@
 #include "lobby/native/PimoraNativeGame.h"
 #include "messages/hub/Players.h"
 
+class ZelkorUI;
+
 struct ZelkorQuestion {
     QString Question;
     bool Answer = false; // the one that scores
@@ -41,6 +43,8 @@ class ZelkorLogic : public PimoraNativeGame {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the in-game screen")
+    Q_MOC_INCLUDE("games/zelkor/screens/ZelkorUI.h")
+    Q_PROPERTY(ZelkorUI* zelkorUi MEMBER zelkorUi CONSTANT)
     Q_PROPERTY(int skin MEMBER skin CONSTANT)
     Q_PROPERTY(ZelkorRound* round MEMBER round CONSTANT)
     Q_PROPERTY(int waitingSeconds READ WaitingSeconds NOTIFY waitingSecondsChanged)
@@ -49,7 +53,6 @@ class ZelkorLogic : public PimoraNativeGame {
 
 public:
     static constexpr int GameId = 1;
-    static constexpr int SkinCount = 2; // the plain table, and one for custom rooms
 
     // A correct answer's sum-up stays, and then flies to the player's corner, whose total changes as it lands.
     static constexpr Seconds SumUpStay = 3s;
@@ -94,6 +97,7 @@ public:
     const int skin;
     ZelkorWsConnection* const connection = Create<ZelkorWsConnection>();
     ZelkorRound* const round = Create<ZelkorRound>();
+    ZelkorUI* const zelkorUi; // after all that it listens to
 
 signals:
     void waitingSecondsChanged();

@@ -46,6 +46,17 @@ QtObject {
     readonly property list<color> medals: [reward, "#D5DAEA", "#F0A268"]
     readonly property list<color> tiers: ["#17A86B", "#6A48FF", "#F0537A"] // room types, from the humblest
 
+    readonly property color quizHint: "#000000"
+    readonly property color quizQuestion: "#4485FF"
+    readonly property color quizTimerCalm: "#83D23C"
+    readonly property color quizTimerHurry: "#DCC628"
+    readonly property color quizTimerLastChance: "#DC3C28"
+    readonly property color quizPlate: "#E61E1840" // under what is written on the table
+    readonly property color quizCardLip: "#C9BDFA"
+    readonly property color quizRival: "#FF5C93"
+    readonly property color quizParchment: "#FFF6DD" // the tilework skin's card, and its lettering
+    readonly property color quizParchmentText: "#0B4F73"
+
     readonly property int displaySize: 84
     readonly property int titleSize: 60
     readonly property int headingSize: 48

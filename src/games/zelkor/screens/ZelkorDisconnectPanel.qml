@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Games
+
+// It covers only the table, so the way to resign above it stays open.
+PopupCard {
+    titleKey: "Zelkor_Disconnected"
+    accent: Theme.danger
+    closable: false
+
+    Art {
+        name: "quiz/owl-sad"
+        size: Theme.picture
+        Layout.alignment: Qt.AlignHCenter
+    }
+    Label {
+        textKey: "Zelkor_Reconnecting"
+        centered: true
+    }
+    Spinner { Layout.alignment: Qt.AlignHCenter }
+}

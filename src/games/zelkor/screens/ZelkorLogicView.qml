@@ -1,0 +1,9 @@
+import QtQuick
+import Pimora.Ui
+import Pimora.Games
+
+ViewHost {
+    required property ZelkorLogic controller
+
+    content: controller.zelkorUi
+}
