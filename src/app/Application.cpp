@@ -4,6 +4,7 @@
 #include "app/cdntest/BuildProbes.h"
 #include "app/cdntest/TestCdnImages.h"
 #include "app/loading/Initialize.h"
+#include "games/zelkor/ZelkorLogic.h"
 #include "lobby/native/NativeGamesHolder.h"
 #include "lobby/webpanel/SampleWebView.h"
 #include "messages/Startup.h"
@@ -63,7 +64,8 @@ Application::Application()
     m_scenes.Persistent().Create<SoundManager>();
     m_scenes.Persistent().Create<GameSettingsManager>();
     m_scenes.Persistent().Create<LocalNotificationManager>();
-    m_scenes.Persistent().Create<NativeGamesHolder>();
+    m_scenes.Persistent().Create<NativeGamesHolder>()->nativeGames
+        = {{ZelkorLogic::GameId, {TemplateOf<ZelkorLogic>(0), TemplateOf<ZelkorLogic>(1)}}};
 
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);

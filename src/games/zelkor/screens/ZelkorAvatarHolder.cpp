@@ -15,7 +15,8 @@ constexpr auto CountingTime = 700ms;
 ZelkorAvatarHolder::ZelkorAvatarHolder(GamesCommonBridge& bridge)
     : m_bridge(bridge)
 {
-    connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this, &ZelkorAvatarHolder::playerChanged);
+    connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this,
+            &ZelkorAvatarHolder::playerChanged);
 }
 
 void ZelkorAvatarHolder::SetNameAndAvatar(const nimbo::ShortUserInfo& user)

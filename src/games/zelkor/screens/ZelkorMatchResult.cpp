@@ -40,7 +40,8 @@ ZelkorMatchResult::ZelkorMatchResult(ZelkorLogic& logic, nimbo::GameResult gameR
 
 void ZelkorMatchResult::OnCreated()
 {
-    connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this, &ZelkorMatchResult::languageChanged);
+    connect(LocalizationManager::Instance, &LocalizationManager::LanguageChanged, this,
+            &ZelkorMatchResult::languageChanged);
     if (!IsDraw()) {
         CallAfter(this, FanfareDelay, [this] {
             PlayResultSfx();
