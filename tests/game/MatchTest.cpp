@@ -1,5 +1,5 @@
-#include "../notices/ProbeWindow.h"
 #include "HostTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "shell/Ports.h"
 #include "shell/footer/ShopTabs.h"
 

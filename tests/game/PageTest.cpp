@@ -1,5 +1,5 @@
-#include "../notices/ProbeWindow.h"
 #include "HostTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "messages/hub/SharedRecords.h"
 
 #include <QJSEngine>
