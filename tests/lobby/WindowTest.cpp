@@ -93,6 +93,8 @@ TEST_F(Home, ALongListScrollsUnlessItIsHeldStill)
 {
     standIn.configs.Games.Edit().resize(12, Game(0));
     OpenLobby();
+    // A drag that scrolls nothing is a tap on a tile, whose window would cover the list.
+    ProbeWindow::For(WindowType::ModeSelection);
     const auto scrolled = [this] { return app.Property("gamesListScroll", "contentY").toDouble(); };
 
     Lobby().SetGamesScrollInteractable(false);
