@@ -42,7 +42,8 @@ TEST_F(TableScreens, TutorialOverlay)
     auto* phase = TutorialManager::instance->AddPhase<SamplePhase<TutorialPhase::QuickMatch>>();
     phase->StartPhase();
     phase->SetStep({.mask = "gamesPanel",
-                    .description = "یکی از بازی‌ها رو انتخاب کن تا با هم اولین دست رو بازی کنیم!",
+                    .description = "یکی از بازی‌ها رو انتخاب کن تا با هم اولین دست رو بازی "
+                                   "کنیم!",
                     .showOkButton = true,
                     .buttonText = "ادامه"});
     phase->SetHand();

@@ -28,7 +28,10 @@ struct CreateRoom : TablesTest {
         engine.Advance(0.5s);
     }
 
-    QStringList Choices() { return {app.TextOf("enteranceText"), app.TextOf("rewardText"), app.TextOf("UI_CreateRoomConfigs/levelText")}; }
+    QStringList Choices()
+    {
+        return {app.TextOf("enteranceText"), app.TextOf("rewardText"), app.TextOf("UI_CreateRoomConfigs/levelText")};
+    }
 };
 
 TEST_F(CreateRoom, ASecondPlayerJoinsTheTableAndBothStart)
