@@ -1,0 +1,142 @@
+// Starts the app and the bare window in turn, several times, while it plays the app's servers. See docs/speed.md.
+
+#include "Figures.h"
+#include "Samples.h"
+#include "engine/FrameLoop.h"
+#include "engine/FramePump.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "standin/StandIn.h"
+#include "standin/families/Families.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace bench {
+namespace {
+
+using platform::Failure;
+
+constexpr int Starts = 9;
+constexpr auto LongestRun = 2min;
+
+// Qt's own offscreen display is too small for the app's window.
+constexpr auto Display = R"({"screens": [{"name": "bench", "width": 1920, "height": 1080}]})";
+
+class Bench {
+public:
+    Bench()
+    {
+        // The announcement is there for the tour to open, but does not come up by itself.
+        standin::ServePopup(m_standIn);
+        m_standIn.snapshotParts.push_back([](auto&, auto& snapshot) { snapshot.PopUp.Edit().ShowCount = 0; });
+
+        m_appArguments = {"--settings", WriteFile("settings.json", QJsonDocument(m_standIn.settings).toJson()),
+                          "--profile", m_folder.filePath("profile")};
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + WriteFile("display.json", Display).toLocal8Bit());
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+
+    void RunBareWindow(Figures& figures) { Run("bare_window", {}, figures); }
+
+    void RunApp(Figures& figures, bool tour)
+    {
+        if (tour)
+            qputenv(TourVariable, "1");
+        else
+            qunsetenv(TourVariable);
+        m_standIn.rooms.Restock(m_usualTables);
+        Run("probed_pimora", m_appArguments, figures);
+    }
+
+private:
+    QString WriteFile(const QString& name, const QByteArray& content) const
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0)
+            throw Failure(QString("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        return file.fileName();
+    }
+
+    void Run(const QString& program, const QStringList& arguments, Figures& figures)
+    {
+        QProcess process;
+        // Between fork and exec, so that the cost of copying this process is not counted.
+        process.setChildProcessModifier([] { Report(sample::Started, ReadClock().count()); });
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] {
+            while (process.canReadLine())
+                Take(QString::fromUtf8(process.readLine()), figures);
+        });
+
+        QEventLoop running;
+        QObject::connect(&process, &QProcess::finished, &running, &QEventLoop::quit);
+        QTimer::singleShot(LongestRun, &process, &QProcess::kill);
+        process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+        if (!process.waitForStarted())
+            throw Failure(QString("Cannot start %1: %2").arg(program, process.errorString()));
+        running.exec();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != EXIT_SUCCESS)
+            throw Failure(QString("%1 did not finish:\n%2").arg(program, process.readAllStandardError()));
+    }
+
+    void Take(const QString& line, Figures& figures)
+    {
+        const QString name = line.section('\t', 0, 0);
+        const double value = line.section('\t', 1).toDouble();
+        if (name == sample::Started)
+            m_started = value;
+        else if (name == sample::TablesWanted)
+            m_standIn.rooms.Restock({.open = static_cast<int>(value)});
+        else
+            figures.Add(name, name == sample::FirstFrame || name == sample::LobbyFrame ? value - m_started : value);
+    }
+
+    QTemporaryDir m_folder;
+    standin::StandIn m_standIn;
+    standin::Rooms::Stock m_usualTables = m_standIn.rooms.WantedStock();
+    QStringList m_appArguments;
+    double m_started = 0;
+};
+
+void Measure()
+{
+    Bench bench;
+
+    // The first start registers the player and fills the caches. A returning player's is the one that counts.
+    Figures unused;
+    bench.RunBareWindow(unused);
+    bench.RunApp(unused, false);
+
+    Figures bare;
+    Figures app;
+    for (int start = 0; start < Starts; ++start) {
+        std::printf("Start %d of %d\n", start + 1, Starts);
+        std::fflush(stdout);
+        bench.RunBareWindow(bare);
+        bench.RunApp(app, start % 2 == 0);
+    }
+    PrintMeasures(app, bare);
+
+    if (double load = 0; getloadavg(&load, 1) == 1)
+        std::printf("\nLoad over the last minute: %.1f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv)
+try {
+    const QCoreApplication application(argc, argv);
+    SystemClock clock;
+    Random random;
+    FrameLoop loop;
+    FramePump pump(loop);
+    Log::SetFilter(LogType::Error);
+    bench::Measure();
+} catch (const platform::Failure& failure) {
+    std::fprintf(stderr, "app_bench: %s\n", failure.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,87 @@
+#include "Figures.h"
+
+#include "Samples.h"
+#include "platform/Failure.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+constexpr double FrameAt60Hz = 1000.0 / 60;
+constexpr double LoadingSceneWait = 1000;
+
+struct Measure {
+    QString name;
+    double median;
+    double baseline;
+    const char* unit;
+    double highestRatio;
+};
+
+Measure SlowestOpening(const Figures& app, const QString& kind, const QString& title, const QStringList& windows,
+                       double frames)
+{
+    const QString slowest = std::ranges::max(windows, {}, [&](const QString& name) { return app.Median(kind + name); });
+    return {QString("%1 (%2)").arg(title, slowest), app.Median(kind + slowest), FrameAt60Hz, "ms", frames};
+}
+
+} // namespace
+
+double Figures::Median(const QString& name) const
+{
+    if (!Has(name))
+        throw platform::Failure(QString("No run reported '%1'").arg(name));
+    std::vector<double> values = m_samples.at(name);
+    std::ranges::sort(values);
+    return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+}
+
+QStringList Figures::NamesAfter(const QString& prefix) const
+{
+    QStringList names;
+    for (const auto& [name, values] : m_samples) {
+        if (name.startsWith(prefix))
+            names << name.mid(prefix.size());
+    }
+    return names;
+}
+
+void PrintMeasures(const Figures& app, const Figures& bare)
+{
+    using namespace sample;
+
+    const QStringList windows = app.NamesAfter(FirstOpening);
+    QStringList pageless = windows;
+    pageless.removeIf([&](const QString& name) { return app.Has(HasPage + name); });
+    const auto scrollFrame = [&](int tables) { return app.Median(ScrollFrame + QString::number(tables)); };
+
+    const Measure measures[] = {
+        {"Start to first frame", app.Median(FirstFrame), bare.Median(FirstFrame), "ms", 1.5},
+        {"Start to the lobby, less the 1 s wait", app.Median(LobbyFrame) - LoadingSceneWait, bare.Median(FirstFrame),
+         "ms", 4},
+        {"Resident memory in the lobby", app.Median(Resident), bare.Median(Resident), "MiB", 2},
+        SlowestOpening(app, FirstOpening, "Slowest first opening", windows, 3),
+        SlowestOpening(app, FirstOpening, "  without a web page", pageless, 3),
+        SlowestOpening(app, LaterOpening, "Slowest later opening", windows, 1),
+        SlowestOpening(app, LaterOpening, "  without a web page", pageless, 1),
+        {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
+        {"Processor use while hidden, against one core", app.Median(HiddenUse), 100, "%", 0.01},
+    };
+
+    std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");
+    for (const auto& [name, median, baseline, unit, highestRatio] : measures) {
+        const double ratio = median / baseline;
+        std::printf("%-50s %8.2f %-3s %8.2f %-3s %7.3f %7.2f  %s\n", qPrintable(name), median, unit, baseline, unit,
+                    ratio, highestRatio, ratio <= highestRatio ? "met" : "MISSED");
+    }
+
+    std::printf("\n%-50s %12s %12s\n", "Window", "First", "Later");
+    for (const QString& name : windows)
+        std::printf("%-50s %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
+                    app.Median(LaterOpening + name));
+}
+
+} // namespace bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace bench {
+
+// The samples of all the runs of one program, by name.
+class Figures {
+public:
+    void Add(const QString& name, double value) { m_samples[name].push_back(value); }
+
+    // Throws when no run gave such a sample.
+    double Median(const QString& name) const;
+    bool Has(const QString& name) const { return m_samples.contains(name); }
+
+    // What follows the prefix in each name that has it.
+    QStringList NamesAfter(const QString& prefix) const;
+
+private:
+    std::map<QString, std::vector<double>> m_samples;
+};
+
+// Each measure with its median, its baseline, their ratio and its target; then the times of every window.
+void PrintMeasures(const Figures& app, const Figures& bare);
+
+} // namespace bench

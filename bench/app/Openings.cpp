@@ -1,0 +1,118 @@
+#include "Samples.h"
+#include "Tour.h"
+#include "codec/Enum.h"
+#include "lobby/game/GameController.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/matchmaking/MatchmakingManager.h"
+#include "shell/UI_Manager.h"
+#include "shell/requests/Request.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/stage/Stage.h"
+
+#include <QCoreApplication>
+
+namespace bench {
+namespace {
+
+constexpr int PageGameId = 2;
+constexpr int Reopenings = 2;
+constexpr Seconds TimeOpen = 0.1s;
+constexpr Seconds TimeClosed = 0.05s;
+
+struct Opening {
+    QString name;
+    std::function<void()> open;
+    std::function<void()> close;
+};
+
+Opening OfWindow(WindowType type, const WindowArgs& args = {})
+{
+    return {wire::EnumName(type), [type, args] { UI_Manager::Instance->OpenWindow(type, args); },
+            [type] { UI_Manager::Instance->CloseWindow(type); }};
+}
+
+// Now, without the pause in which Qt gathers more changes.
+void DrawFrame()
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Stage::Instance->Window(), &update);
+}
+
+// From the call to the end of the first frame, painting included. By the wall clock, because the main thread also
+// waits for the thread that loads QML.
+Routine Time(Opening opening)
+{
+    for (int round = 0; round <= Reopenings; ++round) {
+        const Milliseconds start = ReadClock();
+        opening.open();
+        DrawFrame();
+        const Milliseconds taken = ReadClock() - start;
+        Report((round == 0 ? sample::FirstOpening : sample::LaterOpening) + opening.name.toUtf8(), taken.count());
+
+        co_await Wait(TimeOpen);
+        opening.close();
+        co_await Wait(TimeClosed);
+    }
+}
+
+Routine TimeWithPage(Opening opening)
+{
+    Report(sample::HasPage + opening.name.toUtf8(), 1);
+    return Time(std::move(opening));
+}
+
+Routine FetchTableOptions(std::optional<nimbo::GetRoomCreationConfigRes>& options)
+{
+    Request(UI_Manager::Instance, NetworkManager::GetRoomCreationConfig, PageGameId)
+        .Then([&options](const nimbo::GetRoomCreationConfigRes& reply) { options = reply; });
+    while (!options)
+        co_await NextFrame();
+}
+
+} // namespace
+
+Routine OpenWindows()
+{
+    const auto game = GameController::GetGameDataByGameId(PageGameId);
+    std::optional<nimbo::GetRoomCreationConfigRes> tableOptions;
+    co_await FetchTableOptions(tableOptions);
+
+    // A window that is not listed here is opened without arguments.
+    const std::map<WindowType, WindowArgs> arguments{
+        {WindowType::ModeSelection, {100, game, nimbo::MatchMakingSource{}, 0}},
+        {WindowType::CreateRoomConfigs, {game, *tableOptions}},
+    };
+
+    // The first to use a control of the kit pays for loading it, so the window that players open first goes first.
+    std::vector<WindowType> types{WindowType::ModeSelection};
+    for (const auto& enumerator : wire::Enumerators<WindowType>) {
+        const auto type = static_cast<WindowType>(enumerator.value);
+        if (type != types.front() && type != WindowType::PublicWebViewPanel && type != WindowType::InGame)
+            types.push_back(type);
+    }
+
+    for (const WindowType type : types) {
+        if (!UI_Manager::Instance->GetWindow(type) || UI_Manager::Instance->IsWindowOpen(type))
+            continue;
+        const Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
+        co_await Time(opening);
+    }
+}
+
+Routine OpenWindowsWithPages()
+{
+    const QString url = NetworkManager::Configs->Configs->BazarPrivacyPolicyURL;
+    const Opening panel = OfWindow(WindowType::PublicWebViewPanel, {url});
+    co_await TimeWithPage(panel);
+
+    // The tutorial's room needs no reply from the hub, so the game and its pop-up open within the call.
+    const Opening match{"InGame with matchmaking",
+                        [game = GameController::GetGameDataByGameId(PageGameId)] {
+                            UI_GamePanel::instance->StartNewGame(game, game->FirstRoomType(), true, {}, 0, false);
+                        },
+                        [] { MatchmakingManager::Abandoned.Raise(true); }};
+    co_await TimeWithPage(match);
+}
+
+} // namespace bench

@@ -1,0 +1,75 @@
+// Linked with the app's own main(), which knows nothing of it. It watches the app start, and then plays the player.
+
+#include "Samples.h"
+#include "Tour.h"
+#include "Watch.h"
+#include "engine/SceneManager.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "shell/startup/StartCover.h"
+#include "ui/stage/Stage.h"
+
+#include <QCoreApplication>
+
+namespace bench {
+namespace {
+
+// For the lobby's replies and pictures to arrive.
+constexpr Seconds SettlingTime = 1s;
+
+bool ShowsLobby()
+{
+    const UI_GamePanel* lobby = UI_GamePanel::instance;
+    return lobby && lobby->View() && lobby->View()->isVisible()
+           && !SceneManager::Instance->ActiveScene()->FindAll<StartCover>().front()->IsActiveSelf();
+}
+
+Routine VisitLobby()
+{
+    co_await Wait(SettlingTime);
+    ReportResidentMemory();
+    if (qEnvironmentVariableIsSet(TourVariable)) {
+        co_await StayHidden();
+        co_await OpenWindows();
+        co_await ScrollTables();
+        co_await OpenWindowsWithPages();
+    }
+    Finish();
+}
+
+class Probe final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && Stage::Instance && watched == &Stage::Instance->Window()) {
+            qApp->removeEventFilter(this);
+            WatchFirstFrame(Stage::Instance->Window(), [this] { AwaitLobby(); });
+        }
+        return false;
+    }
+
+    void AwaitLobby()
+    {
+        m_frames = connect(&Stage::Instance->Window(), &QQuickWindow::frameSwapped, this, [this] {
+            if (!ShowsLobby())
+                return;
+            Report(sample::LobbyFrame, ReadClock().count());
+            disconnect(m_frames);
+            StartRoutine(this, VisitLobby());
+        });
+    }
+
+    QMetaObject::Connection m_frames;
+};
+
+void InstallProbe()
+{
+    qApp->installEventFilter(new Probe(qApp));
+}
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
+
+} // namespace
+} // namespace bench

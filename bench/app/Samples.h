@@ -1,0 +1,50 @@
+#pragma once
+
+// What passes from a measured process to app_bench: one line for each sample, on its standard output.
+
+#include <QByteArray>
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace bench {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// With this in its environment the app goes on from the lobby to the whole tour.
+constexpr auto TourVariable = "PIMORA_BENCH_TOUR";
+
+namespace sample {
+// Moments, on a clock that all processes share.
+constexpr auto Started = "started";
+constexpr auto FirstFrame = "first frame";
+constexpr auto LobbyFrame = "lobby frame";
+
+constexpr auto Resident = "resident";        // MiB
+constexpr auto HiddenUse = "hidden";         // per cent of a core
+constexpr auto ScrollFrame = "scroll ";      // and the number of tables; ms
+constexpr auto FirstOpening = "first open "; // and the window's name; ms
+constexpr auto LaterOpening = "later open ";
+constexpr auto HasPage = "has page ";
+
+// Not a figure but a wish: that the stand-in list so many open tables.
+constexpr auto TablesWanted = "tables wanted";
+} // namespace sample
+
+constexpr int FewTables = 20;
+constexpr int ManyTables = 1000;
+
+inline Milliseconds ReadClock(clockid_t clock = CLOCK_MONOTONIC)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+inline void Report(const QByteArray& name, double value)
+{
+    dprintf(STDOUT_FILENO, "%s\t%f\n", name.constData(), value);
+}
+
+} // namespace bench
