@@ -106,8 +106,6 @@ public:
     virtual void ChangeEmailClicked() {}
     virtual void GiftCodeClicked() {}
     virtual void ChangePassClicked() {}
-    virtual void FaqClicked() {}
-    virtual void PolicyClicked() {}
 };
 
 // What shows, from the start, that there is something to collect.

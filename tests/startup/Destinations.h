@@ -85,8 +85,6 @@ private:
     void ChangeEmailClicked() override { m_steps << "e-mail"; }
     void GiftCodeClicked() override { m_steps << "gift code"; }
     void ChangePassClicked() override { m_steps << "password"; }
-    void FaqClicked() override { m_steps << "faq"; }
-    void PolicyClicked() override { m_steps << "terms"; }
 
     void RefreshFreeCoinButtons() override { m_steps << "free coins"; }
     void ShowDailyMissionDot() override { m_steps << "mission dot"; }

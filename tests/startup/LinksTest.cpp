@@ -14,6 +14,8 @@ struct Links : StartupFixture {
             Game{
                 .ID = 7, .NameEn = "Ludo", .TutorialURL = "guide.html", .RoomTypes = {GameConfigs::RoomType{.ID = 70}}},
         };
+        standIn.configs.AssetManager.Edit().FAQPath = "https://example.org/faq";
+        standIn.configs.AssetManager.Edit().TermsAndConditionsPath = "https://example.org/terms";
         StartAndWait();
 
         using enum WindowType;
@@ -56,8 +58,6 @@ TEST_F(Links, LeadToTheirPlacesTheWayAPlayerWouldGo)
         {"ChangeEmail", "home, RegisterLogin, settings, e-mail"},
         {"giftcode", "home, RegisterLogin, settings, gift code"},
         {"ChangePassword", "home, RegisterLogin, settings, password"},
-        {"Faq", "faq"},
-        {"Terms", "terms"},
         {"GiftEvent_1", "home, gift event"},
         {"DailyMission", "home, DailyMission"},
         {"QuickMatch_7_9", "home, play Ludo from QuickMatch 0"},
@@ -77,6 +77,14 @@ TEST_F(Links, HandAGameToItsBoardAndItsGuide)
 
     EXPECT_EQ(Follow("Internal::HowToPlay_7"), "home, PublicWebViewPanel");
     EXPECT_EQ(destinations.lastArgs.Get<QString>(0), standIn.web.Url("/assets/Ludo/guide.html"));
+}
+
+TEST_F(Links, OpenTheQuestionsAndTheTermsOverWhateverIsShowing)
+{
+    for (const QString page : {"faq", "terms"}) {
+        EXPECT_EQ(Follow("Internal::" + page), "PublicWebViewPanel");
+        EXPECT_EQ(destinations.lastArgs.Get<QString>(0), "https://example.org/" + page);
+    }
 }
 
 TEST_F(Links, ThatAreMalformedDoNothing)

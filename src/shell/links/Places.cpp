@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
+#include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/windows/BackManager.h"
+#include "transport/session/NetworkManager.h"
 
 #include <map>
 
@@ -25,6 +27,22 @@ void GoHome()
 void PeopleTab()
 {
     UI_Manager::Instance->OpenFriendsTab();
+}
+
+void OpenPage(const QString& url)
+{
+    UI_Manager::Instance->OpenWindow(WindowType::PublicWebViewPanel, {url});
+}
+
+void OpenFaq()
+{
+    OpenPage(NetworkManager::Configs->Configs->AssetManager->FAQPath);
+    GameAnalyticsManager::DesignEvent("Click:Profile:Settings:FAQ");
+}
+
+void OpenTerms()
+{
+    OpenPage(NetworkManager::Configs->Configs->AssetManager->TermsAndConditionsPath);
 }
 
 Step ShopTab(ShopTabs tab)
@@ -80,8 +98,8 @@ std::map<NewsOrMessageItemOnClickPlace, Route> LinkRoutes()
         {ChangeEmail, ThroughSettings(&ProfilePlaces::ChangeEmailClicked)},
         {GiftCode, ThroughSettings(&ProfilePlaces::GiftCodeClicked)},
         {ChangePassword, ThroughSettings(&ProfilePlaces::ChangePassClicked)},
-        {Faq, {Do(&ProfilePlaces::FaqClicked)}},
-        {Terms, {Do(&ProfilePlaces::PolicyClicked)}},
+        {Faq, {OpenFaq}},
+        {Terms, {OpenTerms}},
     };
 }
 
