@@ -60,12 +60,11 @@ void UI_Manager::OnCreated()
     SessionEvents::Established.Subscribe(this, &UI_Manager::HideLoadingCompletely);
 }
 
-// The stage outlives the scene, and is left as it was found.
+// The stage outlives the scene, and its layers are left as they were found.
 void UI_Manager::OnDestroyed()
 {
     ToggleInGameState(false);
     ToggleShowHideInGameCanvas(true);
-    SelectTheme(Theme::Dark);
 }
 
 void UI_Manager::ShowLoading(bool showInstantly)

@@ -7,6 +7,7 @@
 #include "shell/windows/BackManager.h"
 #include "standin/families/Families.h"
 #include "standin/families/Invitations.h"
+#include "ui/theme/Appearance.h"
 
 using namespace nimbo;
 using platform::Preferences;
@@ -33,6 +34,17 @@ struct Start : StartupFixture {
     Record<PopUp> popUp;
     Record<Missions> missions;
 };
+
+TEST_F(Start, IsDarkUntilThePlayersThemeIsKnown)
+{
+    hub.Hold<GetGameConfigsReq>();
+    StartApp();
+    EXPECT_TRUE(Appearance::Instance->IsDark());
+
+    hub.Release<GetGameConfigsReq>();
+    ASSERT_TRUE(engine.AdvanceUntil([] { return UI_Manager::Instance != nullptr; }));
+    EXPECT_FALSE(Appearance::Instance->IsDark());
+}
 
 TEST_F(Start, FollowsAStoredPushAndTellsTheOtherScreensWhatWaits)
 {

@@ -10,6 +10,7 @@
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 #include "shell/analytics/GameAnalyticsManager.h"
+#include "ui/theme/Appearance.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ Initialize::Initialize()
 
 void Initialize::OnCreated()
 {
+    // The player's own theme comes with the main scene.
+    Appearance::Instance->SetDark(true);
     NetworkManager::ServerStatusUpdate.Subscribe(this, &Initialize::OnNetworkStatusUpdated);
     AppendToLog(NetworkManager::CurrentServerState);
     Log::SetFilter(LogType::Error);
