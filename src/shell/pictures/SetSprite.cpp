@@ -11,6 +11,6 @@ void ProjectExtensions::SetSprite(PictureItem* image, const QString& url, bool c
         .load(completeUrl ? url : nimbo::ContentUrl(*NetworkManager::Configs->Configs, url))
         .into(image)
         .setFadeTime(0s)
-        .withEndAction(std::move(endAction))
+        .withEndAction(completeUrl ? std::move(endAction) : nullptr)
         .start();
 }
