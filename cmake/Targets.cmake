@@ -73,7 +73,10 @@ function(_pimora_add_views name module sources)
     # Views hold no logic worth compiling to C++, and byte code builds many times faster.
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
-    qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick QML_FILES ${views})
+    get_property(modules_below GLOBAL PROPERTY PIMORA_QML_MODULES)
+    qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick ${modules_below}
+                      QML_FILES ${views})
+    set_property(GLOBAL APPEND PROPERTY PIMORA_QML_MODULES ${module})
     target_link_libraries(${name} INTERFACE ${name}plugin)
 
     # Each view's byte code is a C++ file that takes a second just to start compiling, so they are compiled as one.
