@@ -51,7 +51,7 @@ QtObject {
     readonly property color quizTimerCalm: "#83D23C"
     readonly property color quizTimerHurry: "#DCC628"
     readonly property color quizTimerLastChance: "#DC3C28"
-    readonly property color quizPlate: "#E61E1840" // under what is written on the table
+    readonly property color quizPlate: "#F51E1840" // under what is written on the table
     readonly property color quizCardLip: "#C9BDFA"
     readonly property color quizRival: "#FF5C93"
     readonly property color quizParchment: "#FFF6DD" // the tilework skin's card, and its lettering

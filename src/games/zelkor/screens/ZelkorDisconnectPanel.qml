@@ -9,8 +9,9 @@ PopupCard {
     accent: Theme.danger
     closable: false
 
-    Art {
-        name: "quiz/owl-sad"
+    GlyphTile {
+        name: "wifi_off"
+        tint: Theme.danger
         size: Theme.picture
         Layout.alignment: Qt.AlignHCenter
     }

@@ -47,13 +47,18 @@ Item {
         scale: root.entrance
         transformOrigin: Item.Bottom
     }
+    ZelkorConfetti {
+        objectName: "winParticles"
+        anchors.fill: parent
+        visible: root.controller.winParticles
+    }
 
     Slab {
         id: card
 
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
         anchors.verticalCenterOffset: (cup.size + Theme.pageMargin) / 2 + (1 - root.entrance) * Theme.largePicture
-        width: Theme.popupWidth - Theme.pageMargin
+        width: Theme.popupWidth - Theme.largeIcon + Theme.gap
         height: column.implicitHeight + column.y + Theme.wideGap + lip
         radius: Theme.popupRadius
         lip: Theme.lip * 1.5
@@ -65,7 +70,7 @@ Item {
             id: column
 
             x: Theme.wideGap
-            y: Theme.largeIcon
+            y: Theme.largeIcon - Theme.tinyGap
             width: parent.width - 2 * x
             spacing: Theme.gap
 
@@ -103,7 +108,7 @@ Item {
 
         objectName: "bannerImage"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
-        width: Theme.popupWidth + Theme.largeIcon
+        width: Theme.popupWidth + Theme.smallPicture
         height: width * 3 / 16
         name: "quiz/banner-" + root.mood
 
@@ -113,11 +118,5 @@ Item {
             color: root.controller.isWin ? Theme.rewardText : Theme.white
             font.pixelSize: Theme.displaySize
         }
-    }
-
-    ZelkorConfetti {
-        objectName: "winParticles"
-        anchors.fill: parent
-        visible: root.controller.winParticles
     }
 }

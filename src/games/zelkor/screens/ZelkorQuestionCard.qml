@@ -28,9 +28,10 @@ Item {
 
         TitleLabel {
             objectName: "questionText"
-            anchors { fill: parent; margins: Theme.pageMargin; topMargin: Theme.largeIcon; bottomMargin: Theme.icon }
+            anchors { fill: parent; margins: Theme.pageMargin; topMargin: Theme.largeIcon; bottomMargin: Theme.largeIcon }
             text: card.hasQuestion ? card.logic.round.question : Texts.Get("Zelkor_Hint", [card.logic.waitingSeconds])
             centered: true
+            font.pixelSize: (Theme.titleSize + Theme.displaySize) / 2
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.captionSize
             elide: Text.ElideRight

@@ -25,14 +25,14 @@ Item {
     NumberAnimation on reveal { from: 0; to: 3; duration: Theme.spinDuration }
 
     // The answer's points spring from the button that was pressed.
-    HeadingLabel {
+    TitleLabel {
         objectName: root.controller.saidYes ? "positivePointLeft" : "positivePointRight"
         x: root.width * (0.5 + root.side / 4) - width / 2
-        y: root.height - (Theme.gap * root.reveal)
+        y: root.height + Theme.gap - Theme.tinyGap * 1.5 * root.reveal
         text: Texts.Number(root.controller.positivePoint)
         color: Theme.reward
         outlineIndex: 2
-        opacity: 1 - root.step(2)
+        opacity: plate.opacity
     }
 
     Rectangle {
