@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Games
 
 // It covers only the table, so the way to resign above it stays open.
 PopupCard {

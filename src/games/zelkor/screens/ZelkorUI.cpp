@@ -130,9 +130,9 @@ void ZelkorUI::ShowBanner(Banner banner, std::optional<ZelkorAnswer> answer)
 void ZelkorUI::PlaceEffect(ViewObject* effect)
 {
     connect(effect, &SceneObject::activeChanged, this, [this, effect] {
-        if (!effect->IsActiveInHierarchy() && m_effects.removeOne(effect))
+        if (!effect->IsActiveInHierarchy() && m_effects.removeOne(QVariant::fromValue(effect)))
             emit effectsChanged();
     });
-    m_effects << effect;
+    m_effects << QVariant::fromValue(effect);
     emit effectsChanged();
 }

@@ -22,7 +22,7 @@ class ZelkorUI : public ViewObject {
     Q_PROPERTY(Banner banner MEMBER m_banner NOTIFY bannerChanged)
     Q_PROPERTY(bool saidYes READ SaidYes NOTIFY bannerChanged)
     Q_PROPERTY(bool saidNo READ SaidNo NOTIFY bannerChanged)
-    Q_PROPERTY(QList<QObject*> effects MEMBER m_effects NOTIFY effectsChanged)
+    Q_PROPERTY(QVariantList effects MEMBER m_effects NOTIFY effectsChanged)
     Q_PROPERTY(ViewObject* matchResult MEMBER m_matchResult NOTIFY matchResultChanged)
     Q_PROPERTY(bool musicOn READ IsMusicOn NOTIFY switchesChanged)
     Q_PROPERTY(bool sfxOn READ IsSfxOn NOTIFY switchesChanged)
@@ -79,6 +79,6 @@ private:
     Banner m_banner = Banner::None;
     std::optional<ZelkorAnswer> m_answer; // that the banner is about
     JobHandle m_bannerOutro;
-    QList<QObject*> m_effects;
+    QVariantList m_effects;
     ViewObject* m_matchResult = nullptr;
 };
