@@ -24,14 +24,16 @@ void QuizTableTest::StartGame()
                               .IsVip = true,
                               .UserCurrentXpLevel = 12,
                               .HeadlineAchievementID = 1,
-                              .LocalisedHeadlineAchievementTitle = LocaliseString{.Fa = "همه‌چیزدان", .En = "Know-it-all"}};
+                              .LocalisedHeadlineAchievementTitle
+                              = LocaliseString{.Fa = "همه‌چیزدان", .En = "Know-it-all"}};
     RewardInfo reward;
     reward.Coin = 450;
     Say(GameStart{.Players = {standin::CardOf(Player()), rival}, .OwnerUserID = RivalId, .Reward = reward});
 
     zelkor::AllQuestions all;
     for (int count = 0; count < 10; ++count) {
-        all.Questions.Edit().push_back("قلب نهنگ آبی تقریباً هم‌اندازه‌ی یه توپ فوتباله.");
+        all.Questions.Edit().push_back(
+            "قلب نهنگ آبی تقریباً هم‌اندازه‌ی یه توپ فوتباله.");
         all.Answers.Edit().push_back(true);
     }
     Say(all);

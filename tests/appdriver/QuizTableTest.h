@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appdriver/QuizTest.h"
-#include "messages/games/ZelkorText.h"
 
 // The quiz's screens, with the test in the server's place.
 struct QuizTableTest : QuizTest {
@@ -15,10 +14,4 @@ struct QuizTableTest : QuizTest {
     void Ask(int number, int ownScore = 0, int rivalScore = 0);
     void EndGame(nimbo::GameResult result, int ownScore, int rivalScore);
     void RivalResigns();
-
-    void Say(const auto& message)
-    {
-        server.SendToAll(zelkor::ToText(message));
-        engine.Settle();
-    }
 };

@@ -2,6 +2,7 @@
 
 #include "appdriver/GameTest.h"
 #include "games/zelkor/ZelkorLogic.h"
+#include "messages/games/ZelkorText.h"
 #include "standin/quiz/QuizService.h"
 
 // The app on its way into a quiz of three true statements, to which No is the answer that scores. The bot answers each
@@ -20,6 +21,13 @@ struct QuizTest : GameTest {
     void AwaitQuestion(int number);
     // The same, and on until its timer has run for so long.
     void ThinkAbout(int number, Seconds span);
+
+    // In the server's place.
+    void Say(const auto& message)
+    {
+        server.SendToAll(zelkor::ToText(message));
+        engine.Settle();
+    }
 
     static ZelkorLogic& Quiz();
 

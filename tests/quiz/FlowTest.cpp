@@ -1,7 +1,6 @@
 // The quiz's timing and its handling of whatever a server may say. The test plays the server.
 
 #include "appdriver/QuizTest.h"
-#include "messages/games/ZelkorText.h"
 #include "messages/hub/Cosmetics.h"
 
 using namespace nimbo;
@@ -34,12 +33,6 @@ struct QuizFlow : QuizTest {
 
     // The player sits second.
     Records<ShortUserInfo> Players() { return {ShortUserInfo{.ID = 7}, standin::CardOf(Player())}; }
-
-    void Say(const auto& message)
-    {
-        server.SendToAll(zelkor::ToText(message));
-        engine.Settle();
-    }
 
     QStringList shown; // "rival 550 medium": a corner, its total, its star effect
 };

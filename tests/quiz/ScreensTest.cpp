@@ -34,7 +34,8 @@ TEST_F(QuizTable, StarsFollowTheTotalAndStopAtTheEndsOfTheBar)
 {
     Play();
     const std::pair<int, QList<double>> rows[] = {
-        {3750, {1, 1, 0.5}}, {4500, {1, 1, 1, 0}}, {-30, {0}}, {99000, QList<double>(8, 1)}, {-4000, {0}}, {375, {0.25}},
+        {3750, {1, 1, 0.5}},          {4500, {1, 1, 1, 0}}, {-30, {0}},
+        {99000, QList<double>(8, 1)}, {-4000, {0}},         {375, {0.25}},
     };
     for (const auto& [total, stars] : rows) {
         Say(zelkor::ScoreUpdate{.OpponentScore = total});
