@@ -3,7 +3,6 @@
 #include "lobby/createroom/UI_CreateRoom.h"
 #include "lobby/createroom/UI_CreateRoomConfigs.h"
 #include "lobby/game/UI_InGamePanel.h"
-#include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/mascot/Cat.h"
 #include "lobby/matchmaking/MatchmakingManager.h"
@@ -12,19 +11,6 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "shell/UI_Manager.h"
-
-namespace {
-
-void AddGameHost(UI_Manager& ui, UI_GamePanel& home)
-{
-    ui.Create<GameController>();
-    shell::gameScreen.Connect(ui.inGamePanelsParent->Create<UI_InGamePanel>());
-    UI_InGamePanel::TutorialGameEnded.Subscribe(TutorialManager::instance, &TutorialManager::EndGame);
-    UI_InGamePanel::StandingsChanged.Subscribe(&home, &UI_GamePanel::RefreshPlayerLeagueInfos);
-    UI_InGamePanel::MarathonGameRewarded.Subscribe(home.events, &EventRows::MakeMarathonResultPanel);
-}
-
-} // namespace
 
 void BuildMainScene(SceneObject& root)
 {
@@ -40,5 +26,6 @@ void BuildMainScene(SceneObject& root)
     ui->Create<PublicWebViewPanel>();
     root.Create<GamesDownloadManager>();
     root.Create<MatchmakingManager>();
-    AddGameHost(*ui, *home);
+    ui->Create<GameController>();
+    shell::gameScreen.Connect(ui->inGamePanelsParent->Create<UI_InGamePanel>());
 }

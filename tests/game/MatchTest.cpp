@@ -1,7 +1,8 @@
 #include "HostTest.h"
 #include "appdriver/ProbeWindow.h"
-#include "shell/Ports.h"
 #include "shell/footer/ShopTabs.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "lobby/tutorial/TutuorialPhaseBase.h"
 
 using namespace nimbo;
 using testing::Contains;
@@ -188,13 +189,14 @@ TEST_F(Match, AGameFromAChatGoesOnWithThatChatAndWithdrawsItsInvitation)
 
 TEST_F(Match, TheFirstRunTutorialPlaysWithoutTheHub)
 {
-    struct Tutorial : QObject, shell::TutorialState {
-        bool IsInTutorial() const override { return results.empty(); }
+    struct Phase : TutuorialPhaseBase {
+        TutorialPhase GetTutorialPhase() const override { return TutorialPhase::QuickMatch; }
+        void SendTutorialEndPhaseRequest() override {}
+        void EndGame(GameResult result) override { results.push_back(result); }
         std::vector<GameResult> results;
-    } tutorial;
-    shell::tutorial.Connect(&tutorial);
-    UI_InGamePanel::TutorialGameEnded.Subscribe(&tutorial,
-                                                [&](GameResult result) { tutorial.results.push_back(result); });
+    };
+    Phase& tutorial = *TutorialManager::instance->AddPhase<Phase>();
+    tutorial.GameItemClicked();
 
     GameController::RunNewGame({.gameConfig = GameController::GetGameDataByGameId(GameId),
                                 .roomInfo = GameRoomInfo{.RoomID = 999999, .Capacity = 2, .GameID = GameId},

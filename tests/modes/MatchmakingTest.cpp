@@ -18,11 +18,7 @@ Record<ShortUserInfo> Rival(int number)
 }
 
 struct Matchmaking : AppTest {
-    void SetUp() override
-    {
-        EnterMainScene();
-        MatchmakingManager::Abandoned.Subscribe(&engine, [this](bool byUser) { abandoned.push_back(byUser); });
-    }
+    void SetUp() override { EnterMainScene(); }
 
     void Open(int capacity, const Records<ShortUserInfo>& players = {}, int seconds = 20)
     {
@@ -45,8 +41,6 @@ struct Matchmaking : AppTest {
             names += app.TextOf(QString("seat%1").arg(names.size()));
         return names;
     }
-
-    std::vector<bool> abandoned;
 };
 
 } // namespace
@@ -85,7 +79,6 @@ TEST_F(Matchmaking, CancellingTellsTheHubAndFreesTheBackKey)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].RoomID, RoomId);
     EXPECT_EQ(requests[0].GameID, GameId);
-    EXPECT_THAT(abandoned, ElementsAre(true));
     EXPECT_FALSE(app.Shows("MatchmakingPanel"));
     EXPECT_FALSE(MatchmakingManager::instance->IsMatchmaking(RoomId));
     EXPECT_FALSE(BackManager::instance->DontDoAnything());
@@ -116,13 +109,11 @@ TEST_F(Matchmaking, TheCountdownEndsTheWaitUnlessTheGameHasStarted)
     Open(2, {}, 10);
     EXPECT_EQ(app.TextOf("MatchmakingPanel/countDown"), "۰۹");
     engine.Advance(9.1s);
-    EXPECT_THAT(abandoned, ElementsAre(false));
     EXPECT_FALSE(app.Shows("MatchmakingPanel"));
 
     Open(2, {}, 10);
     MatchmakingManager::instance->StopCountDown();
     engine.Advance(20s);
-    EXPECT_EQ(abandoned.size(), 1);
     EXPECT_TRUE(MatchmakingManager::instance->IsMatchmaking(RoomId));
 }
 
@@ -130,9 +121,9 @@ TEST_F(Matchmaking, ANewPopupLeavesNothingOfTheLastOne)
 {
     Open(2, {}, 3);
     Open(2'000'000'000);
-    engine.Advance(5s);
 
     EXPECT_EQ(app.Count("MatchmakingPanel"), 1);
-    EXPECT_TRUE(abandoned.empty());
+    engine.Advance(5s);
+    EXPECT_EQ(app.Count("MatchmakingPanel"), 1);
     EXPECT_TRUE(BackManager::instance->DontDoAnything());
 }

@@ -14,6 +14,8 @@
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/tutorial/TutorialManager.h"
 
 using nimbo::GameResult;
 
@@ -49,7 +51,7 @@ void ReportEnd(const GameViewData& view, GameCloseReason reason, int score)
                              .result = view.currentResult,
                              .score = score,
                              .length = length});
-    UI_InGamePanel::StandingsChanged.Raise();
+    UI_GamePanel::instance->RefreshPlayerLeagueInfos();
 }
 
 } // namespace
@@ -139,7 +141,7 @@ void UI_InGamePanel::GameClosed(GameCloseReason reason, int score)
     case GameCloseReason::Finished:
         preferences.SetInt(GameRewards::FinishedGamesKey, preferences.GetInt(GameRewards::FinishedGamesKey) + 1);
         if (isInTutorial)
-            TutorialGameEnded.Raise(view.currentResult);
+            TutorialManager::instance->EndGame(view.currentResult);
         if (view.isFirstRunTutorial) {
             SoundManager::PlayWinSfx();
             return;
@@ -148,7 +150,7 @@ void UI_InGamePanel::GameClosed(GameCloseReason reason, int score)
         break;
     case GameCloseReason::LeftAfterStart:
         if (isInTutorial)
-            TutorialGameEnded.Raise(GameResult::Lose);
+            TutorialManager::instance->EndGame(GameResult::Lose);
         else if (const QString key = "Played" + view.runningGameData.GameConfig->NameEn; preferences.GetInt(key) == 0)
             preferences.SetInt(key, 1);
         break;

@@ -13,6 +13,8 @@
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
+#include "lobby/home/EventRows.h"
+#include "lobby/home/UI_GamePanel.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void GameRewards::OnGameEnded(const FinishedGame& game, const nimbo::GameEndedRe
     if (res.GameReward->XP > 0)
         CheckLevel(res.MatchMakingSource);
     if (res.MatchMakingSource == nimbo::MatchMakingSource::Marathon)
-        UI_InGamePanel::MarathonGameRewarded.Raise(game.result);
+        UI_GamePanel::instance->events->MakeMarathonResultPanel(game.result);
 
     StartRoutine(this, CheckUserResources());
     StartRoutine(this, CheckIfCanShowInterstitial());

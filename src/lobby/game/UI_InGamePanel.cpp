@@ -44,10 +44,6 @@ UI_InGamePanel::UI_InGamePanel()
 void UI_InGamePanel::OnCreated()
 {
     NetworkManager::ServerFindMatchUpdate.Subscribe(this, &UI_InGamePanel::OnFindMatchUpdate);
-    MatchmakingManager::Abandoned.Subscribe(this, [this](bool canceledByUser) {
-        isResignedByUser |= canceledByUser;
-        GameClosed(GameCloseReason::NotStarted, 0);
-    });
     SessionEvents::ConnectionOpened.Subscribe(this, &UI_InGamePanel::Connection_OnConnected);
     SessionEvents::ConnectionLost.Subscribe(this, &UI_InGamePanel::Connection_OnDisconnected);
 }

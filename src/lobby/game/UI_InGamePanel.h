@@ -23,12 +23,6 @@ class UI_InGamePanel : public SceneObject, public shell::GameScreen {
 public:
     static inline UI_InGamePanel* Instance = nullptr;
 
-    // For the tutorial: a game that was played during one has been finished or left.
-    static inline Event<nimbo::GameResult> TutorialGameEnded;
-    // For the lobby: a game has closed, and the player's ranks in the events may have moved.
-    static inline Event<> StandingsChanged;
-    static inline Event<nimbo::GameResult> MarathonGameRewarded;
-
     UI_InGamePanel();
 
     bool IsGameOpen() const override { return currentView != nullptr; }

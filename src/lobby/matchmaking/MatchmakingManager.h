@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Clock.h"
-#include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -16,10 +15,6 @@ class MatchmakingPanel;
 class MatchmakingManager : public SceneObject {
 public:
     static inline MatchmakingManager* instance = nullptr;
-
-    // The wait has ended with no match, because the player cancelled it or else because its time ran out. The in-game
-    // panel answers by closing the game as not started.
-    static inline Event<bool /*canceledByUser*/> Abandoned;
 
     void StartMatchmaking(int gameStartTime, const Record<nimbo::GameConfigs::GameConfig>& gameConfig,
                           const Records<nimbo::ShortUserInfo>& playersInMatchmaking,

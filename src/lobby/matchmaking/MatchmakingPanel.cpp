@@ -9,6 +9,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "lobby/game/UI_InGamePanel.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ void MatchmakingPanel::Cancel()
     Request(MatchmakingManager::instance, NetworkManager::SendCancelMatchmaking, roomInfo->RoomID, roomInfo->GameID)
         .Then();
     HideCancelBtn();
-    MatchmakingManager::Abandoned.Raise(true);
+    UI_InGamePanel::Instance->isResignedByUser = true;
+    UI_InGamePanel::Instance->GameClosed(GameCloseReason::NotStarted, 0);
     Destroy();
     SoundManager::PlayClickSfx();
 }
@@ -99,7 +101,7 @@ void MatchmakingPanel::Cancel()
 void MatchmakingPanel::MatchmakingTimerFinished()
 {
     HideCancelBtn();
-    MatchmakingManager::Abandoned.Raise(false);
+    UI_InGamePanel::Instance->GameClosed(GameCloseReason::NotStarted, 0);
     Destroy();
 }
 
