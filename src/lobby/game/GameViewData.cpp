@@ -3,6 +3,7 @@
 #include "lobby/game/UI_InGamePanel.h"
 #include "platform/webview/WebView.h"
 #include "transport/session/NetworkManager.h"
+#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ GameViewData::GameViewData(const RunningGameData& game, const NewGame& newGame)
     : start(newGame)
     , runningGameData(AsPlayed(game, newGame))
     , roomType(RoomTypeOf(game))
-    , isFirstRunTutorial(shell::tutorial->IsInTutorial()
-                         && NetworkManager::Configs->Configs->TutorialType == nimbo::TutorialTypeItem::Default)
+    , isFirstRunTutorial(FirstGame::IsInTutorial(nimbo::TutorialTypeItem::Default))
     , retryCount(NetworkManager::Configs->Configs->GameLoadingRetryCount)
 {
 }

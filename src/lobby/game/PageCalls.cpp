@@ -6,12 +6,10 @@
 #include "shell/UI_Manager.h"
 #include "shell/values/HexColor.h"
 #include "transport/session/NetworkManager.h"
+#include "lobby/tutorial/FirstGame.h"
 
 namespace GamePage {
 namespace {
-
-constexpr int TutorialRoomId = 999999;
-constexpr int TutorialCapacity = 2;
 
 // A script's string literal, which no text can end early. In double quotes it is a JSON string too.
 QString Quoted(const QString& text, QChar quote = '"')
@@ -112,12 +110,12 @@ void CallJavaScript(platform::WebView& page, const QString& functionName, const 
 StartArguments StartArgumentsOf(const GameViewData& view)
 {
     const bool isBot = view.isFirstRunTutorial || view.findMatchUpdate->BotType == nimbo::BotType::Client;
-    const int capacity = view.isFirstRunTutorial ? TutorialCapacity : view.findMatchUpdate->Capacity;
+    const int capacity = view.isFirstRunTutorial ? FirstGame::Capacity : view.findMatchUpdate->Capacity;
     return {
         .isBot = isBot,
         .serverAddress = view.runningGameData.GameConfig->ServerAddress,
         .assetBaseUrl = NetworkManager::Configs->Configs->AssetManager->BaseURL,
-        .roomId = view.isFirstRunTutorial ? TutorialRoomId : view.findMatchUpdate->RoomID,
+        .roomId = view.isFirstRunTutorial ? FirstGame::RoomId : view.findMatchUpdate->RoomID,
         .playerId = view.runningGameData.PlayerID,
         .settings = SettingsJson(view, capacity),
         .botData = isBot ? BotDataJson(view, capacity) : QString(),

@@ -13,26 +13,18 @@
 #include "shell/toasts/SnackbarManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
+#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 
-// The first tutorial's room is known to no server, and bears this game's id whichever game was tapped.
-constexpr int TutorialGameId = 2;
-constexpr int TutorialRoomId = 999999;
-constexpr int TutorialCapacity = 2;
 constexpr int TutorialWaitSeconds = 20;
-
-bool IsInTutorial(nimbo::TutorialTypeItem kind)
-{
-    return shell::tutorial->IsInTutorial() && NetworkManager::Configs->Configs->TutorialType == kind;
-}
 
 } // namespace
 
 void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData,
                                           nimbo::MatchMakingSource matchMakingSource, int sourceID)
 {
-    if (IsInTutorial(nimbo::TutorialTypeItem::Default)) {
+    if (FirstGame::IsInTutorial(nimbo::TutorialTypeItem::Default)) {
         Log::Info("TUTOR GAME");
         const auto start = [this, gameData] {
             TutorialManager::instance->GameItemClicked();
@@ -41,7 +33,7 @@ void UI_GamePanel::OnAvailableGameClicked(const Record<GameConfig>& gameData,
         if (GamesDownloadManager::instance->IsGameDownloaded(gameData, gameData->FirstRoomType(), this, start))
             start();
     } else if (gameData->HasQuickMatch()) {
-        if (IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
+        if (FirstGame::IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
             TutorialManager::instance->AllGameAvailableStep3();
             GameAnalyticsManager::TutorialStep("GameSelect:" + gameData->NameEn);
             matchMakingSource = nimbo::MatchMakingSource::Tutorial;
@@ -74,7 +66,7 @@ void QuickMatch::FindMatch(nimbo::MatchMakingSource matchMakingSource, int sourc
         .WithOverlay()
         .Then(std::bind_front(&QuickMatch::OnFindMatch, *this));
 
-    if (IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
+    if (FirstGame::IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
         GameAnalyticsManager::TutorialStep("GameStart:" + game->NameEn);
         GameAnalyticsManager::TutorialStep("GameLoads");
     }
@@ -103,7 +95,7 @@ void QuickMatch::StartTutorialGame() const
 {
     const auto game = m_lobby.currentGameConfig;
     const auto roomType = m_lobby.currentRoomType;
-    m_lobby.SetSelectedGameInfo(game, roomType, TutorialRoomId, TutorialGameId, TutorialCapacity, roomType->ID, {});
+    m_lobby.SetSelectedGameInfo(game, roomType, FirstGame::RoomId, FirstGame::GameId, FirstGame::Capacity, roomType->ID, {});
 
     Record<nimbo::ShortUserInfo> opponent;
     opponent.Edit().Nickname = "Pimora";

@@ -10,16 +10,11 @@
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/LocalizationManager.h"
+#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 
 constexpr int LeaderboardRoomTypeId = 0;
-
-bool IsInAllGamesTutorial()
-{
-    return shell::tutorial->IsInTutorial()
-           && NetworkManager::Configs->Configs->TutorialType == nimbo::TutorialTypeItem::AllGameAvailable;
-}
 
 } // namespace
 
@@ -86,7 +81,7 @@ void UI_ModeSelectionPanel::CardClicked(GameModeCard* card)
 {
     if (card->IsLocked())
         return;
-    if (IsInAllGamesTutorial()) {
+    if (FirstGame::IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
         TutorialManager::instance->StartMatchmaking();
         GameAnalyticsManager::TutorialStep("Game");
     }
@@ -104,7 +99,7 @@ void UI_ModeSelectionPanel::CardClicked(GameModeCard* card)
 
 void UI_ModeSelectionPanel::CheckFeeAndStart(Choice choice)
 {
-    if (IsInAllGamesTutorial()) {
+    if (FirstGame::IsInTutorial(nimbo::TutorialTypeItem::AllGameAvailable)) {
         choice.sourceID = 0;
         Start(choice);
     } else {

@@ -1,6 +1,7 @@
 #include "lobby/preloading/PreloadWindow.h"
 
 #include "shell/UI_Manager.h"
+#include "messages/hub/PicturePaths.h"
 
 PreloadWindow::PreloadWindow(WindowType type)
     : UI_WindowBase(type, Layer::Popups)
@@ -23,5 +24,5 @@ QString PreloadWindow::Title() const
 
 QString PreloadWindow::GameIconPath() const
 {
-    return QString("%1/%2").arg(QString(game->NameEn), QString(game->ThumbnailUrl));
+    return common::nimbo::PicturePath(game->NameEn, game->ThumbnailUrl);
 }
