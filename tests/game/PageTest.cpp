@@ -151,6 +151,20 @@ TEST_F(GamePage, StepsAsideForAPlayersProfile)
     EXPECT_EQ(profile.openings.at(0).Get<int>(0), 4242);
     EXPECT_FALSE(Page().shown || app.Shows("topPanel"));
     EXPECT_TRUE(Stage::Instance->ItemOf(Layer::Pages).isVisible());
+
+    PageSends({"GameReallyStarted"});
+    EXPECT_TRUE(Page().shown && app.Shows("topPanel"));
+}
+
+TEST_F(GamePage, StaysInSightWhenNoProfileOpens)
+{
+    StartPlaying();
+    UI_Manager::Instance->RemoveWindow(&ProbeWindow::For(WindowType::OthersProfile));
+
+    PageSends({"AvatarClickedInGame?id=4242"});
+    engine.Advance(1s);
+
+    EXPECT_TRUE(Page().shown && app.Shows("topPanel"));
 }
 
 TEST_F(GamePage, BackAsksBeforeResigningAndThePageClosesTheGame)

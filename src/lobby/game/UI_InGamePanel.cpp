@@ -141,6 +141,8 @@ void UI_InGamePanel::ShowOrHideWebview(bool show)
     if (!currentView || !currentView->webView)
         return;
     if (show) {
+        // Play may begin while a profile shows, and the shell's layers are about to go.
+        UI_Manager::Instance->ToggleShowHideInGameCanvas(true);
         m_screen->SetInSight(true);
         currentView->webView->Show();
     } else {

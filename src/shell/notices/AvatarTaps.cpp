@@ -13,8 +13,10 @@ constexpr Seconds PauseBeforeProfile = 0.2s;
 void OpenProfileOverGame(int friendId)
 {
     constexpr bool fromGame = true;
+    // Only the profile's own back action brings the game back.
+    if (!UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {friendId, fromGame}))
+        return;
     shell::gameScreen->ShowOrHideWebview(false);
-    UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {friendId, fromGame});
     UI_Manager::Instance->ToggleShowHideInGameCanvas(false);
 }
 
