@@ -133,6 +133,19 @@ TEST_F(Match, OneThatIsNotMadeCostsNothingAndLeavesTheLobbyWorking)
     EXPECT_EQ(Coins(), StartingCoins - Fee + Prize);
 }
 
+TEST_F(Match, AGameOfAnUnknownPlatformIsNotOpened)
+{
+    auto game = GameController::GetGameDataByGameId(GameId);
+    game.Edit().Platform = Platforms{7};
+
+    GameController::RunNewGame({.gameConfig = game,
+                                .roomInfo = GameRoomInfo{.RoomID = 5, .Capacity = 2, .GameID = GameId},
+                                .MatchmakingRemainTime = 20});
+
+    EXPECT_TRUE(ShowsToast("Loading_Game_Error"));
+    ExpectBackInLobby();
+}
+
 TEST_F(Match, AnUpdateForAnotherRoomOrARepeatChangesNothing)
 {
     AskForMatch();

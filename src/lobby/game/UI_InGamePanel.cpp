@@ -75,9 +75,11 @@ void UI_InGamePanel::MakeCurrentGame(const RunningGameData& game, const NewGame&
     currentView = Create<GameViewData>(game, start);
     if (currentView->IsNative())
         MakeGameViewNative();
-    else
+    else if (game.GameConfig->Platform == nimbo::Platforms::WebView)
         MakeGameView();
-    if (!currentView) // a native game may fail as it is set up
+    else
+        CloseGame();
+    if (!currentView) // a native game may also fail as it is set up
         return;
 
     if (currentView->IsNative() || !currentView->isFirstRunTutorial)
