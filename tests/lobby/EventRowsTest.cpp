@@ -108,6 +108,19 @@ TEST_F(Events, StandInOrderAndAreBuiltAnewOnlyWhenTheirNumberChanges)
     EXPECT_EQ(Column(), "league2");
 }
 
+TEST_F(Events, ANewOneBringsTheGamesTabBack)
+{
+    HubReports();
+    app.Tap("tablesTabBtn");
+    HubReports();
+    EXPECT_TRUE(app.Shows("TablesTab"));
+
+    standings.Marathons = {MarathonInfo{.ID = 1}, MarathonInfo{.ID = 2}};
+    HubReports();
+    EXPECT_FALSE(app.Shows("TablesTab"));
+    EXPECT_TRUE(app.Shows("gamesPanel"));
+}
+
 TEST_F(Events, AreOpenedByIdOrAsTheFirstOfTheirKind)
 {
     HubReports();

@@ -65,6 +65,7 @@ void UI_GamePanel::SetAvailableGames(bool isRefresh)
         offer->SetSpecialOffers(NetworkManager::ActiveUser->SpecialOffers);
         events->Build();
     }
+    createdGamesTablesTab->Reset();
     m_games->Build(events->CashPrizeGameIDs());
 }
 

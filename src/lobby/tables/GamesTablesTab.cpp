@@ -42,6 +42,12 @@ void GamesTablesTab::TablesTabClicked()
     emit tablesTabSelected();
 }
 
+void GamesTablesTab::Reset()
+{
+    if (std::exchange(m_tablesActive, false) && IsActiveInHierarchy())
+        GamesTabCLicked();
+}
+
 void GamesTablesTab::SetCount(int count)
 {
     m_count = count;

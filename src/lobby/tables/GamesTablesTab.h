@@ -23,6 +23,8 @@ public:
     // Does nothing during a tutorial.
     Q_INVOKABLE void TablesTabClicked();
 
+    // Back to the games. Inactive tabs tell their owner at their next activation.
+    void Reset();
     // The number of open tables, shown while the games are.
     void SetCount(int count);
     bool ShowsCount() const { return !isInEvents && !m_tablesActive; }
