@@ -1,8 +1,8 @@
 #include "HostTest.h"
 #include "appdriver/ProbeWindow.h"
-#include "shell/footer/ShopTabs.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/tutorial/TutuorialPhaseBase.h"
+#include "shell/footer/ShopTabs.h"
 
 using namespace nimbo;
 using testing::Contains;

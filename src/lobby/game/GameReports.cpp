@@ -5,7 +5,9 @@
 #include "lobby/game/GameViewData.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/game/UI_InGameTopPanel.h"
+#include "lobby/home/UI_GamePanel.h"
 #include "lobby/matchmaking/MatchmakingManager.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "platform/Preferences.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
@@ -14,8 +16,6 @@
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
-#include "lobby/home/UI_GamePanel.h"
-#include "lobby/tutorial/TutorialManager.h"
 
 using nimbo::GameResult;
 

@@ -3,6 +3,8 @@
 #include "engine/DelayedCall.h"
 #include "lobby/game/InGameAnalytics.h"
 #include "lobby/game/UI_InGamePanel.h"
+#include "lobby/home/EventRows.h"
+#include "lobby/home/UI_GamePanel.h"
 #include "messages/hub/GameSession.h"
 #include "platform/Preferences.h"
 #include "shell/UI_Manager.h"
@@ -13,8 +15,6 @@
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
-#include "lobby/home/EventRows.h"
-#include "lobby/home/UI_GamePanel.h"
 
 namespace {
 

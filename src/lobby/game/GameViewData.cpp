@@ -1,9 +1,9 @@
 #include "lobby/game/GameViewData.h"
 
 #include "lobby/game/UI_InGamePanel.h"
+#include "lobby/tutorial/FirstGame.h"
 #include "platform/webview/WebView.h"
 #include "transport/session/NetworkManager.h"
-#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "lobby/game/PageCalls.h"
 
 #include "lobby/game/GameViewData.h"
+#include "lobby/tutorial/FirstGame.h"
 #include "messages/hub/SharedRecords.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "shell/values/HexColor.h"
 #include "transport/session/NetworkManager.h"
-#include "lobby/tutorial/FirstGame.h"
 
 namespace GamePage {
 namespace {

@@ -5,6 +5,7 @@
 #include "lobby/game/GameController.h"
 #include "lobby/home/GameTiles.h"
 #include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/FirstGame.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
@@ -13,7 +14,6 @@
 #include "shell/toasts/SnackbarManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
-#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void QuickMatch::StartTutorialGame() const
 {
     const auto game = m_lobby.currentGameConfig;
     const auto roomType = m_lobby.currentRoomType;
-    m_lobby.SetSelectedGameInfo(game, roomType, FirstGame::RoomId, FirstGame::GameId, FirstGame::Capacity, roomType->ID, {});
+    m_lobby.SetSelectedGameInfo(game, roomType, FirstGame::RoomId, FirstGame::GameId, FirstGame::Capacity, roomType->ID,
+                                {});
 
     Record<nimbo::ShortUserInfo> opponent;
     opponent.Edit().Nickname = "Pimora";

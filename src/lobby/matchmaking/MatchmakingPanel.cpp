@@ -1,6 +1,7 @@
 #include "lobby/matchmaking/MatchmakingPanel.h"
 
 #include "engine/DelayedCall.h"
+#include "lobby/game/UI_InGamePanel.h"
 #include "lobby/matchmaking/MatchmakingManager.h"
 #include "messages/hub/PicturePaths.h"
 #include "shell/Ports.h"
@@ -9,7 +10,6 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
-#include "lobby/game/UI_InGamePanel.h"
 
 namespace {
 

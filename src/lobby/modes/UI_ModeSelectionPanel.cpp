@@ -3,6 +3,7 @@
 #include "lobby/game/GameController.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/FirstGame.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/PicturePaths.h"
 #include "shell/Ports.h"
@@ -10,7 +11,6 @@
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/LocalizationManager.h"
-#include "lobby/tutorial/FirstGame.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "lobby/preloading/PreloadWindow.h"
 
-#include "shell/UI_Manager.h"
 #include "messages/hub/PicturePaths.h"
+#include "shell/UI_Manager.h"
 
 PreloadWindow::PreloadWindow(WindowType type)
     : UI_WindowBase(type, Layer::Popups)
