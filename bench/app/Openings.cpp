@@ -2,8 +2,8 @@
 #include "Tour.h"
 #include "codec/Enum.h"
 #include "lobby/game/GameController.h"
+#include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/UI_GamePanel.h"
-#include "lobby/matchmaking/MatchmakingManager.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
@@ -111,7 +111,7 @@ Routine OpenWindowsWithPages()
                         [game = GameController::GetGameDataByGameId(PageGameId)] {
                             UI_GamePanel::instance->StartNewGame(game, game->FirstRoomType(), true, {}, 0, false);
                         },
-                        [] { MatchmakingManager::Abandoned.Raise(true); }};
+                        [] { UI_InGamePanel::Instance->MatchmakingCanceled(); }};
     co_await TimeWithPage(match);
 }
 
