@@ -250,6 +250,20 @@ TEST_F(QuizBetweenPeople, ARivalWhoResignsLosesThoughAhead)
     EXPECT_EQ(Coins(), 1080);
 }
 
+TEST_F(QuizBetweenPeople, AWinnerWhoLeavesByResigningIsStillPaid)
+{
+    RivalJoins();
+    RivalSends(ResignReq{});
+    AwaitResult();
+
+    app.Tap("topPanel/backBtn");
+    engine.Advance(1s);
+    app.Tap("confirmResignBtn");
+    EXPECT_FALSE(IsGameOpen());
+    engine.Advance(10s);
+    EXPECT_EQ(Coins(), 1080);
+}
+
 TEST_F(QuizBetweenPeople, WhenThePlayerResignsTheRivalWins)
 {
     RivalJoins();

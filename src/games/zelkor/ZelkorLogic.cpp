@@ -55,6 +55,12 @@ void ZelkorLogic::AfterInstantiation(const nimbo::ShortUserInfo& userInfo, const
 
 void ZelkorLogic::SendResign()
 {
+    // The top bar still offers it beside the result, where leaving must not cost the winner the prize.
+    if (gameEnded) {
+        CloseAfterResult();
+        return;
+    }
+
     DoSomethingAfterConnected([this] {
         connection->SendResign();
         gamesCommonBridge->CloseGame(gameStarted ? GameCloseReason::LeftAfterStart : GameCloseReason::NotStarted, 0);
