@@ -1,6 +1,5 @@
 import QtQuick
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.Lobby
 
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.Lobby
 
 PopupCard {

@@ -6,6 +6,7 @@
 #include "messages/hub/Leagues.h"
 #include "messages/hub/ZurEvent.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/stage/ViewList.h"
 
 namespace {
 
@@ -133,12 +134,12 @@ EventRow* EventRows::Find(Kind kind, std::optional<int> id) const
     return nullptr;
 }
 
-QList<ViewObject*> EventRows::Rows() const
+QVariantList EventRows::Rows() const
 {
     QList<ViewObject*> rows;
     for (const Entry& entry : m_entries) {
         if (entry.row)
             rows << entry.row;
     }
-    return rows;
+    return ViewList(rows);
 }

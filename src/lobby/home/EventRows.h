@@ -14,7 +14,7 @@ class EventRows : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the lobby")
-    Q_PROPERTY(QList<ViewObject*> rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
 
 public:
     // Whether the session knows as many events as the rows were last built for.
@@ -55,7 +55,7 @@ private:
     EventRow* Find(Kind kind, std::optional<int> id) const;
     void Open(Kind kind, std::optional<int> id = {});
     void SetRank(Kind kind, int id, const EventRow::Standing& standing);
-    QList<ViewObject*> Rows() const;
+    QVariantList Rows() const;
 
     std::vector<Entry> m_entries; // from the top down
     std::size_t lastReceivedLeagesCount = 0;

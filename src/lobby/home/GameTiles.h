@@ -1,13 +1,14 @@
 #pragma once
 
 #include "lobby/home/UI_GameItem.h"
+#include "ui/stage/ViewList.h"
 
 // The lobby's grid: a tile for each game on offer, in the catalogue's order, and how many are playing each.
 class GameTiles : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the lobby")
-    Q_PROPERTY(QList<UI_GameItem*> tiles MEMBER m_tiles NOTIFY tilesChanged)
+    Q_PROPERTY(QVariantList tiles READ Tiles NOTIFY tilesChanged)
 
 public:
     void Build(const QList<int>& cashPrizeGameIDs);
@@ -22,6 +23,7 @@ signals:
     void tilesChanged();
 
 private:
+    QVariantList Tiles() const { return ViewList(m_tiles); }
     void OnGetGameLobbyStatus(const nimbo::GameLobbyStatusRes& res);
 
     QList<UI_GameItem*> m_tiles;

@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.Lobby
 
 Page {

@@ -34,6 +34,6 @@ ItemList {
 
     Connections {
         target: list.board
-        function onFilled() { Qt.callLater(list.positionViewAtBeginning) }
+        function onFilled() { Qt.callLater(list.positionViewAtBeginning) } // qmllint disable type
     }
 }

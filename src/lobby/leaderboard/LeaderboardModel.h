@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/leaderboard/LeaderboardItem.h"
+#include "ui/stage/ViewList.h"
 
 #include <QAbstractListModel>
 
@@ -9,7 +10,7 @@ class LeaderboardModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to a board")
-    Q_PROPERTY(QList<LeaderboardItem*> podium READ Podium NOTIFY filled)
+    Q_PROPERTY(QVariantList podium READ Podium NOTIFY filled)
 
 public:
     static constexpr int PodiumPlaces = 3;
@@ -33,7 +34,7 @@ public:
     void Fill(const Records<nimbo::LeaderboardPlayerInfo>& players);
     void Clear() { Replace({}); }
 
-    QList<LeaderboardItem*> Podium() const { return m_items.mid(0, m_podiumPlaces); }
+    QVariantList Podium() const { return ViewList(m_items.mid(0, m_podiumPlaces)); }
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;

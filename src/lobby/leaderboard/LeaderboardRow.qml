@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.Shell
 import Pimora.Lobby

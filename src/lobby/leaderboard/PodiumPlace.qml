@@ -28,8 +28,11 @@ ColumnLayout {
         visible: step.item !== null
         Layout.fillWidth: true
         onClicked: step.item.OpenProfile()
+        contentItem: figure
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            id: figure
+
             spacing: 0
 
             PlayerAvatar {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pimora.Ui
 import Pimora.Shell
@@ -11,8 +12,8 @@ Item {
     property bool facesLeft: false
     readonly property var parts: cat.images.parts
     // The wings' beat, from -1 to 1, and how far the sparks have flown, from 0 to 1.
-    property real beat: 0
-    property real spray: 0
+    property real beat
+    property real spray
 
     component Part: ImageSetter {
         property var file

@@ -5,6 +5,7 @@
 #include "messages/hub/Rooms.h"
 #include "shell/time/CountDown.h"
 #include "shell/windows/PopupAnimation.h"
+#include "ui/stage/ViewList.h"
 #include "ui/stage/ViewObject.h"
 
 // The pop-up of one room while the hub gathers its players. The back key is locked for as long as it lives.
@@ -17,7 +18,7 @@ class MatchmakingPanel : public ViewObject {
     Q_PROPERTY(QString gameImage READ GameImage CONSTANT)
     Q_PROPERTY(int boxHeight READ BoxHeight CONSTANT)
     Q_PROPERTY(PlayerInfoHolderInMatchmaking* ownSeat MEMBER m_ownSeat CONSTANT)
-    Q_PROPERTY(QList<PlayerInfoHolderInMatchmaking*> createdOpponents MEMBER createdOpponents CONSTANT)
+    Q_PROPERTY(QVariantList createdOpponents READ CreatedOpponents CONSTANT)
     Q_PROPERTY(int seatedPlayers READ SeatedPlayers NOTIFY changed)
     Q_PROPERTY(CountDown* countDown MEMBER countDown CONSTANT)
     Q_PROPERTY(double shareOfTimeLeft READ ShareOfTimeLeft NOTIFY changed)
@@ -46,6 +47,7 @@ signals:
     void changed();
 
 private:
+    QVariantList CreatedOpponents() const { return ViewList(createdOpponents); }
     void OnCreated() override;
     void OnDestroyed() override;
     void MatchmakingTimerFinished();

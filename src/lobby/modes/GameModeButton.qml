@@ -37,8 +37,9 @@ TapArea {
     enabled: !card.locked
     opacity: 1
     Layout.fillWidth: true
+    background: slab
 
-    background: Slab {
+    Slab {
         id: slab
 
         lipColor: button.card.locked ? Theme.outline : Theme.tiers[button.tier]

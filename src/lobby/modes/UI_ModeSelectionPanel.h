@@ -6,6 +6,7 @@
 #include "lobby/modes/TopThreeBoard.h"
 #include "messages/hub/Rooms.h"
 #include "shell/windows/UI_WindowBase.h"
+#include "ui/stage/ViewList.h"
 
 // A game's room types, of which the player picks one for a quick match, and its leaderboards. It is opened with the
 // game's online count, the game's Record, the MatchMakingSource and that source's id.
@@ -16,7 +17,7 @@ class UI_ModeSelectionPanel : public UI_WindowBase {
     Q_PROPERTY(QString gameName READ GameName NOTIFY gameChanged)
     Q_PROPERTY(QString gameBanner READ GameBanner NOTIFY gameChanged)
     Q_PROPERTY(int onlinePlayers MEMBER m_onlinePlayers NOTIFY gameChanged)
-    Q_PROPERTY(QList<GameModeCard*> cards READ Cards NOTIFY gameChanged)
+    Q_PROPERTY(QVariantList cards READ Cards NOTIFY gameChanged)
     Q_PROPERTY(bool offersTeams READ OffersTeams NOTIFY gameChanged)
     Q_PROPERTY(bool offersShop READ OffersShop NOTIFY gameChanged)
     Q_PROPERTY(bool teamSelected MEMBER teamSelected NOTIFY teamChanged)
@@ -42,7 +43,7 @@ public:
 
     QString GameName() const;
     QString GameBanner() const;
-    QList<GameModeCard*> Cards() const { return modesCard.mid(0, std::ssize(gameConfig->RoomTypes)); }
+    QVariantList Cards() const { return ViewList(modesCard.mid(0, std::ssize(gameConfig->RoomTypes))); }
     bool OffersTeams() const { return gameConfig->TeamGameIsActive; }
     static bool OffersShop();
 

@@ -11,7 +11,7 @@ Rectangle {
     Rectangle {
         id: ripple
 
-        property real spread: 0
+        property real spread
 
         anchors { fill: parent; margins: -spread * Theme.gap }
         radius: ring.radius + spread * Theme.gap

@@ -87,7 +87,7 @@ Item {
 
             readonly property real middle: hole.y + hole.height / 2
             readonly property bool fromAbove: middle + size + Theme.pageMargin > view.height
-            property real distance: 0
+            property real distance
 
             objectName: "hand"
             name: "hand"

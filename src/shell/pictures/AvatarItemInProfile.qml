@@ -16,8 +16,9 @@ TapArea {
 
     padding: Theme.tinyGap
     Accessible.checked: selected
+    contentItem: image
 
-    contentItem: PlayerAvatar {
+    PlayerAvatar {
         id: image
 
         size: Theme.touchTarget + Theme.gap

@@ -10,7 +10,7 @@ Art {
     // Multiples of an irrational number spread evenly, and never line up.
     readonly property real lane: (0.07 + index * 0.618) % 1
     readonly property real start: (0.13 + index * 0.414) % 1
-    property real turn: 0
+    property real turn
     readonly property real fall: (start + turn) % 1
     readonly property real sway: Math.sin((3 * fall + lane) * 2 * Math.PI)
 

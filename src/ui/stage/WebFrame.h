@@ -29,3 +29,10 @@ private:
 
     QPointer<platform::WebView> m_webView;
 };
+
+// Describes the web view, whose layer has no QML module, to the QML tools.
+struct ForeignWebView {
+    Q_GADGET
+    QML_FOREIGN(platform::WebView)
+    QML_ANONYMOUS
+};

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // A card in the middle of the dimmed screen. Its children form a column that scrolls when it is too tall.
 // The window's logic drives `dim` and `popScale` to make it pop in.
