@@ -41,11 +41,13 @@ TEST_F(TableScreens, TutorialOverlay)
     EnterMainScene();
     auto* phase = TutorialManager::instance->AddPhase<SamplePhase<TutorialPhase::QuickMatch>>();
     phase->StartPhase();
-    phase->SetStep({.mask = "gamesPanel",
-                    .description = "یکی از بازی‌ها رو انتخاب کن تا با هم اولین دست رو بازی "
-                                   "کنیم!",
-                    .showOkButton = true,
-                    .buttonText = "ادامه"});
+    phase->SetStep(
+        {.mask = "gamesPanel",
+         .description
+         = "یکی از بازی‌ها رو انتخاب کن تا با هم اولین دست رو بازی "
+           "کنیم!",
+         .showOkButton = true,
+         .buttonText = "ادامه"});
     phase->SetHand();
     engine.Advance(1s);
     DrawScreens(app, "tutorial");
