@@ -13,3 +13,18 @@ void GameController::RunNewGame(const NewGame& game)
         MatchmakingManager::instance->StartMatchmaking(game.MatchmakingRemainTime, game.gameConfig,
                                                        game.playersInMatchmaking, game.roomInfo);
 }
+
+Record<nimbo::GameConfigs::GameConfig> GameController::GetGameDataByGameId(int gameId)
+{
+    return NetworkManager::Configs->Configs->FindGame(gameId);
+}
+
+Record<nimbo::GameConfigs::RoomType> GameController::GetRoomTypeById(int gameId, int roomTypeId)
+{
+    return NetworkManager::Configs->Configs->FindRoomType(gameId, roomTypeId);
+}
+
+int GameController::GetRoomTypeIndex(int gameId, int roomTypeId)
+{
+    return NetworkManager::Configs->Configs->RoomTypeIndex(gameId, roomTypeId);
+}
