@@ -32,5 +32,5 @@ find_program(PIMORA_CCACHE ccache)
 if(PIMORA_CCACHE)
     # Relative paths let checkouts share one cache, and the sloppiness is what precompiled headers need.
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${PIMORA_CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros "${PIMORA_CCACHE}")
 endif()
