@@ -4,6 +4,8 @@
 #include "platform/LocalPlatform.h"
 #include "platform/push/MailboxPushMessaging.h"
 
+#include <QThread>
+
 AppDriver::AppDriver(TestEngine& engine)
     : StageDriver(engine)
 {
@@ -12,6 +14,11 @@ AppDriver::AppDriver(TestEngine& engine)
 AppDriver::~AppDriver()
 {
     Stop();
+
+    // The browser's own threads may still be writing its cache, and QTemporaryDir would warn of that.
+    m_profile.setAutoRemove(false);
+    for (int tries = 0; tries < 20 && !QDir(ProfilePath()).removeRecursively(); ++tries)
+        QThread::msleep(50);
 }
 
 void AppDriver::Start()
