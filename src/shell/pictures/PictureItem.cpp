@@ -1,9 +1,8 @@
 #include "shell/pictures/PictureItem.h"
 
+#include "ui/kit/pictures/ImageNode.h"
 #include "ui/theme/Appearance.h"
 
-#include <QQuickWindow>
-#include <QSGImageNode>
 #include <QtMath>
 
 PictureItem::PictureItem(QQuickItem* parent)
@@ -48,21 +47,7 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (std::exchange(m_imageChanged, false))
-        delete std::exchange(node, nullptr);
-    if (m_image.isNull())
-        return nullptr;
-
-    if (!node) {
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
-        node->setOwnsTexture(true);
-        node->setSourceRect(m_image.rect());
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setRect(boundingRect());
-    return node;
+    return UpdateImageNode(*this, old, m_image, std::exchange(m_imageChanged, false));
 }
 
 PictureShape PictureItem::Shape() const

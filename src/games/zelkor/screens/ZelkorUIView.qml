@@ -17,7 +17,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         name: root.controller.background
-        fillMode: Image.PreserveAspectCrop
+        crop: true
 
         Rectangle {
             anchors.fill: parent
