@@ -2,7 +2,7 @@
 
 #include "engine/DelayedCall.h"
 #include "engine/Tween.h"
-#include "ui/stage/Stage.h"
+#include "ui/theme/Appearance.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double HeldLean = -120;
 
 bool IsWatched()
 {
-    return Stage::Instance && Stage::Instance->Window().isExposed();
+    return Appearance::Instance && Appearance::Instance->IsOnScreen();
 }
 
 } // namespace
@@ -58,10 +58,15 @@ void Cat::FlyTo(QPointF perch)
         return;
     }
     Set(m_isFlying, true);
+    const auto step = [this, from = m_position, perch](double part) {
+        Drag(from + (perch - from) * part);
+        if (!IsWatched())
+            StopFlying();
+    };
     m_flight = StartTween(
         this, {.duration = FlightTime,
                .ease = QEasingCurve::InOutSine,
-               .onUpdate = [this, from = m_position, perch](double part) { Drag(from + (perch - from) * part); },
+               .onUpdate = step,
                .onComplete = [this] { StopFlying(); }});
 }
 

@@ -101,7 +101,7 @@ TapArea {
             SequentialAnimation on scale {
                 objectName: "TableSelection_ANim"
                 loops: Animation.Infinite
-                running: button.visible && !button.card.locked
+                running: button.visible && Theme.onScreen && !button.card.locked
 
                 NumberAnimation { to: 1.08; duration: Theme.spinDuration; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1; duration: Theme.spinDuration; easing.type: Easing.InOutSine }

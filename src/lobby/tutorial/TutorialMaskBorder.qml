@@ -24,7 +24,7 @@ Rectangle {
             to: 1
             duration: Theme.spinDuration
             loops: Animation.Infinite
-            running: ripple.visible
+            running: ripple.visible && Theme.onScreen
         }
     }
 }

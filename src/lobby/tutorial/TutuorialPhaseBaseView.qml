@@ -99,7 +99,7 @@ Item {
 
             SequentialAnimation on distance {
                 loops: Animation.Infinite
-                running: hand.visible
+                running: hand.visible && Theme.onScreen
 
                 NumberAnimation { to: Theme.pageMargin; duration: Theme.pointDuration; easing.type: Easing.OutQuad }
                 NumberAnimation { to: 0; duration: Theme.pointDuration; easing.type: Easing.InQuad }

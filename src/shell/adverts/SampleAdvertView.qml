@@ -24,7 +24,7 @@ Page {
         Layout.alignment: Qt.AlignHCenter
 
         SequentialAnimation on scale {
-            running: view.visible && !view.finished
+            running: view.visible && Theme.onScreen && !view.finished
             loops: Animation.Infinite
             alwaysRunToEnd: true
 

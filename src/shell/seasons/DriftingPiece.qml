@@ -26,6 +26,6 @@ Art {
         to: 1
         duration: Theme.driftDuration * (1 + root.index % 4 / 6)
         loops: Animation.Infinite
-        running: root.visible
+        running: root.visible && Theme.onScreen
     }
 }

@@ -93,6 +93,9 @@ void Stage::Fill(QQuickItem& item, QQuickItem* parent)
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
+    if (event->type() == QEvent::Expose)
+        m_appearance.SetOnScreen(m_window.isExposed());
+
     // Qt turns the first finger of a touch that nobody accepts into the mouse.
     if (!m_multiTouch && dynamic_cast<QTouchEvent*>(event)) {
         event->ignore();

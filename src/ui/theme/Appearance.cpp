@@ -24,3 +24,9 @@ void Appearance::SetPixelScale(qreal scale)
     if (std::exchange(m_pixelScale, scale) != scale)
         emit pixelScaleChanged();
 }
+
+void Appearance::SetOnScreen(bool onScreen)
+{
+    if (std::exchange(m_onScreen, onScreen) != onScreen)
+        emit onScreenChanged();
+}

@@ -5,13 +5,15 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// What the views' Theme depends on: light or dark, and how many pixels a canvas unit covers.
+// What the views' Theme depends on: light or dark, how many pixels a canvas unit covers, and whether the window can be
+// seen at all.
 class Appearance : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool dark READ IsDark NOTIFY darkChanged)
     Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(bool onScreen READ IsOnScreen NOTIFY onScreenChanged)
 
 public:
     static inline Appearance* Instance;
@@ -25,12 +27,17 @@ public:
     qreal PixelScale() const { return m_pixelScale; }
     void SetPixelScale(qreal scale);
 
+    bool IsOnScreen() const { return m_onScreen; }
+    void SetOnScreen(bool onScreen);
+
 signals:
     void darkChanged();
     void pixelScaleChanged();
+    void onScreenChanged();
 
 private:
     bool m_dark;
     qreal m_pixelScale = 1;
+    bool m_onScreen = true;
     Publication<Appearance> m_publication{Instance, this};
 };

@@ -7,6 +7,8 @@ QtObject {
     readonly property bool dark: Appearance.dark
     readonly property bool rtl: LocalizationManager.rtl
     readonly property real pixelScale: Appearance.pixelScale
+    // An item stays `visible` in a hidden window, so an endless animation asks this as well.
+    readonly property bool onScreen: Appearance.onScreen
 
     readonly property color background: dark ? "#14102B" : "#F4F1FF"
     readonly property color surface: dark ? "#221C45" : "#FFFFFF"

@@ -14,7 +14,7 @@ Item {
         to: 1
         duration: Theme.driftDuration / 4
         loops: Animation.Infinite
-        running: confetti.visible
+        running: confetti.visible && Theme.onScreen
     }
 
     Repeater {

@@ -34,7 +34,7 @@ Item {
             to: 360
             duration: Theme.driftDuration
             loops: Animation.Infinite
-            running: root.visible && !root.controller.isDraw
+            running: root.visible && Theme.onScreen && !root.controller.isDraw
         }
     }
     Art {

@@ -20,7 +20,7 @@ Rectangle {
         name: "quiz/stopwatch"
 
         SequentialAnimation on rotation {
-            running: timer.visible && timer.round.canAnswer && timer.round.urgency === ZelkorRound.LastChance
+            running: timer.visible && Theme.onScreen && timer.round.canAnswer && timer.round.urgency === ZelkorRound.LastChance
             loops: Animation.Infinite
             alwaysRunToEnd: true
 

@@ -20,7 +20,7 @@ Item {
         to: 1
         duration: Theme.spinDuration
         loops: Animation.Infinite
-        running: spinner.visible
+        running: spinner.visible && Theme.onScreen
     }
 
     Repeater {
