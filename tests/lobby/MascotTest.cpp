@@ -2,6 +2,7 @@
 #include "engine/Tween.h"
 #include "lobby/mascot/Cat.h"
 #include "lobby/mascot/WCWall.h"
+#include "ui/stage/Stage.h"
 
 namespace {
 
@@ -41,6 +42,20 @@ TEST_F(Mascot, VisitsItsPerchesInTurnAndGoesOnWhereItLeftOff)
     LeaveAndComeBack();
     engine.Advance(6s);
     EXPECT_EQ(Position(), Cat::catMovePoses[1]);
+}
+
+TEST_F(Mascot, BreaksOffItsFlightWhenTheWindowIsHidden)
+{
+    EnterMainScene();
+    engine.Advance(2s);
+    ASSERT_TRUE(Pet().property("isFlying").toBool());
+
+    Stage::Instance->Window().hide();
+    engine.Advance(0.1s);
+    const QPointF stopped = Position();
+    engine.Advance(1s);
+    EXPECT_EQ(Position(), stopped);
+    EXPECT_FALSE(Pet().property("isFlying").toBool());
 }
 
 TEST_F(Mascot, SpraysAtATapAndStopsNoMotionButItsOwn)

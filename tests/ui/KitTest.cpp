@@ -1,4 +1,5 @@
 #include "appdriver/KitDriver.h"
+#include "ui/stage/Stage.h"
 #include "ui/text/LocalizationManager.h"
 #include "ui/theme/Appearance.h"
 
@@ -135,6 +136,36 @@ TEST_F(Kit, AHiddenViewNeitherMovesNorTakesKeys)
 
     EXPECT_EQ(spinner->property("phase").toReal(), phase);
     EXPECT_EQ(field->property("text"), "سلام");
+}
+
+TEST_F(Kit, ASpinnerRestsWhileTheWindowIsHidden)
+{
+    const QQuickItem& spinner = kit.Show("Spinner {}");
+    for (const bool shown : {false, true}) {
+        Stage::Instance->Window().setVisible(shown);
+        engine.Advance(100ms);
+        const QVariant phase = spinner.property("phase");
+        engine.Advance(200ms);
+        EXPECT_EQ(spinner.property("phase") != phase, shown);
+    }
+}
+
+TEST_F(Kit, ArtThatChangedWhileHiddenIsDrawnAsItNowIs)
+{
+    QQuickItem& art = kit.Show(R"(Art { name: "coin" })");
+    const auto colourAt = [this](double shareOfHeight) {
+        const QImage picture = kit.Picture();
+        return picture.pixelColor(picture.width() / 8, qRound(picture.height() * shareOfHeight));
+    };
+    const QColor gold("#FFC531");
+    EXPECT_EQ(colourAt(0.5), gold);
+    EXPECT_NE(colourAt(0.18), gold);
+
+    art.setVisible(false);
+    art.setProperty("crop", true);
+    kit.Picture();
+    art.setVisible(true);
+    EXPECT_EQ(colourAt(0.18), gold);
 }
 
 TEST_F(Kit, AProgressBarFillsFromWhereReadingStartsAndStaysInItsTrack)
