@@ -84,6 +84,8 @@ private:
 
     void Take(const QString& line, Figures& figures)
     {
+        static const QStringList moments{sample::FirstFrame, sample::LoadingFrame, sample::LobbyFrame};
+
         const QString name = line.section('\t', 0, 0);
         const double value = line.section('\t', 1).toDouble();
         if (name == sample::Started)
@@ -91,7 +93,7 @@ private:
         else if (name == sample::TablesWanted)
             m_standIn.rooms.Restock({.open = static_cast<int>(value)});
         else
-            figures.Add(name, name == sample::FirstFrame || name == sample::LobbyFrame ? value - m_started : value);
+            figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
 
     QTemporaryDir m_folder;

@@ -60,6 +60,7 @@ void PrintMeasures(const Figures& app, const Figures& bare)
 
     const Measure measures[] = {
         {"Start to first frame", app.Median(FirstFrame), bare.Median(FirstFrame), "ms", 1.5},
+        {"  that shows the loading scene", app.Median(LoadingFrame), bare.Median(FirstFrame), "ms", 1.5},
         {"Start to the lobby, less the 1 s wait", app.Median(LobbyFrame) - LoadingSceneWait, bare.Median(FirstFrame),
          "ms", 4},
         {"Resident memory in the lobby", app.Median(Resident), bare.Median(Resident), "MiB", 2},

@@ -45,23 +45,24 @@ private:
     {
         if (event->type() == QEvent::Show && Stage::Instance && watched == &Stage::Instance->Window()) {
             qApp->removeEventFilter(this);
-            WatchFirstFrame(Stage::Instance->Window(), [this] { AwaitLobby(); });
+            WatchFirstFrame(Stage::Instance->Window(), [] {});
+            connect(&Stage::Instance->Window(), &QQuickWindow::frameSwapped, this, &Probe::OnFrame);
         }
         return false;
     }
 
-    void AwaitLobby()
+    void OnFrame()
     {
-        m_frames = connect(&Stage::Instance->Window(), &QQuickWindow::frameSwapped, this, [this] {
-            if (!ShowsLobby())
-                return;
-            Report(sample::LobbyFrame, ReadClock().count());
-            disconnect(m_frames);
-            StartRoutine(this, VisitLobby());
-        });
+        if (SceneManager::Instance->ActiveScene() && !std::exchange(m_showedScene, true))
+            Report(sample::LoadingFrame, ReadClock().count());
+        if (!ShowsLobby())
+            return;
+        Report(sample::LobbyFrame, ReadClock().count());
+        Stage::Instance->Window().disconnect(this);
+        StartRoutine(this, VisitLobby());
     }
 
-    QMetaObject::Connection m_frames;
+    bool m_showedScene = false;
 };
 
 void InstallProbe()

@@ -19,6 +19,7 @@ namespace sample {
 // Moments, on a clock that all processes share.
 constexpr auto Started = "started";
 constexpr auto FirstFrame = "first frame";
+constexpr auto LoadingFrame = "loading frame";
 constexpr auto LobbyFrame = "lobby frame";
 
 constexpr auto Resident = "resident";        // MiB
