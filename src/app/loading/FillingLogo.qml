@@ -13,21 +13,7 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Texts.Get("Loading")
 
-    Repeater {
-        model: [{ share: 1, opacity: 0.08 }, { share: 0.84, opacity: 0.12 }]
-
-        Rectangle {
-            required property var modelData
-
-            anchors.centerIn: parent
-            width: logo.width * modelData.share
-            height: width
-            radius: width / 2
-            color: Theme.primary
-            opacity: modelData.opacity
-        }
-    }
-
+    Art { anchors.fill: parent; name: "halo" }
     Art {
         id: ghost
 

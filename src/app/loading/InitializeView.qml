@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.App
@@ -22,56 +23,60 @@ Backdrop {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         anchors { margins: Theme.picture; bottomMargin: Theme.footerHeight }
         spacing: Theme.gap
-        visible: !vpnDialog.visible
+        visible: !view.controller.vpnDialogShown
 
         ProgressBar { value: view.controller.fill; to: 1; fillColor: Theme.reward }
         CaptionLabel { textKey: "Loading"; centered: true }
     }
 
-    Card {
-        id: vpnDialog
+    OnDemand {
+        wanted: view.controller.vpnDialogShown
 
-        objectName: "vpnDialog"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.pageMargin }
-        visible: view.controller.vpnDialogShown
+        Card {
+            objectName: "vpnDialog"
+            anchors { left: view.left; right: view.right; bottom: view.bottom; margins: Theme.pageMargin }
 
-        RowLayout {
-            spacing: Theme.gap
+            RowLayout {
+                spacing: Theme.gap
 
-            GlyphTile { name: "wifi_off"; tint: Theme.danger }
-            HeadingLabel { textKey: "Vpn_Title" }
-            IconButton {
-                objectName: "closeBtn"
-                glyph: "close"
-                textKey: "Close"
-                flat: true
-                onClicked: view.controller.CloseVpnDialog()
+                GlyphTile { name: "wifi_off"; tint: Theme.danger }
+                HeadingLabel { textKey: "Vpn_Title" }
+                IconButton {
+                    objectName: "closeBtn"
+                    glyph: "close"
+                    textKey: "Close"
+                    flat: true
+                    onClicked: view.controller.CloseVpnDialog()
+                }
             }
-        }
-        Label { textKey: "Vpn_Message" }
-        // Where the session is stuck, for a player to pass on to support.
-        CaptionLabel {
-            objectName: "logText"
-            textKey: "Vpn_Status"
-            values: [view.controller.logText.trim().split("\n").pop()]
-            lines: 1
+            Label { textKey: "Vpn_Message" }
+            // Where the session is stuck, for a player to pass on to support.
+            CaptionLabel {
+                objectName: "logText"
+                textKey: "Vpn_Status"
+                values: [view.controller.logText.trim().split("\n").pop()]
+                lines: 1
+            }
         }
     }
 
-    PopupCard {
-        objectName: "privacyPanel"
-        titleKey: "Privacy_Title"
-        closable: false
-        visible: view.controller.privacyPanelShown
+    OnDemand {
+        wanted: view.controller.privacyPanelShown
 
-        GlyphTile { name: "verified_user"; size: Theme.picture; Layout.alignment: Qt.AlignHCenter }
-        Label { textKey: "Privacy_Message"; centered: true }
-        LinkButton {
-            objectName: "privacyPageBtn"
-            textKey: "Privacy_Read"
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: view.controller.OpenPrivacyPage()
+        PopupCard {
+            objectName: "privacyPanel"
+            titleKey: "Privacy_Title"
+            closable: false
+
+            GlyphTile { name: "verified_user"; size: Theme.picture; Layout.alignment: Qt.AlignHCenter }
+            Label { textKey: "Privacy_Message"; centered: true }
+            LinkButton {
+                objectName: "privacyPageBtn"
+                textKey: "Privacy_Read"
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: view.controller.OpenPrivacyPage()
+            }
+            PrimaryButton { objectName: "acceptPrivacyBtn"; textKey: "Privacy_Accept"; onClicked: view.controller.AcceptPrivacy() }
         }
-        PrimaryButton { objectName: "acceptPrivacyBtn"; textKey: "Privacy_Accept"; onClicked: view.controller.AcceptPrivacy() }
     }
 }

@@ -64,10 +64,9 @@ void Cat::FlyTo(QPointF perch)
             StopFlying();
     };
     m_flight = StartTween(
-        this, {.duration = FlightTime,
-               .ease = QEasingCurve::InOutSine,
-               .onUpdate = step,
-               .onComplete = [this] { StopFlying(); }});
+        this, {.duration = FlightTime, .ease = QEasingCurve::InOutSine, .onUpdate = step, .onComplete = [this] {
+                   StopFlying();
+               }});
 }
 
 void Cat::StopFlying()

@@ -108,9 +108,12 @@ Page {
         }
     }
 
-    LBPanelTab {
-        objectName: "lbTab"
-        panel: view.controller.lbPanel
-        visible: view.showsBoard
+    OnDemand {
+        wanted: view.showsBoard
+
+        LBPanelTab {
+            objectName: "lbTab"
+            panel: view.controller.lbPanel
+        }
     }
 }

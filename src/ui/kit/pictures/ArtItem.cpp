@@ -15,7 +15,8 @@ constexpr qsizetype KeptBytes = 4 << 20;
 QImage Render(const QString& name, QSize pixels, bool crop)
 {
     QSvgRenderer drawing(":/assets/art/" + name + ".svg");
-    QRectF place({}, drawing.viewBoxF().size().scaled(pixels, crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QRectF place({},
+                 drawing.viewBoxF().size().scaled(pixels, crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     place.moveCenter(QRectF({}, pixels).center());
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
