@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace standin {
 namespace {
@@ -26,6 +27,9 @@ WebReply ReadAsset(const WebRequest& request)
 void ServeAssets(StandIn& standIn)
 {
     standIn.web.On("/assets", ReadAsset);
+    // The page test scene makes up an address below this, on the host that the settings name.
+    standIn.web.On("/test/v5", [](const WebRequest&) { return ReadAsset({.path = "/assets/pages/page-test.html"}); });
+    standIn.settings["PageTestHost"] = QUrl(standIn.web.Url()).authority();
 }
 
 } // namespace standin

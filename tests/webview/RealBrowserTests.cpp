@@ -150,4 +150,28 @@ TEST_F(RealBrowser, AShownPageIsAsWideAsAPhoneSharpUnmirroredAndTakesTaps)
     }
 }
 
+struct RealPageTestScene : AppTest {
+    RealPageTestScene()
+    {
+        app.usesRealBrowser = true;
+        app.settings["PageTest"] = true;
+        StartApp();
+    }
+
+    bool StatusSays(const QString& text)
+    {
+        return engine.WaitInRealTime([&] { return app.TextOf("status").contains(text); });
+    }
+};
+
+TEST_F(RealPageTestScene, TheStandInsSamplePageEndsItsGameWhenCalled)
+{
+    ASSERT_TRUE(StatusSays("Page Finished status code:200"));
+    app.Tap("submitButton");
+    EXPECT_TRUE(
+        StatusSays("Message From Native\nGameFinished\nnative://GameFinished?Prize=1\nnative\nPrize=1\n"
+                   "Message From Native\nGameClosed\nnative://GameClosed?Reason=1&Score=1\nnative\nReason=1\nScore=1"))
+        << qPrintable(app.TextOf("status"));
+}
+
 } // namespace

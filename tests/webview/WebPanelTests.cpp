@@ -76,8 +76,9 @@ struct PageTestScene : AppTest {
 
 TEST_F(PageTestScene, LoadsTheSamplePageAndShowsWhatItSays)
 {
-    EXPECT_THAT(Page().url.toStdString(),
-                testing::MatchesRegex(R"(http://127.0.0.1:2080/test/v5/\?/RoomID=[0-9]+&PlayerID=2)"));
+    const QString sample = standIn.web.Url("/test/v5/?/RoomID=");
+    ASSERT_TRUE(Page().url.startsWith(sample)) << qPrintable(Page().url);
+    EXPECT_THAT(Page().url.mid(sample.size()).toStdString(), testing::MatchesRegex("[0-9]+&PlayerID=2"));
     EXPECT_EQ(app.Browser().cacheClearings, 1);
     EXPECT_TRUE(Page().Trusts("localhost"));
     EXPECT_FALSE(Page().Trusts("localhost.pages.test"));
