@@ -5,6 +5,7 @@
 #include "messages/hub/Resources.h"
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
 using namespace nimbo;
@@ -74,13 +75,33 @@ TEST_F(LeaderboardRows, ACashPrizeTakesThePlaceOfCoinsAndClaim)
     }
 }
 
-TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNames)
+TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNamesAndOnlyRightToLeft)
 {
-    const LeaderboardPlayerInfo player{{.Nickname = "0123456789"}};
-    row->Set(MarathonLeaderboardPlayerInfo{player}, false);
-    EXPECT_EQ(row->PlayerName(), "012345678");
-    row->Set(player);
-    EXPECT_EQ(row->PlayerName(), "0123456789");
+    enum class Board { Daily, League, Marathon };
+    const struct {
+        Board board;
+        int language;
+        const char* nickname;
+        const char* shown;
+    } cases[] = {
+        {Board::League, LocalizationManager::Persian, "012345678", "012345678"},
+        {Board::League, LocalizationManager::Persian, "0123456789", "012345678"},
+        {Board::Marathon, LocalizationManager::Persian, "0123456789", "012345678"},
+        {Board::Daily, LocalizationManager::Persian, "0123456789", "0123456789"},
+        {Board::League, LocalizationManager::English, "0123456789", "0123456789"},
+        {Board::Marathon, LocalizationManager::English, "0123456789", "0123456789"},
+    };
+    for (const auto& test : cases) {
+        LocalizationManager::ChangeLanguage(test.language);
+        const LeaderboardPlayerInfo player{{.Nickname = test.nickname}};
+        if (test.board == Board::League)
+            row->Set(LeagueLeaderboardPlayerInfo{player, EventId}, false);
+        else if (test.board == Board::Marathon)
+            row->Set(MarathonLeaderboardPlayerInfo{player, EventId}, false);
+        else
+            row->Set(player);
+        EXPECT_EQ(row->PlayerName(), test.shown) << test.nickname << " in language " << test.language;
+    }
 }
 
 TEST_F(LeaderboardRows, AClaimPaysOnceEvenWhenItsBoardHasClosed)
