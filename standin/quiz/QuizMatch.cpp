@@ -104,6 +104,7 @@ void QuizMatch::Resign(int playerId)
 {
     Player& player = PlayerOf(playerId);
     player.hasResigned = player.hasJoined = true;
+    player.forfeit.Cancel();
     if (m_hasStarted)
         End();
     else
@@ -117,6 +118,16 @@ void QuizMatch::LoseConnection(int connection)
         return;
     player->connection = 0;
     player->forfeit = CallAfter(this, LongestAbsence, [this, id = player->card.ID] { Resign(id); });
+}
+
+std::vector<int> QuizMatch::Away() const
+{
+    std::vector<int> away;
+    for (const Player& player : m_players) {
+        if (player.forfeit.IsRunning())
+            away.push_back(player.card.ID);
+    }
+    return away;
 }
 
 void QuizMatch::Attach(Player& player, int connection)

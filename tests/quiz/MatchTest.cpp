@@ -169,6 +169,8 @@ TEST_F(QuizMatches, AResignationMadeWhileDisconnectedLeavesOnceItCanBeSent)
     engine.Advance(1s);
     EXPECT_FALSE(IsGameOpen());
     EXPECT_EQ(server.received->last(), R"({"__Type":"ResignReq",})");
+    EXPECT_EQ(Room().phase, standin::Room::Phase::Over);
+    EXPECT_EQ(Room().winners, Room().RivalsOf(Player().ID));
 }
 
 TEST_F(QuizMatches, ANewcomerPlaysAWholeMatchAgainstTheUsualBot)
