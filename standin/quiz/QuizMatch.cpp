@@ -81,8 +81,18 @@ zelkor::PlayerBackRes QuizMatch::TakeBack(int playerId, int connection)
     if (!m_hasStarted)
         return {.Result = true};
 
-    // The app turns the card again before its timer runs, and must not offer a question twice.
-    const Seconds left = player.hasAnswered ? AppTime() : m_timeUp - Clock::Instance->After(CardTurn);
+    // A rebuilt card takes answers for a moment even with no time left, so one that has been answered is left as the
+    // app has it. Only the rivals' totals may have been missed.
+    if (player.hasAnswered) {
+        for (const Player& other : m_players) {
+            if (&other != &player)
+                Tell(player, zelkor::ScoreUpdate{.OpponentScore = other.total});
+        }
+        return {.Result = true};
+    }
+
+    // The app turns the card again before its timer runs.
+    const Seconds left = m_timeUp - Clock::Instance->After(CardTurn);
     const zelkor::AllQuestions all = QuestionsFor(player);
     return {.Result = true,
             .GameStarted = true,
