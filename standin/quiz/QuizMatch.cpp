@@ -81,8 +81,18 @@ zelkor::PlayerBackRes QuizMatch::TakeBack(int playerId, int connection)
     if (!m_hasStarted)
         return {.Result = true};
 
-    // The app turns the card again before its timer runs, and must not offer a question twice.
-    const Seconds left = player.hasAnswered ? AppTime() : m_timeUp - Clock::Instance->After(CardTurn);
+    // A rebuilt card takes answers for a moment even with no time left, so one that has been answered is left as the
+    // app has it. Only the rivals' totals may have been missed.
+    if (player.hasAnswered) {
+        for (const Player& other : m_players) {
+            if (&other != &player)
+                Tell(player, zelkor::ScoreUpdate{.OpponentScore = other.total});
+        }
+        return {.Result = true};
+    }
+
+    // The app turns the card again before its timer runs.
+    const Seconds left = m_timeUp - Clock::Instance->After(CardTurn);
     const zelkor::AllQuestions all = QuestionsFor(player);
     return {.Result = true,
             .GameStarted = true,
@@ -104,6 +114,7 @@ void QuizMatch::Resign(int playerId)
 {
     Player& player = PlayerOf(playerId);
     player.hasResigned = player.hasJoined = true;
+    player.forfeit.Cancel();
     if (m_hasStarted)
         End();
     else
@@ -117,6 +128,16 @@ void QuizMatch::LoseConnection(int connection)
         return;
     player->connection = 0;
     player->forfeit = CallAfter(this, LongestAbsence, [this, id = player->card.ID] { Resign(id); });
+}
+
+std::vector<int> QuizMatch::Away() const
+{
+    std::vector<int> away;
+    for (const Player& player : m_players) {
+        if (player.forfeit.IsRunning())
+            away.push_back(player.card.ID);
+    }
+    return away;
 }
 
 void QuizMatch::Attach(Player& player, int connection)

@@ -28,6 +28,8 @@ public:
     QuizMatch(QuizService& service, Room& room);
 
     bool IsOver() const { return m_room.phase == Room::Phase::Over; }
+    // The players who have lost their connection and not come back yet.
+    std::vector<int> Away() const;
 
     // Each takes a player who has a seat in the room.
     void Join(int playerId, int connection);

@@ -47,6 +47,8 @@ void QuizService::Handle(int connection, const QString& text)
 {
     const auto kind = wire::FromJson<zelkor::MessageTypeHelper>(text);
     Caller& caller = m_callers[connection];
+    if (caller.playerId == 0 && kind.Is<ResignReq>())
+        IdentifyTheOneAway(connection);
 
     if (kind.Is<JoinToRoomReq>()) {
         const auto request = wire::FromJson<JoinToRoomReq>(text);
@@ -87,6 +89,20 @@ bool QuizService::Identify(int connection, int roomId, int playerId)
     m_callers[connection].roomId = roomId;
     m_callers[connection].playerId = playerId;
     return true;
+}
+
+// A resignation made during a drop goes out as soon as the connection reopens, and the app closes the game before it
+// asks to be taken back, so nothing on that connection says whose it is. Only a player who is away can have sent it, so
+// it is taken as theirs when just one player is away.
+void QuizService::IdentifyTheOneAway(int connection)
+{
+    std::vector<std::pair<int, int>> away; // room and player IDs
+    for (const auto& [roomId, match] : m_matches) {
+        for (const int playerId : match.Away())
+            away.emplace_back(roomId, playerId);
+    }
+    if (away.size() == 1)
+        Identify(connection, away.front().first, away.front().second);
 }
 
 // None unless the caller plays in a room now.

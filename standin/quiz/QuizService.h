@@ -40,6 +40,7 @@ private:
     void Handle(int connection, const QString& text);
     void TakeBack(int connection, const zelkor::PlayerBackReq& request);
     bool Identify(int connection, int roomId, int playerId);
+    void IdentifyTheOneAway(int connection);
     QuizMatch* MatchOf(const Caller& caller);
 
     std::map<int, Caller> m_callers;    // by connection

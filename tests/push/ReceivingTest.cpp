@@ -51,6 +51,10 @@ TEST_F(PushReceiving, AMessageStoresItsActionAndOpensItsLinks)
         {{{"place", ""}, {"link", general}}, earlier, {}},
         {{{"place", "1"}, {"code", "99999999999"}, {"link_myket", store}}, earlier, {}},
         {{{"code", "0x10"}, {"link", general}}, earlier, {}},
+        {{{"place", " 5"}, {"link_myket", store}}, earlier, {}},
+        {{{"place", "5 "}, {"link_myket", store}}, earlier, {}},
+        {{{"place", "1"}, {"code", "+5"}, {"link_myket", store}}, earlier, {}},
+        {{{"place", "1"}, {"code", "٥"}, {"link_myket", store}}, earlier, {}},
     };
     EnterMainScene();
     for (const auto& row : cases) {

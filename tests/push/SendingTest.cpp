@@ -68,8 +68,10 @@ TEST_F(PushSending, APushReachesTheFriendsMailboxAsWritten)
 TEST_F(PushSending, NothingGoesToAPlayerWithoutATokenOrToOneself)
 {
     EnterMainScene();
+    const QString own = Player().FirebaseToken;
+    ASSERT_FALSE(own.isEmpty());
 
-    for (const QString& token : {QString(), QString(""), Player().FirebaseToken})
+    for (const QString& token : {QString(), QString(""), own})
         Send(token);
 
     EXPECT_TRUE(Posts().empty());

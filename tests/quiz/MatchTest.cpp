@@ -140,6 +140,20 @@ TEST_F(QuizMatches, AfterADropInMidQuestionThePlayerGoesOnWithTheTimeThatIsLeft)
     EXPECT_EQ(Reads("winnerScore"), "1500");
 }
 
+TEST_F(QuizMatches, AQuestionAnsweredBeforeADropIsNotOfferedAgain)
+{
+    service.botHabits->fastest = service.botHabits->slowest = 2500ms;
+    StartQuiz();
+    Answer(1, 1s, "noButton");
+
+    GoOffline();
+    engine.Advance(1s);
+    ComeOnline();
+    EXPECT_FALSE(engine.AdvanceUntil([this] { return app.IsEnabled("noButton"); }, 1s));
+    EXPECT_EQ(Reads("currentQuestionNumberText"), "1");
+    EXPECT_EQ(Reads("opponentAvatarHolder/playerScore"), "850");
+}
+
 TEST_F(QuizMatches, APlayerWhoWasAwayTooLongIsRefusedAndLeavesByTheNotice)
 {
     StartQuiz();
@@ -169,6 +183,8 @@ TEST_F(QuizMatches, AResignationMadeWhileDisconnectedLeavesOnceItCanBeSent)
     engine.Advance(1s);
     EXPECT_FALSE(IsGameOpen());
     EXPECT_EQ(server.received->last(), R"({"__Type":"ResignReq",})");
+    EXPECT_EQ(Room().phase, standin::Room::Phase::Over);
+    EXPECT_EQ(Room().winners, Room().RivalsOf(Player().ID));
 }
 
 TEST_F(QuizMatches, ANewcomerPlaysAWholeMatchAgainstTheUsualBot)

@@ -8,6 +8,8 @@
 #include "transport/hub/ApplicationInfo.h"
 #include "transport/session/NetworkManager.h"
 
+#include <QRegularExpression>
+
 using platform::PushMessage;
 using platform::PushMessaging;
 
@@ -32,12 +34,15 @@ void LogMessage(const PushMessage& message)
         Log::Info("  " + key + ": " + value);
 }
 
-// 0 when the key is absent, and nothing when its value is not a decimal integer.
+// 0 when the key is absent, and nothing when its value is not a decimal integer: Latin digits after an optional minus,
+// with no blank or plus sign, which Qt's own reading would let through.
 std::optional<int> ReadNumber(const PushMessage& message, const QString& key)
 {
-    bool isNumber = false;
-    const int number = message.data.value(key, "0").toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern("-?[0-9]+"));
+    const QString text = message.data.value(key, "0");
+    bool fits = false;
+    const int number = text.toInt(&fits);
+    return fits && decimal.match(text).hasMatch() ? std::optional(number) : std::nullopt;
 }
 
 void OpenLink(const PushMessage& message, const QString& key)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -10,7 +11,6 @@ Item {
 
     // From 0 to 3, as the answer's points, the time's and their sum appear in turn.
     property real reveal
-    readonly property real side: controller.saidYes !== Theme.rtl ? -1 : 1
     readonly property point target: controller.flight !== 0 ? towardsScore() : Qt.point(0, 0)
 
     function step(number: int): real {
@@ -24,15 +24,25 @@ Item {
 
     NumberAnimation on reveal { from: 0; to: 3; duration: Theme.spinDuration }
 
-    // The answer's points spring from the button that was pressed.
-    TitleLabel {
-        objectName: root.controller.saidYes ? "positivePointLeft" : "positivePointRight"
-        x: root.width * (0.5 + root.side / 4) - width / 2
-        y: root.height + Theme.gap - Theme.tinyGap * 1.5 * root.reveal
-        text: Texts.Number(root.controller.positivePoint)
-        color: Theme.reward
-        outlineIndex: 2
-        opacity: plate.opacity
+    // Both sides hold the answer's points, which spring from the button that was pressed.
+    Repeater {
+        model: [true, false]
+
+        TitleLabel {
+            id: springing
+
+            required property bool modelData // true beside Yes
+            readonly property real side: springing.modelData !== Theme.rtl ? -1 : 1
+
+            objectName: springing.modelData ? "positivePointLeft" : "positivePointRight"
+            visible: springing.modelData === root.controller.saidYes
+            x: root.width * (0.5 + springing.side / 4) - width / 2
+            y: root.height + Theme.gap - Theme.tinyGap * 1.5 * root.reveal
+            text: Texts.Number(root.controller.positivePoint)
+            color: Theme.reward
+            outlineIndex: 2
+            opacity: plate.opacity
+        }
     }
 
     Rectangle {
