@@ -28,7 +28,7 @@ TEST(Catalogue, LookUpsTakeTheFirstMatchAndPassOverNullEntries)
         std::string game, roomType;
         int index;
     } rows[] = {
-        {4, 8, "First", "c", 1}, {4, 9, "First", "e", 1}, {0, 0, "Zero", "a", 1},
+        {4, 8, "First", "c", 1}, {4, 9, "First", "", 0}, {0, 0, "Zero", "a", 1},
         {4, 0, "First", "", 0},  {5, 8, "", "", 0},
     };
     for (const auto& row : rows) {
