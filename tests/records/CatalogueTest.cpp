@@ -1,5 +1,6 @@
 #include "messages/hub/Cosmetics.h"
 #include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/PicturePaths.h"
 #include "messages/hub/Resources.h"
@@ -28,7 +29,7 @@ TEST(Catalogue, LookUpsTakeTheFirstMatchAndPassOverNullEntries)
         std::string game, roomType;
         int index;
     } rows[] = {
-        {4, 8, "First", "c", 1}, {4, 9, "First", "e", 1}, {0, 0, "Zero", "a", 1},
+        {4, 8, "First", "c", 1}, {4, 9, "First", "", 0}, {0, 0, "Zero", "a", 1},
         {4, 0, "First", "", 0},  {5, 8, "", "", 0},
     };
     for (const auto& row : rows) {
@@ -110,6 +111,7 @@ TEST(PicturePaths, EachKindHasItsFolderAndNoFileGivesNoPath)
                                                         .AchievementIconsFolder = "medals",
                                                         .EventsFolder = "events",
                                                         .ZurAvatarsBaseUrl = "http://cats/z_"},
+        .Games = {Game{.ID = 3, .NameEn = "Ludo"}},
         .GroupIcons = {Icon{0, "g.png"}},
         .Avatars = {nullptr, Avatar{{0, "a.png"}}, Avatar{{1, ""}}, Avatar{{1, "later.png"}}},
         .PublicGroupIcons = {Icon{0, "p.png"}},
@@ -131,6 +133,8 @@ TEST(PicturePaths, EachKindHasItsFolderAndNoFileGivesNoPath)
         {LobbyTilePath(game), "Ludo/c_board.png"},
         {LobbyTilePath({.NameEn = "Ludo"}), ""},
         {RoomSkinPath(configs, game, {.Thumbnail = "wood.png"}), "Ludo/skins/wood.png"},
+        {LeagueIconPath(configs, {.GameID = 3, .BannerUrl = "cup.png"}), "Ludo/cup.png"},
+        {LeagueIconPath(configs, {.GameID = 8, .BannerUrl = "cup.png"}), ""},
         {ZurAvatarUrl(configs, {.Image = "1.png"}), "http://cats/z_1.png"},
     };
     for (const auto& [path, expected] : rows)

@@ -37,8 +37,11 @@ TEST(Decoding, ToleratesWhatOtherVersionsSend)
         QString meaning;
     } cases[] = {
         {"a short array", "common.ludo.DiceRolledRes", "92 05 01", "94 05 01 00 00"},
+        {"an absent enumerator after two lists", "common.dice.and.chance.EndGame", "92 90 90", "93 90 90 00"},
         {"surplus elements", Icon, "93 01 c0 " + OneOfEach, "92 01 c0"},
         {"a value at an unused key", "common.memorize.Card", "94 07 01 " + OneOfEach + " 0a", "94 07 01 c0 0a"},
+        {"a value in the gap before a derived type's keys", "common.knife.hit.EndGameRes", "93 03 07 02",
+         "dc 00 65 03 07 c0*98 00"},
         {"a value amid unused keys", "common.nimbo.Avatar", "dc 00 33 01 c0*20 91 c0 c0*28 c3", "dc 00 33 01 c0*49 c3"},
         {"absent members with presets", "LoginExtra::ClanConfig", "92 00 01", "95 00 01 00 00 00"},
         {"an absent date-time with a preset", Clan, "90", "93 c7 0c ff 00*4 ff ff ff f1 88 6e 09 00 00 c0"},
@@ -64,8 +67,12 @@ TEST(Decoding, ToleratesWhatOtherVersionsSend)
         {"an unnamed enumerator", "PlayerDetails", "91 cc c8", "91 cc c8"},
         {"a short union key and trailing bytes", Frame, "92 cd 03 e8 90 c1 c1", "92 d2 00 00 03 e8 90"},
         {"an unused union key", Frame, "92 0d " + OneOfEach, "c0"},
+        {"a union key left out of the run", Frame, "92 47 " + OneOfEach, "c0"},
+        {"the next key left out", Frame, "92 48 90", "c0"},
+        {"a key past the end of a run", Frame, "92 cc a9 90", "c0"},
         {"a negative union key", Frame, "92 ff 90", "c0"},
         {"a nil case", Frame, "92 06 c0", "c0"},
+        {"an empty case", Frame, "92 05 90", "92 d2 00 00 00 05 96 c0 00 00 c0*3"},
         {"an unknown case before a member", "common.chat.GetChannelHistoryRes", "91 92 92 05 91 01 92 05 c0",
          "91 92 c0 c0"},
     };
@@ -81,6 +88,7 @@ TEST(Decoding, RefusesWhatDoesNotFitAndSaysWhy)
         const char* cause;
     } cases[] = {
         {Frame, "", "ends inside"},
+        {Frame, "91 05", "Invalid Union data was detected. Type:global::Kestra.Common.Message"},
         {Frame, "93 05 90 90", "Invalid Union data was detected. Type:global::Kestra.Common.Message"},
         {ServiceData, "91 05", "Invalid Union data was detected. Type:global::Kestra.Common.ServiceData.ServiceData"},
         {Frame, "92 04 91 c0", "typecode is null, struct not supported"},

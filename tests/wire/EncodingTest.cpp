@@ -78,6 +78,7 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
     const QString noTime = "c7 0c ff 00*4 ff ff ff f1 88 6e 09 00";
     const QString emptyCard = "00 c0 00 c0 c2 c2 c0 00 00 c0 c0 c2 c0";
     const nimbo::LeaderboardPlayerInfo seventh{.Rank = 7, .Score = 120};
+    const dice::and_::chance::SpotReward energy{{}, 5, dice::and_::chance::RewardAction::Energy};
 
     const Example examples[] = {
         {200, "cc c8"},
@@ -176,11 +177,16 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {ludo::plus::NextTurn{}, "dc 00 36 00 00 c0 00 c0 00 c2 c0 c0*42 c2 c2 ca 00*4 c0"},
         {snakes::and_::ladders::DiceRolledReq{{}, 6, 2, true, {12, 40}, 1}, "95 06 02 c3 92 0c 28 01"},
         {snakes::and_::ladders::TurnSkipped{}, "dc 00 36 00 00 c0 00 00 c0 00 c0*43 c2 c2 ca 00*4 c0"},
+        {sea::battle::GameState{}, "dc 00 34 c0*51 00"},
         {sea::battle::GameStateUpdateReq{}, "dc 00 66 c0*51 00 c0*48 00 00"},
         {sea::battle::PlayerBackRes{}, "dc 00 68 c0*51 00 c0*48 c2 ca 00*4 c2 c0"},
         {sea::battle::EmptySpotsReq{.EmptySpots = {3, 17}, .RoomID = 300, .PlayerID = 999},
          "93 92 03 11 cd 01 2c cd 03 e7"},
-        {knife::hit::EndGameRes{.PlayerNumber = 2}, "dc 00 65 00 00 c0*98 02"},
+        {sea::battle::TurnSkipped{.Turn = 1}, "91 01"},
+        {sea::battle::EndGameReq{}, "90"},
+        {knife::hit::EndGameRes{{{{}, 3, 7}}, 2}, "dc 00 65 03 07 c0*98 02"},
+        {knife::hit::EndGameReq{{{}, 3, 7}}, "92 03 07"},
+        {knife::hit::PlayerState{{}, 3, 7}, "92 03 07"},
         {knife::hit::GameStateUpdateReq{{{}, 1, 4}, true}, "dc 00 33 01 04 c0*48 c3"},
         {knife::hit::BoardState{.GameState = {knife::hit::PlayerState{{}, 1, 2}, knife::hit::PlayerState{{}, 3, 4}}},
          "91 92 92 01 02 92 03 04"},
@@ -189,16 +195,25 @@ TEST(Encoding, WorkedExamplesHoldInBothDirections)
         {words::FindWordRes{.Result = true, .Score = 15}, "92 c3 0f"},
         {words::EndGame{.Scores = {10, 4}, .Winners = {0}, .FindedWords = {Records<words::MagicWord>::Empty(), {}}},
          "94 92 0a 04 91 00 00 92 90 c0"},
-        {tutti::frutti::NextRound{.Round = 1, .TotalScores = {0, 0}, .Letter = u'ب', .WaitTime = 60},
-         "96 01 92 00 00 c0 cd 06 28 3c c0"},
+        {tutti::frutti::NextRound{
+             .Round = 1, .TotalScores = {0, 0}, .Letter = u'ب', .WaitTime = 60, .SubjectsGifts = List<int>::Empty()},
+         "96 01 92 00 00 c0 cd 06 28 3c 90"},
         {tutti::frutti::AnswerValidationReq{.ValidatedAnswers = List<List<Text>>::Empty()}, "92 c0 90"},
+        {tutti::frutti::AnswerValidationReq{}, "92 c0 c0"},
+        {tutti::frutti::EndAnsweringReq{}, "90"},
         {tutti::frutti::RoundStatus::NotStarted, "ff"},
+        {tutti::frutti::RoundStatus::Finished, "03"},
+        {tutti::frutti::PlayerBackRes{}, "9c c2 c2 00 00 c0*3 00 ca 00*4 c0*3"},
         {memorize::PickCardReq{.CardIndex = 12, .RoundNumber = 2, .TurnNumber = 5}, "93 0c 02 05"},
         {memorize::CardsMatchResult{{}, true, {3, 9}, 1, 20}, "94 c3 92 03 09 01 14"},
         {memorize::RoundState{{}, 1, 15, {Records<memorize::Card>{faceDown}}, 1, 4},
          "95 01 0f 91 91 94 07 00 c0 0a 01 04"},
-        {dice::and_::chance::SpotReward{{}, 5, dice::and_::chance::RewardAction::Energy}, "92 05 02"},
+        {energy, "92 05 02"},
+        {dice::and_::chance::PlayerStatusUpdated{{}, 2, energy, 40}, "93 02 92 05 02 28"},
         {dice::and_::chance::MovePawnRes{.Result = true, .PlayerNum = 1, .DiceIndex = 3}, "93 c3 01 03"},
+        {dice::and_::chance::UseEnergyReq{.PlayerNum = 1, .Index = 0}, "92 01 00"},
+        {dice::and_::chance::MovePawnReq{.PlayerNum = 1, .DiceIndex = 0}, "92 01 00"},
+        {dice::and_::chance::GameState{}, "94 00 00 00 c0"},
         {archery::CrossMoveReq{.Shaking = true}, "93 cb0000000000000000*2 c3"},
         {archery::ShotThrowedReq{.Score = 8, .TurnNumber = 3, .PositionX = 0.5, .PositionY = -1.25},
          "94 08 03 cb 3f e0 00*6 cb bf f4 00*6"},
@@ -217,7 +232,8 @@ TEST(Encoding, AUnionGoesByTheExactClass)
 
     EXPECT_TRUE(wire::Encode(Union<Message>(nimbo::CreateCustomRoomReq{})).startsWith(Body("92 d2 00 00 01 a4")));
     for (const Union<Message>& keyless :
-         std::initializer_list<Union<Message>>{nimbo::JoinToRoomReq{}, framework::BanError{}, UndeclaredPing{}})
+         std::initializer_list<Union<Message>>{nimbo::JoinToRoomReq{}, nimbo::GameStart{}, framework::ErrorMessage{},
+                                               framework::BanError{}, UndeclaredPing{}})
         EXPECT_EQ(Hex(wire::Encode(keyless)), "c0");
 
     const auto message = wire::Decode<Union<Message>>(Body("92 cd 01 a4 90"));

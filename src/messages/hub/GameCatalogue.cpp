@@ -11,17 +11,14 @@ struct PlacedRoomType {
     int index{};
 };
 
-// Should two games share an ID, the first that has the room type answers.
+// Should two games share an ID, only the first is searched, so that a room type always belongs to the game that
+// FindGame gives for the same ID.
 PlacedRoomType Locate(const Records<GameConfigs::GameConfig>& games, int gameId, int roomTypeId)
 {
-    for (const auto& game : games) {
-        if (game->ID != gameId)
-            continue;
-        for (int index = 0; const auto& roomType : game->RoomTypes) {
-            if (roomType && roomType->ID == roomTypeId)
-                return {roomType, index};
-            ++index;
-        }
+    for (int index = 0; const auto& roomType : FindByID(games, gameId)->RoomTypes) {
+        if (roomType && roomType->ID == roomTypeId)
+            return {roomType, index};
+        ++index;
     }
     return {};
 }

@@ -72,9 +72,11 @@ Text RoomSkinPath(const GameConfigs& configs, const GameConfigs::GameConfig& gam
     return PicturePath(game.NameEn + '/' + configs.AssetManager->RoomSkinsFolder, skin.Thumbnail);
 }
 
+// A league of a game that this configuration does not list has no folder to look in.
 Text LeagueIconPath(const GameConfigs& configs, const LeagueInfo& league)
 {
-    return PicturePath(configs.FindGame(league.GameID)->NameEn, league.BannerUrl);
+    const auto game = configs.FindGame(league.GameID);
+    return game ? PicturePath(game->NameEn, league.BannerUrl) : Text();
 }
 
 Text ZurAvatarUrl(const GameConfigs& configs, const ZurAvatar& avatar)
