@@ -10,6 +10,7 @@
 #include "shell/windows/WindowType.h"
 
 class Footer;
+class LocalText;
 class SpecialTheme;
 class HeaderPanel;
 class UI_LoadingPanel;
@@ -65,8 +66,8 @@ public:
     void OpenPlace(NewsOrMessageItemOnClickPlace place);
     void HandlePushNotifAction();
 
-    void OpenSupport(const QString& title);
-    void ShowVipClaimSuccessDialogBox(const QString& title, int seconds);
+    void OpenSupport(const LocalText& title);
+    void ShowVipClaimSuccessDialogBox(const LocalText& title, int seconds);
 
     // The loading overlay. For a hub request use Request::WithOverlay, which cannot forget to hide it.
     void ShowLoading(bool showInstantly = false);

@@ -3,6 +3,7 @@
 #include "shell/banners/BannerNotificationItem.h"
 #include "shell/banners/BannerNotificationManager.h"
 #include "shell/toasts/SnackbarManager.h"
+#include "ui/text/LocalizationManager.h"
 
 using enum BannerNotifPlace;
 using testing::ElementsAre;
@@ -51,7 +52,7 @@ TEST_F(ToastsAndBanners, AnEnglishAccountGetsNeither)
     EnterMainScene();
 
     Toast("toast");
-    Notify({.title = "banner"});
+    Notify({.title = LocalText::Plain("banner")});
 
     EXPECT_EQ(Notices(), 0);
 }
@@ -63,7 +64,7 @@ TEST_F(ToastsAndBanners, ThoseThatComeDuringAGameAreDroppedForGood)
     game.ShowWindow({});
 
     Toast("toast");
-    Notify({.title = "banner"});
+    Notify({.title = LocalText::Plain("banner")});
     EXPECT_EQ(Notices(), 0);
     EXPECT_TRUE(engine.Logged("[BannerNotif] game window is opened. banner"));
 
@@ -78,7 +79,10 @@ TEST_F(ToastsAndBanners, ABannerWaitsForATapWhichActsOnce)
     int taps = 0;
     const auto count = [&] { ++taps; };
 
-    Notify({.title = "Sara", .content = "Hi", .buttonText = " ", .onBannerClicked = count});
+    Notify({.title = LocalText::Plain("Sara"),
+            .content = LocalText::Plain("Hi"),
+            .buttonText = LocalText::Plain(" "),
+            .onBannerClicked = count});
     engine.Advance(30s);
     EXPECT_THAT(app.Texts("BannerNotificationItem"), ElementsAre("Sara", "Hi"));
     EXPECT_FALSE(app.Shows("BannerNotificationItem/okButton"));
@@ -86,7 +90,7 @@ TEST_F(ToastsAndBanners, ABannerWaitsForATapWhichActsOnce)
     TapAndWait("notificationButton");
     EXPECT_EQ(taps, 1);
 
-    Notify({.buttonText = "Play", .onBannerClicked = count});
+    Notify({.buttonText = LocalText::Plain("Play"), .onBannerClicked = count});
     TapAndWait("BannerNotificationItem/okButton");
     EXPECT_EQ(taps, 2);
 
@@ -102,13 +106,26 @@ TEST_F(ToastsAndBanners, ABannerWaitsForATapWhichActsOnce)
     EXPECT_EQ(Notices(), 0);
 }
 
+TEST_F(ToastsAndBanners, ABannerFollowsALanguageSwitchButKeepsWhatReadsTheSameInBoth)
+{
+    EnterMainScene();
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+    Notify({.title = LocalText::Key("Rate_Stars", {3, 5}),
+            .content = LocalText::Plain("Sara"),
+            .buttonText = LocalText::Key("OK")});
+    EXPECT_THAT(app.Texts("BannerNotificationItem"), ElementsAre("۳ ستاره از ۵", "Sara", "باشه"));
+
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_THAT(app.Texts("BannerNotificationItem"), ElementsAre("3 of 5 stars", "Sara", "OK"));
+}
+
 TEST_F(ToastsAndBanners, DismissingByTagUncoversTheOthersNewestFirst)
 {
     EnterMainScene();
-    Notify({.place = GroupChat, .code = 5, .title = "group"});
-    Notify({.place = FriendChat, .code = 5, .title = "five"});
-    Notify({.place = FriendChat, .code = 6, .title = "six"});
-    Notify({.place = FriendChat, .code = 5, .title = "five again"});
+    Notify({.place = GroupChat, .code = 5, .title = LocalText::Plain("group")});
+    Notify({.place = FriendChat, .code = 5, .title = LocalText::Plain("five")});
+    Notify({.place = FriendChat, .code = 6, .title = LocalText::Plain("six")});
+    Notify({.place = FriendChat, .code = 5, .title = LocalText::Plain("five again")});
 
     BannerNotificationManager::instance->DismissBannerNotif(FriendChat, 5);
     engine.Advance(Slide);

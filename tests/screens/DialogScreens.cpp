@@ -17,17 +17,18 @@ struct DialogScreens : AppTest {
 
 TEST_F(DialogScreens, ANoticeAndAQuestionWithEveryPart)
 {
-    UI_Manager::Instance->ShowVipClaimSuccessDialogBox(Texts::Get("Reward"), 7 * 24 * 3600);
+    UI_Manager::Instance->ShowVipClaimSuccessDialogBox(LocalText::Key("Reward"), 7 * 24 * 3600);
     Draw("dialog-notice");
 
     app.PressBack();
-    DialogBoxManager::instance->NewDialogBox(UI_Manager::Instance, {.title = Texts::Get("Game_Name"),
-                                                                    .content = Texts::Get("Rate2"),
-                                                                    .icon = SpriteName::WatchAd,
-                                                                    .showLeftButton = true,
-                                                                    .showCheckBox = true,
-                                                                    .checkBoxContent = Texts::Get("message_support"),
-                                                                    .checkBoxDefaultValue = true});
+    DialogBoxManager::instance->NewDialogBox(UI_Manager::Instance,
+                                             {.title = LocalText::Key("Game_Name"),
+                                              .content = LocalText::Key("Rate2"),
+                                              .icon = SpriteName::WatchAd,
+                                              .showLeftButton = true,
+                                              .showCheckBox = true,
+                                              .checkBoxContent = LocalText::Key("message_support"),
+                                              .checkBoxDefaultValue = true});
     Draw("dialog-question");
 }
 

@@ -39,7 +39,7 @@ TEST_F(Header, SpendingAndEarning)
     DrawScreens(app, "header-spend");
 
     engine.Advance(2s);
-    DialogBoxManager::instance->NewDialogBox(&engine, {.content = Texts::Get("Coin"), .icon = SpriteName::Coin});
+    DialogBoxManager::instance->NewDialogBox(&engine, {.content = LocalText::Key("Coin"), .icon = SpriteName::Coin});
     ResourceManager::instance->IncreaseReward(RewardInfo{{.Coin = 250, .XP = 25}}, 0, "Extra", "Code_Gift");
     engine.Advance(1.8s);
     DrawScreens(app, "header-gain");

@@ -18,12 +18,13 @@ TEST_F(NoticeScreens, BannersToastAndFooter)
     for (int count = 0; count < 4; ++count) {
         BannerNotificationManager::instance->NewNotification(
             &engine,
-            {.title = "درخواست دوستی",
-             .content
-             = "سارا می‌خواد باهات دوست بشه و یه دست تخته‌نرد بازی کنه",
+            {.title = LocalText::Plain("درخواست دوستی"),
+             .content = LocalText::Plain(
+                 "سارا می‌خواد باهات دوست بشه و یه دست تخته‌نرد بازی "
+                 "کنه"),
              .iconName = SpriteName::AddFriend,
              .iconColor = ColorName::C61,
-             .buttonText = "ببین"});
+             .buttonText = LocalText::Plain("ببین")});
     }
     SnackbarManager::instance->NewSnackbar(
         "سکه‌هات کافی نیست! از فروشگاه سکه بگیر و دوباره امتحان کن.");

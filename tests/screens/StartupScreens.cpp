@@ -3,7 +3,7 @@
 #include "shell/UI_Manager.h"
 #include "standin/families/Families.h"
 #include "standin/families/Invitations.h"
-#include "ui/text/Texts.h"
+#include "ui/text/LocalText.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(StartupScreens, QuitRateAndSupport)
     Draw("rate");
 
     app.PressBack();
-    UI_Manager::Instance->OpenSupport(Texts::Get("message_support"));
+    UI_Manager::Instance->OpenSupport(LocalText::Key("message_support"));
     engine.Advance(1s);
     app.Type("emailInput", "sara@example.org");
     Draw("support");

@@ -141,8 +141,8 @@ TEST_F(Windows, BackToHomeStopsAtTheLobbyAndGivesUpOnAWindowThatStays)
 TEST_F(Windows, DialogsStackAndBackClosesTheNewestWithoutItsActions)
 {
     const auto never = [](bool) { ADD_FAILURE() << "back ran a button's action"; };
-    Ask({.content = "older", .onRightButtonClick = never});
-    Ask({.content = "newer",
+    Ask({.content = LocalText::Plain("older"), .onRightButtonClick = never});
+    Ask({.content = LocalText::Plain("newer"),
          .icon = SpriteName::Coin,
          .onRightButtonClick = never,
          .onLeftButtonClick = never,
@@ -161,7 +161,8 @@ TEST_F(Windows, DialogsStackAndBackClosesTheNewestWithoutItsActions)
 TEST_F(Windows, ADialogsActionRunsAfterItHasClosedWithTheBoxAsItWasLeft)
 {
     const auto followUp = [this](bool checked) {
-        DialogBoxManager::instance->NewDialogBox(&engine, {.content = checked ? "ticked" : "unticked"});
+        DialogBoxManager::instance->NewDialogBox(&engine,
+                                                 {.content = LocalText::Plain(checked ? "ticked" : "unticked")});
     };
     Ask({.onLeftButtonClick = followUp, .showLeftButton = true, .showCheckBox = true, .checkBoxDefaultValue = true});
 
@@ -177,7 +178,7 @@ TEST_F(Windows, ADialogsActionRunsAfterItHasClosedWithTheBoxAsItWasLeft)
 
 TEST_F(Windows, TheOverlayBlocksAtOnceShowsLateAndCountsItsOperations)
 {
-    Ask({.content = "beneath"});
+    Ask({.content = LocalText::Plain("beneath")});
     Shell().ShowLoading();
     Shell().ShowLoading();
     app.Tap("rightButton");

@@ -3,6 +3,7 @@
 #include "messages/hub/Support.h"
 #include "platform/Preferences.h"
 #include "shell/reminders/LocalNotificationManager.h"
+#include "ui/text/LocalText.h"
 
 using namespace nimbo;
 using platform::Preferences;
@@ -98,9 +99,27 @@ TEST_F(Rating, OfFewerStarsLeadsToTheSupportFormWhichChecksItsFieldsAndSends)
     EXPECT_EQ(sent[0].Message, "سلام");
     EXPECT_TRUE(sent[0].Log.contains("The dice fell off the table"));
 
-    Shell().OpenSupport("Again");
+    Shell().OpenSupport(LocalText::Plain("Again"));
     EXPECT_EQ(app.Property("emailInput", "text"), "sara@example.org");
     EXPECT_EQ(app.Property("messageInpt", "text"), "");
+}
+
+TEST_F(Rating, ItsQuestionAndTheFormAfterItFollowALanguageSwitch)
+{
+    StartAndWait();
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+    Open(WindowType::Rate);
+    app.Tap("star3");
+    TapAndWait("okBtn");
+
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("DialogBox/contentText"), "Thanks! Would you tell us what we could do better?");
+    EXPECT_EQ(app.TextOf("DialogBox/rightButton"), "OK");
+    TapAndWait("DialogBox/rightButton");
+    EXPECT_EQ(app.TextOf("Window_Support/titleText"), "Message support");
+
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+    EXPECT_EQ(app.TextOf("Window_Support/titleText"), "پیام به پشتیبانی");
 }
 
 using SupportForm = StartupFixture;
@@ -109,7 +128,7 @@ TEST_F(SupportForm, KnowsThePlayersAddressAndKeepsAMessageThatWasNotTaken)
 {
     Player().Email = "omid@example.org";
     StartAndWait();
-    Shell().OpenSupport("Help");
+    Shell().OpenSupport(LocalText::Plain("Help"));
     engine.Advance(1s);
     app.Type("messageInpt", "My coins are gone");
 
@@ -123,7 +142,7 @@ TEST_F(SupportForm, KnowsThePlayersAddressAndKeepsAMessageThatWasNotTaken)
 
     app.Tap("closeSupportPageBtn");
     EXPECT_FALSE(app.Shows("Window_Support"));
-    Shell().OpenSupport("Help");
+    Shell().OpenSupport(LocalText::Plain("Help"));
     EXPECT_EQ(app.Property("messageInpt", "text"), "My coins are gone");
 }
 

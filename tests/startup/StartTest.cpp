@@ -96,6 +96,8 @@ TEST_F(Start, KeepsThePopupForAfterTheFirstGameAndShowsOnlyWhatItHas)
     StartAndWait();
     EXPECT_EQ(app.TextOf("Window_Popup/contentText"), "Hello");
     EXPECT_FALSE(app.Shows("contentImage"));
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("Window_Popup/actionBtn"), "OK") << "a blank caption";
     EXPECT_EQ(Preferences::Instance->GetInt("SeenPopup3"), 1);
 
     popUp = PopUp{.Id = 4, .ShowCount = 1, .Content = " ", .ImageURL = "posters/welcome.svg"};

@@ -27,7 +27,8 @@ QStringList Captures(const QString& pattern, const QString& text)
 // The keys that a source file writes in one of the forms that docs/ui.md lists.
 QStringList KeysIn(const QString& source, bool isQml)
 {
-    QStringList expressions = Captures(R"((?:GetLocalizedValue|Texts(?:::|\.)Get)\(((?:[^(),]|\([^()]*\))*))", source);
+    QStringList expressions
+        = Captures(R"((?:GetLocalizedValue|Texts(?:::|\.)Get|LocalText::Key)\(((?:[^(),]|\([^()]*\))*))", source);
     if (isQml)
         expressions << Captures(R"(\b\w+Key:((?:[^;}\n]|\n\s*[?:])*))", source);
 
@@ -72,10 +73,11 @@ TEST(TextTable, TheScanFindsEveryFormOfAKey)
                                   : "C.D"
                           emptyKey: "No." + name
                           text: Texts.Get("E", ["no"]))";
-    const QString code = R"(GetLocalizedValue(Won(1, 2) ? "A" : "B"); Texts::Get("C", {"no"}); Toast("D"_key, "no");)";
+    const QString code = R"(GetLocalizedValue(Won(1, 2) ? "A" : "B"); Texts::Get("C", {"no"}); Toast("D"_key, "no");
+                          Ask({.content = LocalText::Key("E", {"no"}), .title = LocalText::Plain("no")});)";
 
     EXPECT_THAT(KeysIn(view, true), testing::UnorderedElementsAre("A", "B", "C.D", "E"));
-    EXPECT_THAT(KeysIn(code, false), testing::UnorderedElementsAre("A", "B", "C", "D"));
+    EXPECT_THAT(KeysIn(code, false), testing::UnorderedElementsAre("A", "B", "C", "D", "E"));
 }
 
 TEST(TextTable, HasEveryKeyThatTheAppUses)

@@ -1,5 +1,7 @@
 #include "shell/banners/BannerNotificationItem.h"
 
+#include "ui/text/LocalizationManager.h"
+
 BannerNotificationItem::BannerNotificationItem(Owner owner, Banner banner)
     : m_owner(owner)
     , m_banner(std::move(banner))
@@ -7,6 +9,8 @@ BannerNotificationItem::BannerNotificationItem(Owner owner, Banner banner)
 {
     if (m_icon.IsNull())
         m_icon = {.glyph = "chat_bubble"};
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &BannerNotificationItem::textsChanged);
 }
 
 void BannerNotificationItem::Clicked()

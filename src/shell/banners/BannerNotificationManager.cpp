@@ -9,11 +9,12 @@ void BannerNotificationManager::NewNotification(Owner owner, Banner banner)
 {
     if (NetworkManager::ActiveUser->LangCode == nimbo::NimboLanguages::EN)
         return;
+    const QString title = banner.title.Text();
     if (UI_Manager::Instance->IsWindowOpen(WindowType::InGame)) {
-        Log::Info("[BannerNotif] game window is opened. " + banner.title);
+        Log::Info("[BannerNotif] game window is opened. " + title);
         return;
     }
-    Log::Info("[BannerNotif] game window is not opened. " + banner.title);
+    Log::Info("[BannerNotif] game window is not opened. " + title);
     NewNotice<BannerNotificationItem>(owner, std::move(banner));
 }
 

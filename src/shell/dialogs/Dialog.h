@@ -2,28 +2,29 @@
 
 #include "engine/Owner.h"
 #include "shell/assets/GameAssetsManager.h"
-#include "ui/text/Texts.h"
+#include "ui/text/LocalText.h"
 
 #include <functional>
 
-// What a dialog says and does. Texts are ready to show. Name only what differs from a plain notice with an OK button:
+// What a dialog says and does. Its texts are written out as it shows, so that they follow a language switch. Name only
+// what differs from a plain notice with an OK button:
 //
-//     DialogBoxManager::instance->NewDialogBox(this, {.content = Texts::Get("Rate2"), .showLeftButton = true});
+//     DialogBoxManager::instance->NewDialogBox(this, {.content = LocalText::Key("Rate2"), .showLeftButton = true});
 struct Dialog {
     // Runs after the dialog has closed, and is told whether the check box was ticked.
     using Action = std::function<void(bool checked)>;
 
-    QString title;
-    QString content;
+    LocalText title;
+    LocalText content;
     SpriteName icon = SpriteName::NoIcon;
     ColorName iconColor = ColorName::White;
     Action onRightButtonClick;
     Action onLeftButtonClick;
-    QString rightButtonContent = Texts::Get("OK");
-    QString leftButtonContent = Texts::Get("Cancel");
+    LocalText rightButtonContent = LocalText::Key("OK");
+    LocalText leftButtonContent = LocalText::Key("Cancel");
     bool showLeftButton = false;
     bool showCheckBox = false;
-    QString checkBoxContent;
+    LocalText checkBoxContent;
     bool checkBoxDefaultValue = false;
     bool closesOnBack = true;
 };

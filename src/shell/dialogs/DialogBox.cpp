@@ -1,5 +1,7 @@
 #include "shell/dialogs/DialogBox.h"
 
+#include "ui/text/LocalizationManager.h"
+
 DialogBox::DialogBox(Owner owner, Dialog dialog)
     : UI_WindowBase(WindowType::DialogBox, Layer::Dialogs)
     , m_owner(owner)
@@ -7,6 +9,7 @@ DialogBox::DialogBox(Owner owner, Dialog dialog)
     , m_icon(GameAssetsManager::FindSprite(m_dialog.icon, m_dialog.iconColor))
     , m_checked(m_dialog.checkBoxDefaultValue)
 {
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this, &DialogBox::textsChanged);
 }
 
 void DialogBox::OnBackClicked()

@@ -31,7 +31,7 @@ void OnResult(const nimbo::SubmitGiftCodeRes& res)
     ResourceManager::instance->IncreaseReward(res.GiftCodeData, 0, "Extra", "News_Gift", true);
     UI_Manager::Instance->UpdateAvatarAndResources(false, false, false, true, false);
     if (const int vipSeconds = res.GiftCodeData->VIPAccountDuration; vipSeconds > 0)
-        UI_Manager::Instance->ShowVipClaimSuccessDialogBox(Texts::Get("Reward"), vipSeconds);
+        UI_Manager::Instance->ShowVipClaimSuccessDialogBox(LocalText::Key("Reward"), vipSeconds);
 }
 
 } // namespace
@@ -44,9 +44,12 @@ void GiftCodes::Redeem(Owner owner, const QString& code)
         .Then(OnResult);
 }
 
-void UI_Manager::ShowVipClaimSuccessDialogBox(const QString& title, int seconds)
+void UI_Manager::ShowVipClaimSuccessDialogBox(const LocalText& title, int seconds)
 {
-    const QStringList words{Texts::Get("VIP_Account"), Utility::SecondsToYearsOrMonthsOrDays(seconds),
-                            Texts::Get("Activated")};
-    DialogBoxManager::instance->NewDialogBox(this, {.title = title, .content = words.join(' ')});
+    const LocalText content([seconds] {
+        return QStringList{Texts::Get("VIP_Account"), Utility::SecondsToYearsOrMonthsOrDays(seconds),
+                           Texts::Get("Activated")}
+            .join(' ');
+    });
+    DialogBoxManager::instance->NewDialogBox(this, {.title = title, .content = content});
 }

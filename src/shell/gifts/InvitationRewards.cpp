@@ -39,9 +39,10 @@ void InvitationRewards::Offer(const QString& nickname, int invitedId)
 {
     if (NetworkManager::ActiveUser->LangCode == nimbo::NimboLanguages::EN)
         return;
-    const QString coins = Texts::Number(NetworkManager::Configs->Configs->InvitationReward->Coin);
-    const QString content = Texts::InReadingOrder(nickname + ' ' + Texts::Get("accepted_invitation")) + " \n " + coins
-                            + ' ' + Texts::Get("coins_rewarded");
+    const LocalText content([nickname, coins = NetworkManager::Configs->Configs->InvitationReward->Coin] {
+        return Texts::InReadingOrder(nickname + ' ' + Texts::Get("accepted_invitation")) + " \n " + Texts::Number(coins)
+               + ' ' + Texts::Get("coins_rewarded");
+    });
     const auto claim = [this, invitedId](bool) { Claim(invitedId); };
     DialogBoxManager::instance->NewDialogBox(
         this, {.content = content, .icon = SpriteName::Coin, .onRightButtonClick = claim});

@@ -3,6 +3,8 @@
 #include "platform/Preferences.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/text/Texts.h"
 
 using platform::Preferences;
 
@@ -14,6 +16,12 @@ QString SeenKey(const nimbo::PopUp& popUp)
 }
 
 } // namespace
+
+Window_Popup::Window_Popup()
+    : UI_WindowBase(WindowType::Popup, Layer::Popups)
+{
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this, &Window_Popup::changed);
+}
 
 bool Window_Popup::IsDue()
 {
@@ -48,7 +56,8 @@ QString Window_Popup::ImagePath() const
 
 QString Window_Popup::ButtonText() const
 {
-    return popUp->ButtonText.trimmed();
+    const QString caption = popUp->ButtonText.trimmed();
+    return caption.isEmpty() ? Texts::Get("OK") : caption;
 }
 
 void Window_Popup::ActionClicked()

@@ -17,10 +17,7 @@ class Window_Popup : public UI_WindowBase {
     Q_PROPERTY(QString buttonText READ ButtonText NOTIFY changed)
 
 public:
-    Window_Popup()
-        : UI_WindowBase(WindowType::Popup, Layer::Popups)
-    {
-    }
+    Window_Popup();
 
     // Whether there is an announcement that this device has yet to show as often as it asks.
     static bool IsDue();
@@ -31,6 +28,7 @@ public:
     QString Title() const;
     QString Content() const;
     QString ImagePath() const;
+    // A blank caption would leave the one button empty, so it is OK.
     QString ButtonText() const;
 
     Q_INVOKABLE void ActionClicked();

@@ -46,7 +46,7 @@ WindowCard {
     }
     PrimaryButton {
         objectName: "actionBtn"
-        text: root.controller.buttonText || Texts.Get("OK")
+        text: root.controller.buttonText
         onClicked: root.controller.ActionClicked()
     }
 }

@@ -30,7 +30,7 @@ void Window_Rate::OpenStorePage()
 
 void Window_Rate::OfferSupport()
 {
-    const auto openForm = [](bool) { UI_Manager::Instance->OpenSupport(Texts::Get("message_support")); };
+    const auto openForm = [](bool) { UI_Manager::Instance->OpenSupport(LocalText::Key("message_support")); };
     DialogBoxManager::instance->NewDialogBox(
-        this, {.content = Texts::Get("Rate2"), .onRightButtonClick = openForm, .showLeftButton = true});
+        this, {.content = LocalText::Key("Rate2"), .onRightButtonClick = openForm, .showLeftButton = true});
 }

@@ -10,6 +10,7 @@ class Window_Rate : public UI_WindowBase {
     QML_UNCREATABLE("Made by the shell")
     Q_PROPERTY(int rate READ Rate NOTIFY changed)
     Q_PROPERTY(int starCount READ StarCount CONSTANT)
+    Q_PROPERTY(bool canConfirm READ CanConfirm NOTIFY changed)
 
 public:
     // The preference that is 1 once a rating has been confirmed.
@@ -22,6 +23,8 @@ public:
 
     int Rate() const { return rate; }
     static int StarCount() { return 5; }
+    // OK waits for a choice of stars.
+    bool CanConfirm() const { return rate > 0; }
 
     Q_INVOKABLE void SetStarts(int count);
     Q_INVOKABLE void OkButton();

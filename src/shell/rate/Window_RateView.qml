@@ -45,7 +45,7 @@ WindowCard {
     PrimaryButton {
         objectName: "okBtn"
         textKey: "Rate_Confirm"
-        enabled: root.controller.rate > 0
+        enabled: root.controller.canConfirm
         onClicked: root.controller.OkButton()
     }
 }

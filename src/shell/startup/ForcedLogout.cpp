@@ -25,7 +25,7 @@ void ForcedLogout::OnForceLogout()
 
     // The lock alone would not keep the dialog up: the resigned game lifts it as it closes.
     BackManager::instance->SetDontDoAnything(true);
-    DialogBoxManager::instance->NewDialogBox(this, {.content = Texts::Get("OnForceLogout"),
+    DialogBoxManager::instance->NewDialogBox(this, {.content = LocalText::Key("OnForceLogout"),
                                                     .onRightButtonClick = [](bool) { NetworkManager::RestartGame(); },
                                                     .closesOnBack = false});
 }

@@ -7,6 +7,7 @@
 #include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/ErrorCatcher.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
 namespace {
@@ -22,16 +23,24 @@ try {
 
 } // namespace
 
-void UI_Manager::OpenSupport(const QString& title)
+void UI_Manager::OpenSupport(const LocalText& title)
 {
     OpenWindow(WindowType::Support, {title});
 }
 
+Window_Support::Window_Support()
+    : UI_WindowBase(WindowType::Support, Layer::Popups)
+{
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &Window_Support::titleChanged);
+}
+
 void Window_Support::ShowWindow(const WindowArgs& args)
 {
-    supportTitle = args.Get<QString>(0);
+    supportTitle = args.Get<LocalText>(0);
     if (!SharedUtils::IsNullOrEmpty(NetworkManager::ActiveUser->Email))
         emailInput = NetworkManager::ActiveUser->Email;
+    emit titleChanged();
     emit changed();
     UI_WindowBase::ShowWindow(args);
 }
