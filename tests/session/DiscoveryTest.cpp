@@ -133,8 +133,11 @@ TEST_F(Discovery, MaintenanceShowsTheServersMessageAndNeverConnects)
     EXPECT_NE(usualText, "");
     EXPECT_NE(usualText, standIn.discovery.Message);
 
-    engine.Advance(1min);
+    engine.Advance(0.9s);
+    EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), usualText);
+    engine.Advance(0.2s);
     EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), standIn.discovery.Message);
+    engine.Advance(1min);
     EXPECT_THAT(heard, IsEmpty());
 
     app.Tap("ServerErrorMessageBox/button");
