@@ -19,6 +19,13 @@ struct Discovery : SessionFixture {
     }
 
     std::size_t Asked(int endpoint) const { return standIn.web.Received(StandIn::DiscoveryPath(endpoint)).size(); }
+    // The line that names the address in use, and its port at the hub.
+    QString AddressLine(int index) const
+    {
+        return QString(">> >> IP INDEX:%1 SERVER_ADDRESS: >> 127.0.0.1>> >> >> >> SERVER_PORT: >> %2")
+            .arg(QString::number(index), QString::number(hub.Port()));
+    }
+
     static int SavedPort() { return DataPersistanceUtility::LoadDataFromPreferences<std::uint16_t>("sspfn"); }
 };
 
@@ -127,18 +134,26 @@ TEST_F(Discovery, TheSwitchToTheNextAddressCancelsAPendingReconnect)
 TEST_F(Discovery, MaintenanceShowsTheServersMessageAndNeverConnects)
 {
     RememberTheHub();
-    standIn.discovery = {.UnderMaintenance = 1, .Message = "<b>Back</b> at noon"};
-    StartAfresh();
-    const QString usualText = app.TextOf("ServerErrorMessageBox/text");
-    EXPECT_NE(usualText, "");
-    EXPECT_NE(usualText, standIn.discovery.Message);
+    // An address in the reply is still taken up, though maintenance needs none.
+    const std::pair<List<Text>, QStringList> replies[]{
+        {{hub.Address()}, {">> >> >> >> >> currentAppServerIndex:0 >SUCCESS", AddressLine(0)}},
+        {{}, {">> >> >> >> >> currentAppServerIndex:0 >SUCCESS"}},
+    };
+    for (const auto& [addresses, lines] : replies) {
+        standIn.discovery = {.IP = addresses, .UnderMaintenance = 1, .Message = "<b>Back</b> at noon"};
+        StartAfresh();
+        EXPECT_EQ(engine.log.filter(">> >>").mid(1), lines);
+        const QString usualText = app.TextOf("ServerErrorMessageBox/text");
+        EXPECT_NE(usualText, "");
+        EXPECT_NE(usualText, standIn.discovery.Message);
 
-    engine.Advance(0.9s);
-    EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), usualText);
-    engine.Advance(0.2s);
-    EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), standIn.discovery.Message);
-    engine.Advance(1min);
-    EXPECT_THAT(heard, IsEmpty());
+        engine.Advance(0.9s);
+        EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), usualText);
+        engine.Advance(0.2s);
+        EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), standIn.discovery.Message);
+        engine.Advance(1min);
+        EXPECT_THAT(heard, IsEmpty());
+    }
 
     app.Tap("ServerErrorMessageBox/button");
     EXPECT_TRUE(app.HasQuit());

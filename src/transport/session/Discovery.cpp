@@ -95,7 +95,7 @@ void NetworkManager::TryNextAppServer()
         CheckAndSendTryConnect();
 }
 
-// False when the reply is of no use.
+// False when the reply is of no use. Maintenance is news even without an address.
 bool NetworkManager::FollowDiscoveryReply(const QByteArray& body)
 {
     const ServerStateHelper state = ReadServerState(body);
@@ -108,13 +108,14 @@ bool NetworkManager::FollowDiscoveryReply(const QByteArray& body)
         return false;
 
     LogAppServer("SUCCESS");
-    if (!isUnderMaintenance) {
+    if (!IPs.empty())
         UseAddress(0);
-        CheckAndSendTryConnect();
-        StartRoutine(this, WaitForAuthenticationRes(Seconds(state.Timeout)));
-    } else {
+    if (isUnderMaintenance) {
         sessionPrompts->AnnounceMaintenance(state.Message);
+        return true;
     }
+    CheckAndSendTryConnect();
+    StartRoutine(this, WaitForAuthenticationRes(Seconds(state.Timeout)));
     return true;
 }
 
