@@ -108,11 +108,17 @@ TEST_F(Discovery, AnAddressThatDoesNotAuthenticateInTimeIsLeftForTheNext)
     engine.Advance(9.9s);
     EXPECT_EQ(silent.ConnectionCount(), 1);
     EXPECT_EQ(hub.ConnectionCount(), 0);
+    internal::CaptureStdout();
+    engine.Advance(0.2s);
+    EXPECT_THAT(internal::GetCapturedStdout(),
+                HasSubstr("Disconnecting...\nOn Disconnected\nConnecting to " + hub.Address().toStdString()));
+    EXPECT_TRUE(engine.Logged(AddressLine(1)));
     engine.Advance(11s);
 
     EXPECT_TRUE(IsInMainScene());
     EXPECT_EQ(silent.ConnectionCount(), 0);
     EXPECT_EQ(Times("Disconnected"), 0);
+    EXPECT_FALSE(engine.Logged("Connection_OnDisconnected"));
     EXPECT_EQ(SavedPort(), hub.Port());
 }
 

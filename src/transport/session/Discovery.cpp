@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 #include "platform/Settings.h"
 #include "transport/hub/ApplicationInfo.h"
+#include "transport/hub/ServerConnection.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
 
@@ -137,6 +138,9 @@ Routine NetworkManager::WaitForAuthenticationRes(Seconds timeout)
 {
     co_await Wait(timeout);
     for (std::size_t next = 1; !AuthenticationSucceed && next < IPs.size(); ++next) {
+        // Leaving an address is no drop: with the listeners gone first, its close starts no reconnect.
+        RemoveServerListeners();
+        _connection->Disconnect();
         UseAddress(next);
         TryConnect();
         co_await Wait(timeout);
