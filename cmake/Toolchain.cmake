@@ -17,6 +17,10 @@ add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(PIMORA_SANITIZE)
     add_compile_options(-fsanitize=${PIMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PIMORA_SANITIZE})
+    # GCC warns of every fence, which ThreadSanitizer does not follow. Qt's inline code has them, and ours none.
+    if(PIMORA_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 if(PIMORA_FUZZ)

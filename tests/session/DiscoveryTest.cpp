@@ -19,6 +19,13 @@ struct Discovery : SessionFixture {
     }
 
     std::size_t Asked(int endpoint) const { return standIn.web.Received(StandIn::DiscoveryPath(endpoint)).size(); }
+    // The line that names the address in use, and its port at the hub.
+    QString AddressLine(int index) const
+    {
+        return QString(">> >> IP INDEX:%1 SERVER_ADDRESS: >> 127.0.0.1>> >> >> >> SERVER_PORT: >> %2")
+            .arg(QString::number(index), QString::number(hub.Port()));
+    }
+
     static int SavedPort() { return DataPersistanceUtility::LoadDataFromPreferences<std::uint16_t>("sspfn"); }
 };
 
@@ -101,11 +108,17 @@ TEST_F(Discovery, AnAddressThatDoesNotAuthenticateInTimeIsLeftForTheNext)
     engine.Advance(9.9s);
     EXPECT_EQ(silent.ConnectionCount(), 1);
     EXPECT_EQ(hub.ConnectionCount(), 0);
+    internal::CaptureStdout();
+    engine.Advance(0.2s);
+    EXPECT_THAT(internal::GetCapturedStdout(),
+                HasSubstr("Disconnecting...\nOn Disconnected\nConnecting to " + hub.Address().toStdString()));
+    EXPECT_TRUE(engine.Logged(AddressLine(1)));
     engine.Advance(11s);
 
     EXPECT_TRUE(IsInMainScene());
     EXPECT_EQ(silent.ConnectionCount(), 0);
     EXPECT_EQ(Times("Disconnected"), 0);
+    EXPECT_FALSE(engine.Logged("Connection_OnDisconnected"));
     EXPECT_EQ(SavedPort(), hub.Port());
 }
 
@@ -127,15 +140,26 @@ TEST_F(Discovery, TheSwitchToTheNextAddressCancelsAPendingReconnect)
 TEST_F(Discovery, MaintenanceShowsTheServersMessageAndNeverConnects)
 {
     RememberTheHub();
-    standIn.discovery = {.UnderMaintenance = 1, .Message = "<b>Back</b> at noon"};
-    StartAfresh();
-    const QString usualText = app.TextOf("ServerErrorMessageBox/text");
-    EXPECT_NE(usualText, "");
-    EXPECT_NE(usualText, standIn.discovery.Message);
+    // An address in the reply is still taken up, though maintenance needs none.
+    const std::pair<List<Text>, QStringList> replies[]{
+        {{hub.Address()}, {">> >> >> >> >> currentAppServerIndex:0 >SUCCESS", AddressLine(0)}},
+        {{}, {">> >> >> >> >> currentAppServerIndex:0 >SUCCESS"}},
+    };
+    for (const auto& [addresses, lines] : replies) {
+        standIn.discovery = {.IP = addresses, .UnderMaintenance = 1, .Message = "<b>Back</b> at noon"};
+        StartAfresh();
+        EXPECT_EQ(engine.log.filter(">> >>").mid(1), lines);
+        const QString usualText = app.TextOf("ServerErrorMessageBox/text");
+        EXPECT_NE(usualText, "");
+        EXPECT_NE(usualText, standIn.discovery.Message);
 
-    engine.Advance(1min);
-    EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), standIn.discovery.Message);
-    EXPECT_THAT(heard, IsEmpty());
+        engine.Advance(0.9s);
+        EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), usualText);
+        engine.Advance(0.2s);
+        EXPECT_EQ(app.TextOf("ServerErrorMessageBox/text"), standIn.discovery.Message);
+        engine.Advance(1min);
+        EXPECT_THAT(heard, IsEmpty());
+    }
 
     app.Tap("ServerErrorMessageBox/button");
     EXPECT_TRUE(app.HasQuit());

@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 #include "platform/Settings.h"
 #include "transport/hub/ApplicationInfo.h"
+#include "transport/hub/ServerConnection.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
 
@@ -95,7 +96,7 @@ void NetworkManager::TryNextAppServer()
         CheckAndSendTryConnect();
 }
 
-// False when the reply is of no use.
+// False when the reply is of no use. Maintenance is news even without an address.
 bool NetworkManager::FollowDiscoveryReply(const QByteArray& body)
 {
     const ServerStateHelper state = ReadServerState(body);
@@ -108,13 +109,14 @@ bool NetworkManager::FollowDiscoveryReply(const QByteArray& body)
         return false;
 
     LogAppServer("SUCCESS");
-    if (!isUnderMaintenance) {
+    if (!IPs.empty())
         UseAddress(0);
-        CheckAndSendTryConnect();
-        StartRoutine(this, WaitForAuthenticationRes(Seconds(state.Timeout)));
-    } else {
+    if (isUnderMaintenance) {
         sessionPrompts->AnnounceMaintenance(state.Message);
+        return true;
     }
+    CheckAndSendTryConnect();
+    StartRoutine(this, WaitForAuthenticationRes(Seconds(state.Timeout)));
     return true;
 }
 
@@ -136,6 +138,9 @@ Routine NetworkManager::WaitForAuthenticationRes(Seconds timeout)
 {
     co_await Wait(timeout);
     for (std::size_t next = 1; !AuthenticationSucceed && next < IPs.size(); ++next) {
+        // Leaving an address is no drop: with the listeners gone first, its close starts no reconnect.
+        RemoveServerListeners();
+        _connection->Disconnect();
         UseAddress(next);
         TryConnect();
         co_await Wait(timeout);
