@@ -19,6 +19,44 @@ function(_pimora_glob result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# The QML modules that these targets show their users: each one's own and those of what it uses.
+function(_pimora_shown_modules result)
+    set(modules)
+    foreach(target IN LISTS ARGN)
+        if(TARGET ${target})
+            get_target_property(shown ${target} PIMORA_QML_MODULES)
+            list(APPEND modules ${shown})
+        endif()
+    endforeach()
+    list(FILTER modules EXCLUDE REGEX "-NOTFOUND$")
+    list(REMOVE_DUPLICATES modules)
+    set(${result} ${modules} PARENT_SCOPE)
+endfunction()
+
+# pimora_check_reach(<target> [VIEWS <QML module>] [USES <target>...])
+#
+# The include path keeps a target from other layers' C++, but not from a relative include, and nothing keeps its views
+# from any module that is built. So before the target builds, its folder is searched for either: its views may import
+# their own module and those that its USES show.
+function(pimora_check_reach target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "VIEWS" "USES")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+         "${CMAKE_CURRENT_SOURCE_DIR}/*.qml")
+    _pimora_shown_modules(modules ${arg_USES})
+    list(PREPEND modules ${arg_VIEWS})
+    list(JOIN modules "," listed)
+    set(script "${PROJECT_SOURCE_DIR}/cmake/Reach.cmake")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_reach.stamp")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}" "-DMODULES=${listed}" "-DSTAMP=${stamp}" -P
+                "${script}"
+        DEPENDS ${files} "${script}"
+        COMMENT "Checking what ${target} reaches"
+        VERBATIM)
+    target_sources(${target} PRIVATE "${stamp}")
+endfunction()
+
 # pimora_add_library(<name> [USES <target>...] [PRIVATE <target>...] [VIEWS <QML module>])
 #
 # A static library whose headers are included as "<folder>/...". That prefix is a link in a directory that only the
@@ -44,15 +82,22 @@ function(pimora_add_library name)
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${includes}/${folder}" SYMBOLIC)
     target_include_directories(${name} PUBLIC "${includes}")
 
+    # Like their headers, the QML modules of what a layer uses reach its own users too, unless it uses them PRIVATE.
+    _pimora_shown_modules(shown ${arg_USES})
+    list(PREPEND shown ${arg_VIEWS})
+    set_target_properties(${name} PROPERTIES PIMORA_QML_MODULES "${shown}")
+    pimora_check_reach(${name} VIEWS ${arg_VIEWS} USES ${arg_USES} ${arg_PRIVATE})
+
     if(arg_VIEWS)
-        _pimora_add_views(${name} ${arg_VIEWS} "${sources}")
+        _pimora_shown_modules(below ${arg_USES} ${arg_PRIVATE})
+        _pimora_add_views(${name} ${arg_VIEWS} "${sources}" "${below}")
         target_precompile_headers(${name} REUSE_FROM pch_quick)
     else()
         target_precompile_headers(${name} REUSE_FROM pch_core)
     endif()
 endfunction()
 
-function(_pimora_add_views name module sources)
+function(_pimora_add_views name module sources modules_below)
     _pimora_glob(views *.qml)
     foreach(view IN LISTS views)
         # Every view lies at the module's root, whatever its folder, so that it sees its siblings without an import.
@@ -73,10 +118,8 @@ function(_pimora_add_views name module sources)
     # Views hold no logic worth compiling to C++, and byte code builds many times faster.
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
-    get_property(modules_below GLOBAL PROPERTY PIMORA_QML_MODULES)
     qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick ${modules_below}
                       QML_FILES ${views})
-    set_property(GLOBAL APPEND PROPERTY PIMORA_QML_MODULES ${module})
     target_link_libraries(${name} INTERFACE ${name}plugin)
 
     # Each view's byte code is a C++ file that takes a second just to start compiling, so they are compiled as one.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr QKeyCombination DropConnectionKey = Qt::CTRL | Qt::Key_D;
-
 void BuildLoadingScene(SceneObject& root)
 {
     root.Create<NetworkManager>();
@@ -70,11 +68,6 @@ Application::Application()
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);
         GameAnalyticsManager::SetCustomUserId(playerId);
-    });
-
-    connect(&m_stage, &Stage::keyPressed, this, [](QKeyCombination key) {
-        if (key == DropConnectionKey)
-            NetworkManager::DropConnection();
     });
 
     m_scenes.AddScene(Scenes::Loading, BuildLoadingScene);

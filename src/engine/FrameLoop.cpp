@@ -81,8 +81,8 @@ void FrameLoop::RunStep(Job& job)
         return;
     try {
         job.Run();
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
+    } catch (...) {
+        Log::Exception(std::current_exception());
         job.End();
     }
 }

@@ -7,6 +7,10 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -29,6 +33,21 @@ void Report(const LogLine& line)
 void Log::Exception(const std::exception& exception, Where where)
 {
     Write(LogType::Exception, QString::fromUtf8(exception.what()), where);
+}
+
+void Log::Exception(const std::exception_ptr& exception, Where where)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& known) {
+        Exception(known, where);
+    } catch (...) {
+        // Only its type tells anything of it.
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(type->name(), nullptr, nullptr, nullptr), &std::free);
+        Write(LogType::Exception, QString("a thrown %1").arg(name ? name.get() : type->name()), where);
+    }
 }
 
 void Log::SetFilter(LogType mildest)

@@ -27,6 +27,8 @@ public:
     static void Assertion(const QString& text, Where where = Where::current()) { Write(LogType::Assert, text, where); }
     static void Error(const QString& text, Where where = Where::current()) { Write(LogType::Error, text, where); }
     static void Exception(const std::exception& exception, Where where = Where::current());
+    // Any exception, of whatever type, as caught by catch (...).
+    static void Exception(const std::exception_ptr& exception, Where where = Where::current());
 
     // From now on only lines at least this grave are written and reported.
     static void SetFilter(LogType mildest);

@@ -1,5 +1,6 @@
 #include "platform/Device.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <array>
@@ -15,6 +16,15 @@ QByteArray NewIdentifier()
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
 }
 
+// A file that was copied in, or written by an older build, may be readable by others.
+void KeepToOwner(const QString& path)
+{
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    if ((QFile::permissions(path) & Others) && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        throw Failure(QString("cannot keep %1 to its owner").arg(path));
+}
+
 } // namespace
 
 Device::Device(const Profile& profile)
@@ -23,6 +33,8 @@ Device::Device(const Profile& profile)
     if (identifier.isEmpty()) {
         identifier = NewIdentifier();
         profile.Root().Write(Profile::DeviceIdFile, identifier + '\n');
+    } else {
+        KeepToOwner(profile.Root().PathOf(Profile::DeviceIdFile));
     }
     m_identifier = QString::fromUtf8(identifier);
 }

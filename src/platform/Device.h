@@ -10,7 +10,8 @@ class Device {
 public:
     static inline Device* Instance;
 
-    // Makes the profile's identifier on its first start. Throws Failure when it cannot be read or stored.
+    // Makes the profile's identifier on its first start, and keeps its file to the owner. Throws Failure when it
+    // cannot be read, stored or kept so.
     explicit Device(const Profile& profile);
 
     // The account's only credential: keep it out of the log.

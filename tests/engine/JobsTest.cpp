@@ -123,6 +123,7 @@ TEST_F(Jobs, ARoutineMayEndItself)
         [&] { static_cast<SceneObject*>(victim)->Destroy(); },
         [&] { delete victim; },
         [&] { throw std::runtime_error("out of luck"); },
+        [&] { throw 42; },
     };
 
     for (const auto& ending : endings) {
@@ -136,6 +137,7 @@ TEST_F(Jobs, ARoutineMayEndItself)
         EXPECT_THAT(steps, testing::Contains("unwound").Times(1));
     }
     EXPECT_TRUE(engine.Logged("out of luck"));
+    EXPECT_TRUE(engine.Logged("a thrown int"));
 }
 
 TEST_F(Jobs, ATweenWaitsEasesLoopsAndEndsOnItsLastValue)

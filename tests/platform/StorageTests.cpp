@@ -121,7 +121,15 @@ TEST_F(Storage, EachProfileHasASecretIdentifierOfItsOwn)
 {
     const QString identifier = Device::Instance->UniqueIdentifier();
     EXPECT_THAT(identifier.toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_FALSE(QFile::permissions(profile.PathOf(Profile::DeviceIdFile)) & (QFile::ReadGroup | QFile::ReadOther));
+    const QString file = profile.PathOf(Profile::DeviceIdFile);
+    const auto isSecret = [&] { return !(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther)); };
+    EXPECT_TRUE(isSecret());
+
+    // As when it was copied in from elsewhere.
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    Restart();
+    EXPECT_EQ(Device::Instance->UniqueIdentifier(), identifier);
+    EXPECT_TRUE(isSecret());
 
     running.reset();
     running.emplace(scratch.filePath("another"));

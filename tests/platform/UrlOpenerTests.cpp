@@ -1,4 +1,4 @@
-#include "../driver/Fakes.h"
+#include "driver/Fakes.h"
 
 #include <gmock/gmock.h>
 

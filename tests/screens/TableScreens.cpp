@@ -1,6 +1,6 @@
-#include "../tutorial/SamplePhase.h"
 #include "Screens.h"
 #include "appdriver/AppTest.h"
+#include "appdriver/SamplePhase.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/GameCatalogue.h"
 

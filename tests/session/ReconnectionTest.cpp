@@ -20,7 +20,6 @@ TEST_F(Reconnection, EveryKindOfDropIsFollowedByOneReconnect)
     const std::function<void()> drops[]{
         [this] { hub.DropConnections(); },
         [this] { hub.SendRaw(QByteArray(8, '\xff')); },
-        [this] { app.PressKey(Qt::Key_D, Qt::ControlModifier); },
     };
     for (const auto& drop : drops) {
         heard.clear();

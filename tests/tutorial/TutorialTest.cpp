@@ -1,5 +1,5 @@
-#include "SamplePhase.h"
 #include "appdriver/AppTest.h"
+#include "appdriver/SamplePhase.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/GameSession.h"
 #include "transport/session/NetworkManager.h"

@@ -51,9 +51,6 @@ public:
     // Runs the action once: now when connected, otherwise in the frame after the next authentication.
     static void DoSomethingAfterConnected(Callback<> action);
 
-    // Closes the connection as if it had dropped. The usual reconnect follows.
-    static void DropConnection();
-
     static void GetConfig(Reply<nimbo::GetGameConfigsRes> onSucceeded, const Callback<>& onFailed);
     static void PingServer(Reply<nimbo::PingRes> reply);
 

@@ -24,12 +24,6 @@ void NetworkManager::TryConnect()
     _connection->Connect();
 }
 
-void NetworkManager::DropConnection()
-{
-    if (_connection)
-        _connection->Disconnect();
-}
-
 void NetworkManager::AddServerListeners()
 {
     _connection->OnConnected.Subscribe(this, &NetworkManager::Connection_OnConnected);

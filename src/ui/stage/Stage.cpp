@@ -106,12 +106,8 @@ bool Stage::eventFilter(QObject*, QEvent* event)
 
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const bool isBack = IsBackKey(key);
-    if (!key.isAutoRepeat()) {
-        if (isBack)
-            emit backPressed();
-        else
-            emit keyPressed(key.keyCombination());
-    }
+    if (isBack && !key.isAutoRepeat())
+        emit backPressed();
     return isBack;
 }
 

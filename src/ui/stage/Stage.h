@@ -51,7 +51,6 @@ public:
 
 signals:
     void backPressed();
-    void keyPressed(QKeyCombination key);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
