@@ -79,10 +79,12 @@ void PrintMeasures(const Figures& app, const Figures& bare)
                     ratio, highestRatio, ratio <= highestRatio ? "met" : "MISSED");
     }
 
-    std::printf("\n%-50s %12s %12s\n", "Window", "First", "Later");
+    std::printf("\n%-50s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
+                "First wall", "Later wall");
     for (const QString& name : windows)
-        std::printf("%-50s %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
-                    app.Median(LaterOpening + name));
+        std::printf("%-50s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
+                    app.Median(LaterOpening + name), app.Median(FirstOpeningWall + name),
+                    app.Median(LaterOpeningWall + name));
 }
 
 } // namespace bench

@@ -39,16 +39,20 @@ void DrawFrame()
     QCoreApplication::sendEvent(&Stage::Instance->Window(), &update);
 }
 
-// From the call to the end of the first frame, painting included. By the wall clock, because the main thread also
-// waits for the thread that loads QML.
+// From the call to the end of the first frame, painting included: the main thread's processor time, and the wall
+// clock's beside it, which also counts the main thread's waits for the threads and processes that it starts.
 Routine Time(Opening opening)
 {
     for (int round = 0; round <= Reopenings; ++round) {
         const Milliseconds start = ReadClock();
+        const Milliseconds usedBefore = ReadClock(CLOCK_THREAD_CPUTIME_ID);
         opening.open();
         DrawFrame();
+        const Milliseconds used = ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore;
         const Milliseconds taken = ReadClock() - start;
-        Report((round == 0 ? sample::FirstOpening : sample::LaterOpening) + opening.name.toUtf8(), taken.count());
+        const QByteArray name = opening.name.toUtf8();
+        Report((round == 0 ? sample::FirstOpening : sample::LaterOpening) + name, used.count());
+        Report((round == 0 ? sample::FirstOpeningWall : sample::LaterOpeningWall) + name, taken.count());
 
         co_await Wait(TimeOpen);
         opening.close();

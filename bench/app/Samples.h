@@ -25,8 +25,10 @@ constexpr auto LobbyFrame = "lobby frame";
 constexpr auto Resident = "resident";        // MiB
 constexpr auto HiddenUse = "hidden";         // per cent of a core
 constexpr auto ScrollFrame = "scroll ";      // and the number of tables; ms
-constexpr auto FirstOpening = "first open "; // and the window's name; ms
+constexpr auto FirstOpening = "first open "; // and the window's name; ms of the main thread's processor time
 constexpr auto LaterOpening = "later open ";
+constexpr auto FirstOpeningWall = "wall first open "; // the same span by the wall clock
+constexpr auto LaterOpeningWall = "wall later open ";
 constexpr auto HasPage = "has page ";
 
 // Not a figure but a wish: that the stand-in list so many open tables.
