@@ -89,13 +89,17 @@ Card {
             }
         }
     }
-    Spinner {
-        visible: card.topThree.loading && rows.count === 0
-        Layout.alignment: Qt.AlignHCenter
+    OnDemand {
+        wanted: card.topThree.loading && rows.count === 0
+
+        Spinner { Layout.alignment: Qt.AlignHCenter }
     }
-    EmptyState {
-        objectName: "emptyState"
-        textKey: "Board_Empty"
-        visible: !card.topThree.loading && rows.count === 0
+    OnDemand {
+        wanted: !card.topThree.loading && rows.count === 0
+
+        EmptyState {
+            objectName: "emptyState"
+            textKey: "Board_Empty"
+        }
     }
 }
