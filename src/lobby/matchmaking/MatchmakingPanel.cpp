@@ -38,11 +38,15 @@ void MatchmakingPanel::Open(int gameStartTime, const Record<nimbo::GameConfigs::
     m_canCancel = !shell::tutorial->IsInTutorial();
     m_isStarting = false;
     m_ownSeat->SetInfo(nimbo::ShortUserInfo(*NetworkManager::ActiveUser));
-    m_opponents = std::max(std::min(roomInfo->Capacity, LargestRoom) - 1, 0);
-    while (createdOpponents.size() < m_opponents)
-        createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
     for (PlayerInfoHolderInMatchmaking* seat : std::as_const(createdOpponents))
         seat->SetInfo(nullptr);
+    // The seats' views stay as they are for a room of the same size.
+    if (const int opponents = std::max(std::min(roomInfo->Capacity, LargestRoom) - 1, 0); opponents != m_opponents) {
+        m_opponents = opponents;
+        while (createdOpponents.size() < m_opponents)
+            createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
+        emit seatsChanged();
+    }
     emit roomChanged();
     emit changed();
 
@@ -83,12 +87,12 @@ void MatchmakingPanel::UpdatePlayersList(const Records<nimbo::ShortUserInfo>& pl
     if (players.IsNull())
         return;
 
-    for (PlayerInfoHolderInMatchmaking* seat : createdOpponents.mid(0, m_opponents)) {
+    const QList<PlayerInfoHolderInMatchmaking*> seats = Seats();
+    for (PlayerInfoHolderInMatchmaking* seat : seats) {
         const auto isInSeat = [seat](const auto& player) { return player && seat->Holds(player->ID); };
         if (seat->InfoIsSet() && std::ranges::none_of(players, isInSeat))
             seat->PlayIdleAnimation();
     }
-    const QList<PlayerInfoHolderInMatchmaking*> seats = createdOpponents.mid(0, m_opponents);
     for (const auto& player : players) {
         const auto holdsPlayer = [&player](const auto* seat) { return seat->Holds(player->ID); };
         if (!player || holdsPlayer(m_ownSeat) || std::ranges::any_of(seats, holdsPlayer))
@@ -148,9 +152,7 @@ int MatchmakingPanel::BoxHeight() const
 
 int MatchmakingPanel::SeatedPlayers() const
 {
-    return 1
-           + int(
-               std::ranges::count_if(createdOpponents.mid(0, m_opponents), &PlayerInfoHolderInMatchmaking::InfoIsSet));
+    return 1 + int(std::ranges::count_if(Seats(), &PlayerInfoHolderInMatchmaking::InfoIsSet));
 }
 
 double MatchmakingPanel::ShareOfTimeLeft() const

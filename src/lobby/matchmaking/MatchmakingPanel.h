@@ -17,9 +17,9 @@ class MatchmakingPanel : public ViewObject {
     Q_PROPERTY(PopupAnimation* popup MEMBER m_popup CONSTANT)
     Q_PROPERTY(QString gameName READ GameName NOTIFY changed)
     Q_PROPERTY(QString gameImage READ GameImage NOTIFY roomChanged)
-    Q_PROPERTY(int boxHeight READ BoxHeight NOTIFY roomChanged)
+    Q_PROPERTY(int boxHeight READ BoxHeight NOTIFY seatsChanged)
     Q_PROPERTY(PlayerInfoHolderInMatchmaking* ownSeat MEMBER m_ownSeat CONSTANT)
-    Q_PROPERTY(QVariantList createdOpponents READ CreatedOpponents NOTIFY roomChanged)
+    Q_PROPERTY(QVariantList createdOpponents READ CreatedOpponents NOTIFY seatsChanged)
     Q_PROPERTY(int seatedPlayers READ SeatedPlayers NOTIFY changed)
     Q_PROPERTY(CountDown* countDown MEMBER countDown CONSTANT)
     Q_PROPERTY(double shareOfTimeLeft READ ShareOfTimeLeft NOTIFY changed)
@@ -51,9 +51,11 @@ public:
 signals:
     void changed();
     void roomChanged();
+    void seatsChanged();
 
 private:
-    QVariantList CreatedOpponents() const { return ViewList(createdOpponents.mid(0, m_opponents)); }
+    QVariantList CreatedOpponents() const { return ViewList(Seats()); }
+    QList<PlayerInfoHolderInMatchmaking*> Seats() const { return createdOpponents.mid(0, m_opponents); }
     void OnDestroyed() override;
     void Release();
     void MatchmakingTimerFinished();
