@@ -127,3 +127,22 @@ TEST_F(Matchmaking, ANewPopupLeavesNothingOfTheLastOne)
     EXPECT_EQ(app.Count("MatchmakingPanel"), 1);
     EXPECT_TRUE(BackManager::instance->DontDoAnything());
 }
+
+TEST_F(Matchmaking, APopupOpenedAgainStartsAfresh)
+{
+    Open(4, {Rival(1), Rival(2)});
+    MatchmakingManager::instance->StopCountDown();
+    MatchmakingManager::instance->CloseMatchmaking();
+    engine.Advance(0.5s);
+    EXPECT_FALSE(app.Shows("MatchmakingPanel"));
+    EXPECT_FALSE(BackManager::instance->DontDoAnything());
+
+    Open(2, {Rival(3)});
+    EXPECT_THAT(Seats(), ElementsAre("rival3"));
+    EXPECT_EQ(app.Find("boxRect")->height(), 580);
+    EXPECT_EQ(app.TextOf("MatchmakingPanel/countDown"), "۱۹");
+    EXPECT_TRUE(BackManager::instance->DontDoAnything());
+    // The first pop-up's five seconds to cancel have passed, but not the second's.
+    engine.Advance(3s);
+    EXPECT_TRUE(app.Shows("cancelButton"));
+}

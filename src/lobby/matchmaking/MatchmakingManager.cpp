@@ -13,29 +13,32 @@ void MatchmakingManager::StartMatchmaking(int gameStartTime, const Record<nimbo:
                                           const Records<nimbo::ShortUserInfo>& playersInMatchmaking,
                                           const Record<nimbo::GameRoomInfo>& roomInfo)
 {
-    // Nothing could close an earlier pop-up any more, and its countdown would end the new game.
+    // Nothing could close an earlier room's pop-up any more, and its countdown would end the new game.
     if (MatchmakingPanel* earlier = Popup())
-        earlier->Destroy();
+        earlier->Close();
 
-    auto* popup = Create<MatchmakingPanel>(gameStartTime, gameConfig, roomInfo);
-    createdMatchmakingPanel = popup;
-    popup->UpdatePlayersList(playersInMatchmaking);
+    if (!m_popup)
+        m_popup = Create<MatchmakingPanel>();
+    ++m_openings;
+    m_popup->Open(gameStartTime, gameConfig, roomInfo);
+    m_popup->UpdatePlayersList(playersInMatchmaking);
 }
 
 void MatchmakingManager::CloseMatchmaking(Seconds delay)
 {
     if (Popup())
-        StartRoutine(this, CloseAfter(delay, Popup()));
+        StartRoutine(this, CloseAfter(delay, m_openings));
     else
         Log::Info("[MatchmakingManager] CloseMatchmaking createdMatchmakingPanel == null");
 }
 
-Routine MatchmakingManager::CloseAfter(Seconds delay, QPointer<SceneObject> popup)
+Routine MatchmakingManager::CloseAfter(Seconds delay, int opening)
 {
     if (delay > 0s)
         co_await Wait(delay);
-    if (popup)
-        popup->Destroy();
+    // Not the pop-up of a room that has come since.
+    if (MatchmakingPanel* popup = Popup(); popup && opening == m_openings)
+        popup->Close();
 }
 
 void MatchmakingManager::DisableCancelButton()
@@ -52,7 +55,7 @@ void MatchmakingManager::StopCountDown()
 
 bool MatchmakingManager::IsMatchmaking(int roomID) const
 {
-    return Popup() && Popup()->roomInfo && Popup()->roomInfo->RoomID == roomID;
+    return Popup() && Popup()->RoomInfo() && Popup()->RoomInfo()->RoomID == roomID;
 }
 
 void MatchmakingManager::NetworkManager_OnMatchmakingUpdate(const nimbo::MatchmakingUpdate& res)
@@ -63,6 +66,5 @@ void MatchmakingManager::NetworkManager_OnMatchmakingUpdate(const nimbo::Matchma
 
 MatchmakingPanel* MatchmakingManager::Popup() const
 {
-    auto* popup = qobject_cast<MatchmakingPanel*>(createdMatchmakingPanel.data());
-    return popup && !popup->IsDestroyed() ? popup : nullptr;
+    return m_popup && !m_popup->IsDestroyed() && m_popup->IsOpen() ? m_popup.data() : nullptr;
 }

@@ -11,7 +11,7 @@
 class MatchmakingPanel;
 
 // Owns the pop-up that shows a room filling. The pop-up is no window: it is not on the back stack, and it stays until
-// whoever runs the game closes it. Without a pop-up, whatever concerns one does nothing.
+// whoever runs the game closes it. Without an open pop-up, whatever concerns one does nothing.
 class MatchmakingManager : public SceneObject {
 public:
     static inline MatchmakingManager* instance = nullptr;
@@ -28,9 +28,10 @@ public:
 private:
     void OnCreated() override;
     void NetworkManager_OnMatchmakingUpdate(const nimbo::MatchmakingUpdate& res);
-    Routine CloseAfter(Seconds delay, QPointer<SceneObject> popup);
+    Routine CloseAfter(Seconds delay, int opening);
     MatchmakingPanel* Popup() const;
 
-    QPointer<SceneObject> createdMatchmakingPanel;
+    QPointer<MatchmakingPanel> m_popup;
+    int m_openings = 0; // how many times the pop-up has been opened
     Publication<MatchmakingManager> m_publication{instance, this};
 };

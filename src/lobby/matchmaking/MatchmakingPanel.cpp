@@ -21,34 +21,63 @@ constexpr int LargestRoom = 64;
 
 } // namespace
 
-MatchmakingPanel::MatchmakingPanel(int gameStartTime, Record<nimbo::GameConfigs::GameConfig> gameConfig,
-                                   Record<nimbo::GameRoomInfo> room)
+MatchmakingPanel::MatchmakingPanel()
     : ViewObject(Layer::Matchmaking)
-    , roomInfo(std::move(room))
-    , m_game(std::move(gameConfig))
-    , m_gameStartTime(gameStartTime)
-    , m_canCancel(!shell::tutorial->IsInTutorial())
 {
-    m_ownSeat->SetInfo(nimbo::ShortUserInfo(*NetworkManager::ActiveUser));
-    for (int seat = 1; seat < std::min(roomInfo->Capacity, LargestRoom); ++seat)
-        createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
+    SetActive(false);
     connect(countDown, &CountDown::textChanged, this, &MatchmakingPanel::changed);
     UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
 }
 
-void MatchmakingPanel::OnCreated()
+void MatchmakingPanel::Open(int gameStartTime, const Record<nimbo::GameConfigs::GameConfig>& gameConfig,
+                            const Record<nimbo::GameRoomInfo>& room)
 {
+    roomInfo = room;
+    m_game = gameConfig;
+    m_gameStartTime = gameStartTime;
+    m_canCancel = !shell::tutorial->IsInTutorial();
+    m_isStarting = false;
+    m_ownSeat->SetInfo(nimbo::ShortUserInfo(*NetworkManager::ActiveUser));
+    for (PlayerInfoHolderInMatchmaking* seat : std::as_const(createdOpponents))
+        seat->SetInfo(nullptr);
+    // The seats' views stay as they are for a room of the same size.
+    if (const int opponents = std::max(std::min(roomInfo->Capacity, LargestRoom) - 1, 0); opponents != m_opponents) {
+        m_opponents = opponents;
+        while (createdOpponents.size() < m_opponents)
+            createdOpponents.append(new PlayerInfoHolderInMatchmaking(this));
+        emit seatsChanged();
+    }
+    emit roomChanged();
+    emit changed();
+
+    SetActive(true);
     m_popup->Play();
     SoundManager::PlayStartMatchmakingSfx();
     countDown->StartTimer(
         Clock::Instance->UtcNow().addSecs(m_gameStartTime), [this] { MatchmakingTimerFinished(); },
         CountDownFormat::OnlySeconds);
     BackManager::instance->SetDontDoAnything(true);
-    CallAfter(this, TimeToCancel, [this] { HideCancelBtn(); });
+    m_cancelHiding.Cancel();
+    m_cancelHiding = CallAfter(this, TimeToCancel, [this] { HideCancelBtn(); });
+}
+
+void MatchmakingPanel::Close()
+{
+    if (!IsOpen())
+        return;
+    Release();
+    SetActive(false);
 }
 
 void MatchmakingPanel::OnDestroyed()
 {
+    if (IsOpen())
+        Release();
+}
+
+void MatchmakingPanel::Release()
+{
+    m_cancelHiding.Cancel();
     countDown->StopTimer();
     BackManager::instance->SetDontDoAnything(false);
 }
@@ -58,17 +87,18 @@ void MatchmakingPanel::UpdatePlayersList(const Records<nimbo::ShortUserInfo>& pl
     if (players.IsNull())
         return;
 
-    for (PlayerInfoHolderInMatchmaking* seat : std::as_const(createdOpponents)) {
+    const QList<PlayerInfoHolderInMatchmaking*> seats = Seats();
+    for (PlayerInfoHolderInMatchmaking* seat : seats) {
         const auto isInSeat = [seat](const auto& player) { return player && seat->Holds(player->ID); };
         if (seat->InfoIsSet() && std::ranges::none_of(players, isInSeat))
             seat->PlayIdleAnimation();
     }
     for (const auto& player : players) {
         const auto holdsPlayer = [&player](const auto* seat) { return seat->Holds(player->ID); };
-        if (!player || holdsPlayer(m_ownSeat) || std::ranges::any_of(createdOpponents, holdsPlayer))
+        if (!player || holdsPlayer(m_ownSeat) || std::ranges::any_of(seats, holdsPlayer))
             continue;
-        const auto free = std::ranges::find(createdOpponents, false, &PlayerInfoHolderInMatchmaking::InfoIsSet);
-        if (free != createdOpponents.end())
+        const auto free = std::ranges::find(seats, false, &PlayerInfoHolderInMatchmaking::InfoIsSet);
+        if (free != seats.end())
             (*free)->SetInfo(player);
     }
     emit changed();
@@ -94,7 +124,7 @@ void MatchmakingPanel::Cancel()
     HideCancelBtn();
     UI_InGamePanel::Instance->isResignedByUser = true;
     UI_InGamePanel::Instance->GameClosed(GameCloseReason::NotStarted, 0);
-    Destroy();
+    Close();
     SoundManager::PlayClickSfx();
 }
 
@@ -102,7 +132,7 @@ void MatchmakingPanel::MatchmakingTimerFinished()
 {
     HideCancelBtn();
     UI_InGamePanel::Instance->GameClosed(GameCloseReason::NotStarted, 0);
-    Destroy();
+    Close();
 }
 
 QString MatchmakingPanel::GameName() const
@@ -117,12 +147,12 @@ QString MatchmakingPanel::GameImage() const
 
 int MatchmakingPanel::BoxHeight() const
 {
-    return HeightAboveSeats + SeatRowHeight * int(createdOpponents.size() / 2 + 1);
+    return HeightAboveSeats + SeatRowHeight * (m_opponents / 2 + 1);
 }
 
 int MatchmakingPanel::SeatedPlayers() const
 {
-    return 1 + int(std::ranges::count_if(createdOpponents, &PlayerInfoHolderInMatchmaking::InfoIsSet));
+    return 1 + int(std::ranges::count_if(Seats(), &PlayerInfoHolderInMatchmaking::InfoIsSet));
 }
 
 double MatchmakingPanel::ShareOfTimeLeft() const

@@ -83,45 +83,51 @@ TapArea {
                 Amount { name: "prizeText"; captionKey: "Modes_Prize"; text: Texts.Number(button.card.prize) }
             }
         }
-        Slab {
-            implicitWidth: Theme.smallPicture
-            implicitHeight: implicitWidth + lip
-            Layout.rightMargin: Theme.tinyGap
-            radius: width / 2
-            color: Theme.success
-            lipColor: Theme.lipOf(color)
-            visible: !button.card.locked
+        OnDemand {
+            wanted: !button.card.locked
 
-            Glyph {
-                anchors.centerIn: parent
-                name: "play_arrow"
-                size: Theme.largeIcon
-                color: Theme.accentText
-            }
-            SequentialAnimation on scale {
-                objectName: "TableSelection_ANim"
-                loops: Animation.Infinite
-                running: button.visible && Theme.onScreen && !button.card.locked
+            Slab {
+                implicitWidth: Theme.smallPicture
+                implicitHeight: implicitWidth + lip
+                Layout.rightMargin: Theme.tinyGap
+                radius: width / 2
+                color: Theme.success
+                lipColor: Theme.lipOf(color)
 
-                NumberAnimation { to: 1.08; duration: Theme.spinDuration; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: Theme.spinDuration; easing.type: Easing.InOutSine }
+                Glyph {
+                    anchors.centerIn: parent
+                    name: "play_arrow"
+                    size: Theme.largeIcon
+                    color: Theme.accentText
+                }
+                SequentialAnimation on scale {
+                    objectName: "TableSelection_ANim"
+                    loops: Animation.Infinite
+                    running: button.visible && Theme.onScreen
+
+                    NumberAnimation { to: 1.08; duration: Theme.spinDuration; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: Theme.spinDuration; easing.type: Easing.InOutSine }
+                }
             }
         }
-        ColumnLayout {
-            objectName: "lockImage"
-            spacing: Theme.tinyGap
-            visible: button.card.locked
-            Layout.fillWidth: false
+        OnDemand {
+            wanted: button.card.locked
 
-            GlyphTile {
-                name: "lock"
-                tint: Theme.mutedText
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Badge {
-                objectName: "LevelNeededText"
-                text: Texts.Get("Modes_LevelNeeded", [button.card.levelNeeded])
-                color: Theme.primary
+            ColumnLayout {
+                objectName: "lockImage"
+                spacing: Theme.tinyGap
+                Layout.fillWidth: false
+
+                GlyphTile {
+                    name: "lock"
+                    tint: Theme.mutedText
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Badge {
+                    objectName: "LevelNeededText"
+                    text: Texts.Get("Modes_LevelNeeded", [button.card.levelNeeded])
+                    color: Theme.primary
+                }
             }
         }
     }

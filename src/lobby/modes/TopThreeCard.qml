@@ -31,11 +31,14 @@ Card {
         }
     }
     Tabs {
-        Tab {
-            objectName: "beginnerTabBtn"
-            text: card.names[0] ?? ""
-            selected: true
-            visible: card.topThree.roomTypesCount === 1
+        OnDemand {
+            wanted: card.topThree.roomTypesCount === 1
+
+            Tab {
+                objectName: "beginnerTabBtn"
+                text: card.names[0] ?? ""
+                selected: true
+            }
         }
         Tab {
             objectName: "proTabBtn"
@@ -44,12 +47,15 @@ Card {
             visible: card.topThree.roomTypesCount > 1
             onClicked: card.topThree.ProTabClicked()
         }
-        Tab {
-            objectName: "legendTabBtn"
-            text: card.names[2] ?? ""
-            selected: card.topThree.legendSelected
-            visible: card.topThree.roomTypesCount > 2
-            onClicked: card.topThree.LegendTabClicked()
+        OnDemand {
+            wanted: card.topThree.roomTypesCount > 2
+
+            Tab {
+                objectName: "legendTabBtn"
+                text: card.names[2] ?? ""
+                selected: card.topThree.legendSelected
+                onClicked: card.topThree.LegendTabClicked()
+            }
         }
     }
     Repeater {
@@ -89,13 +95,17 @@ Card {
             }
         }
     }
-    Spinner {
-        visible: card.topThree.loading && rows.count === 0
-        Layout.alignment: Qt.AlignHCenter
+    OnDemand {
+        wanted: card.topThree.loading && rows.count === 0
+
+        Spinner { Layout.alignment: Qt.AlignHCenter }
     }
-    EmptyState {
-        objectName: "emptyState"
-        textKey: "Board_Empty"
-        visible: !card.topThree.loading && rows.count === 0
+    OnDemand {
+        wanted: !card.topThree.loading && rows.count === 0
+
+        EmptyState {
+            objectName: "emptyState"
+            textKey: "Board_Empty"
+        }
     }
 }

@@ -71,21 +71,24 @@ Page {
                 visible: view.controller.onlinePlayers > 0
             }
         }
-        Tabs {
-            objectName: "TeamOrSinglePanel"
-            visible: view.controller.offersTeams
+        OnDemand {
+            wanted: view.controller.offersTeams
 
-            Tab {
-                objectName: "singleBtn"
-                textKey: "Modes_Single"
-                selected: !view.controller.teamSelected
-                onClicked: view.controller.OnSingleBtnClicked()
-            }
-            Tab {
-                objectName: "teamBtn"
-                textKey: "Modes_Team"
-                selected: view.controller.teamSelected
-                onClicked: view.controller.OnTeamBtnClicked()
+            Tabs {
+                objectName: "TeamOrSinglePanel"
+
+                Tab {
+                    objectName: "singleBtn"
+                    textKey: "Modes_Single"
+                    selected: !view.controller.teamSelected
+                    onClicked: view.controller.OnSingleBtnClicked()
+                }
+                Tab {
+                    objectName: "teamBtn"
+                    textKey: "Modes_Team"
+                    selected: view.controller.teamSelected
+                    onClicked: view.controller.OnTeamBtnClicked()
+                }
             }
         }
         Repeater {
