@@ -11,6 +11,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "shell/UI_Manager.h"
+#include "ui/stage/Stage.h"
 
 void BuildMainScene(SceneObject& root)
 {
@@ -28,4 +29,11 @@ void BuildMainScene(SceneObject& root)
     root.Create<MatchmakingManager>();
     ui->Create<GameController>();
     shell::gameScreen.Connect(ui->inGamePanelsParent->Create<UI_InGamePanel>());
+}
+
+void PreloadMainScene()
+{
+    if (Stage::Instance)
+        Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
+                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
 }

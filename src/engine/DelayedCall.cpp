@@ -36,6 +36,13 @@ JobHandle CallNextFrame(Owner owner, std::function<void()> call)
     return CallAfter(owner, 0s, std::move(call));
 }
 
+JobHandle CallSoon(Owner owner, std::function<void()> call)
+{
+    const auto job = std::make_shared<CallJob>(std::move(call));
+    job->RunSoon();
+    return FrameLoop::Instance->Add(owner, job);
+}
+
 void CancelDelayedCalls(const QObject* owner)
 {
     FrameLoop::Instance->EndJobs(owner, Job::Kind::Call);

@@ -21,6 +21,12 @@ void Job::RunEveryFrame()
     RunAfter(0s);
 }
 
+void Job::RunSoon()
+{
+    m_due = Clock::Instance->Now();
+    m_everyFrame = false;
+}
+
 bool JobHandle::IsRunning() const
 {
     const auto job = m_job.lock();

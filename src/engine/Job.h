@@ -22,6 +22,8 @@ public:
 
     void RunAfter(Seconds delay);
     void RunEveryFrame();
+    // In the next frame, which comes as soon as the running one has ended rather than at the frame rate.
+    void RunSoon();
 
 protected:
     virtual void Run() = 0;

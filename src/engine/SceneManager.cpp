@@ -30,7 +30,7 @@ void SceneManager::LoadScene(const QString& name)
         return;
     }
     m_pendingLoad.Cancel();
-    m_pendingLoad = CallNextFrame(this, [this, name] { Load(name); });
+    m_pendingLoad = CallSoon(this, [this, name] { Load(name); });
 }
 
 // Deleted on the spot, so that the next scene never finds an instance of this one still published.

@@ -20,7 +20,8 @@ public:
 
     void AddScene(const QString& name, Builder builder);
 
-    // Replaces the loaded scene in the next frame. Of several calls in one frame the last holds.
+    // Replaces the loaded scene in a frame of its own, once the running one has ended. Of several calls in one frame
+    // the last holds.
     void LoadScene(const QString& name);
     QString ActiveSceneName() const { return m_activeName; }
     SceneObject* ActiveScene() const { return m_activeScene; }

@@ -1,5 +1,6 @@
 #include "app/loading/Initialize.h"
 
+#include "app/MainScene.h"
 #include "app/loading/ServerErrorMessageBox.h"
 #include "app/loading/UpdateDialogBox.h"
 #include "codec/Enum.h"
@@ -73,6 +74,7 @@ void Initialize::OnNetworkStatusUpdated(State state)
         CancelDelayedCalls(this);
         break;
     case ConfigsReceived:
+        PreloadMainScene();
         StartRoutine(this, LingerAndGotoMainScene());
         break;
     default:

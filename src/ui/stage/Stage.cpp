@@ -4,7 +4,6 @@
 
 #include <QDirIterator>
 #include <QKeyEvent>
-#include <QQmlComponent>
 #include <QQmlProperty>
 #include <QScreen>
 
@@ -63,6 +62,15 @@ void Stage::SetLayersShown(Layer lowest, Layer highest, bool shown)
 {
     for (auto layer = static_cast<std::size_t>(lowest); layer <= static_cast<std::size_t>(highest); ++layer)
         m_layers.at(layer)->setVisible(shown);
+}
+
+void Stage::Preload(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QUrl url = FindView(name);
+        if (url.isValid() && std::ranges::none_of(m_preloaded, [&](const auto& view) { return view->url() == url; }))
+            m_preloaded.push_back(std::make_unique<QQmlComponent>(&m_engine, url, QQmlComponent::Asynchronous));
+    }
 }
 
 std::unique_ptr<QQuickItem> Stage::CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)

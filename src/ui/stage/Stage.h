@@ -5,6 +5,7 @@
 #include "ui/text/LocalizationManager.h"
 #include "ui/theme/Appearance.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +44,10 @@ public:
     // The QML file of this name in any of the app's modules, or an empty URL.
     QUrl FindView(const QString& name) const { return m_views.value(name); }
 
+    // Compiles the views of these names on the engine's loader thread, so that showing them later takes only their
+    // making. They stay compiled for as long as the stage lives.
+    void Preload(const QStringList& names);
+
     // An item that fills its parent item, if it has one. The caller owns it. Throws when the file has errors.
     std::unique_ptr<QQuickItem> CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
     static void Fill(QQuickItem& item, QQuickItem* parent);
@@ -62,6 +67,7 @@ private:
     QHash<QString, QUrl> m_views;
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
     std::unique_ptr<QQuickItem> m_canvas;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::Embedded)> m_layers{};
     bool m_multiTouch = true;
