@@ -76,20 +76,6 @@ TEST_F(RealBrowser, MessagesKeepTheirCaseAndOrderAndScriptCallsArrive)
     EXPECT_EQ(Await(results), QStringList{"7"});
 }
 
-// The browser starts after the call. What is asked of a page meanwhile reaches it, and a page replaced meanwhile never
-// loads.
-TEST_F(RealBrowser, APageAskedForWhileTheBrowserStartsGetsItsCalls)
-{
-    ListenToAHiddenView();
-    view->Load(Serve("/replaced", "send('Replaced')"));
-    view->Load(Serve("/game", "send('GameLoaded')"));
-    QStringList results;
-    view->EvaluateJavaScript("6 * 7", [&](const QVariant& result) { results << result.toString(); });
-    EXPECT_EQ(Await(results), QStringList{"42"});
-    EXPECT_EQ(Await(heard), QStringList{"GameLoaded"});
-    EXPECT_EQ(Await(ends), QStringList{"200"});
-}
-
 TEST_F(RealBrowser, TellsAnErrorStatusFromNoAnswer)
 {
     ListenToAHiddenView();

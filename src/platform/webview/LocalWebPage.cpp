@@ -8,9 +8,11 @@ constexpr qreal UnitsInCssPixel = 3;
 
 } // namespace
 
-LocalWebPage::LocalWebPage(Listener& listener)
-    : m_listener(listener)
+LocalWebPage::LocalWebPage(QQuickItem& item, Listener& listener)
+    : m_item(&item)
+    , m_listener(listener)
 {
+    m_item->setProperty("listener", QVariant::fromValue<QObject*>(this));
 }
 
 // The item may be in the middle of a report.
@@ -23,26 +25,9 @@ LocalWebPage::~LocalWebPage()
     m_item->deleteLater();
 }
 
-void LocalWebPage::Attach(QQuickItem& item)
-{
-    m_item = &item;
-    m_item->setProperty("listener", QVariant::fromValue<QObject*>(this));
-    Apply();
-    for (const auto& [script, call] : std::exchange(m_unsentCalls, {}))
-        Run(script, call);
-}
-
 void LocalWebPage::Place(const Placement& placement)
 {
-    m_placement = placement;
-    if (m_item)
-        Apply();
-}
-
-void LocalWebPage::Apply()
-{
     // Out of sight, the item leaves the scene. Were it invisible instead, Qt 6.4 would crash with the page's process.
-    const Placement& placement = m_placement;
     const bool inSight = placement.shown && placement.frame && placement.frame->isVisible();
     m_item->setParentItem(inSight ? placement.frame : nullptr);
     if (!placement.frame || placement.frame->size().isEmpty())
@@ -59,15 +44,7 @@ void LocalWebPage::Evaluate(const QString& script, OnResult onResult)
     ++m_lastCall;
     if (onResult)
         m_calls[m_lastCall] = std::move(onResult);
-    if (m_item)
-        Run(script, m_lastCall);
-    else
-        m_unsentCalls.emplace_back(script, m_lastCall);
-}
-
-void LocalWebPage::Run(const QString& script, int call)
-{
-    QMetaObject::invokeMethod(m_item, "evaluate", Q_ARG(QString, script), Q_ARG(int, call));
+    QMetaObject::invokeMethod(m_item, "evaluate", Q_ARG(QString, script), Q_ARG(int, m_lastCall));
 }
 
 void LocalWebPage::Evaluated(int call, const QVariant& result)

@@ -5,20 +5,16 @@
 #include <QQuickItem>
 
 #include <map>
-#include <vector>
 
 namespace platform {
 
-// Joins a BrowserPage.qml to its listener. Until the browser has started, it keeps what it is asked for the item.
+// Joins a BrowserPage.qml to its listener.
 class LocalWebPage final : public QObject, public WebPage {
     Q_OBJECT
 
 public:
-    explicit LocalWebPage(Listener& listener);
+    LocalWebPage(QQuickItem& item, Listener& listener);
     ~LocalWebPage() override;
-
-    // Once for each page, when the browser has made its item.
-    void Attach(QQuickItem& item);
 
     void Place(const Placement& placement) override;
     void Evaluate(const QString& script, OnResult onResult) override;
@@ -35,14 +31,9 @@ public:
     Q_INVOKABLE void Evaluated(int call, const QVariant& result);
 
 private:
-    void Apply();
-    void Run(const QString& script, int call);
-
     QPointer<QQuickItem> m_item;
     Listener& m_listener;
-    Placement m_placement;
     std::map<int, OnResult> m_calls;
-    std::vector<std::pair<QString, int>> m_unsentCalls;
     int m_lastCall = 0;
 };
 

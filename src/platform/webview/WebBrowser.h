@@ -57,7 +57,7 @@ public:
 
     virtual ~WebBrowser() = default;
 
-    // Throws Failure when the page cannot be made. Pages opened while the browser starts are told if it cannot.
+    // Throws Failure when the browser cannot start.
     virtual std::unique_ptr<WebPage> Open(const QString& url, WebPage::Listener& listener) = 0;
     virtual void ClearCache() = 0;
 
