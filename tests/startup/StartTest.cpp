@@ -1,9 +1,15 @@
 #include "StartupFixture.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/mascot/Cat.h"
+#include "lobby/mascot/CatImages.h"
 #include "messages/hub/Account.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Shop.h"
 #include "platform/Preferences.h"
 #include "shell/reminders/LocalNotificationManager.h"
+#include "shell/startup/StartCover.h"
 #include "shell/windows/BackManager.h"
 #include "standin/families/Families.h"
 #include "standin/families/Invitations.h"
@@ -34,6 +40,40 @@ struct Start : StartupFixture {
     Record<PopUp> popUp;
     Record<Missions> missions;
 };
+
+// What the frame that has just been drawn shows of the lobby, taken once the start cover has gone from it.
+struct FirstUncoveredFrame {
+    int tiles = -1;
+    bool mascotShown = false;
+    bool mascotNamed = false;
+};
+
+Routine WatchFrames(FirstUncoveredFrame& seen)
+{
+    for (;; co_await NextFrame()) {
+        const UI_GamePanel* lobby = UI_GamePanel::instance;
+        if (!lobby || !lobby->View() || !lobby->View()->isVisible()
+            || SceneManager::Instance->ActiveScene()->FindAll<StartCover>().front()->IsActiveSelf())
+            continue;
+        seen.tiles = lobby->property("games").value<QObject*>()->property("tiles").toList().size();
+        seen.mascotShown = lobby->cat->IsActiveInHierarchy();
+        seen.mascotNamed = !lobby->cat->property("images").value<CatImages*>()->property("parts").toMap().isEmpty();
+        co_return;
+    }
+}
+
+TEST_F(Start, TheLobbyComesOutFromUnderTheCoverWhole)
+{
+    standIn.configs.Cat.Edit().IsActive = true;
+    QObject watcher;
+    FirstUncoveredFrame seen;
+    StartRoutine(&watcher, WatchFrames(seen));
+    EnterMainScene();
+
+    EXPECT_EQ(seen.tiles, 3);
+    EXPECT_TRUE(seen.mascotShown);
+    EXPECT_TRUE(seen.mascotNamed);
+}
 
 TEST_F(Start, IsDarkUntilThePlayersThemeIsKnown)
 {

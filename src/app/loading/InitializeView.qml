@@ -29,54 +29,16 @@ Backdrop {
         CaptionLabel { textKey: "Loading"; centered: true }
     }
 
-    OnDemand {
-        wanted: view.controller.vpnDialogShown
-
-        Card {
-            objectName: "vpnDialog"
-            anchors { left: view.left; right: view.right; bottom: view.bottom; margins: Theme.pageMargin }
-
-            RowLayout {
-                spacing: Theme.gap
-
-                GlyphTile { name: "wifi_off"; tint: Theme.danger }
-                HeadingLabel { textKey: "Vpn_Title" }
-                IconButton {
-                    objectName: "closeBtn"
-                    glyph: "close"
-                    textKey: "Close"
-                    flat: true
-                    onClicked: view.controller.CloseVpnDialog()
-                }
-            }
-            Label { textKey: "Vpn_Message" }
-            // Where the session is stuck, for a player to pass on to support.
-            CaptionLabel {
-                objectName: "logText"
-                textKey: "Vpn_Status"
-                values: [view.controller.logText.trim().split("\n").pop()]
-                lines: 1
-            }
-        }
+    // Their own files, so that their buttons load only when one of them shows.
+    Loader {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.pageMargin }
+        active: view.controller.vpnDialogShown
+        Component.onCompleted: setSource("VpnDialog.qml", {controller: view.controller})
     }
 
-    OnDemand {
-        wanted: view.controller.privacyPanelShown
-
-        PopupCard {
-            objectName: "privacyPanel"
-            titleKey: "Privacy_Title"
-            closable: false
-
-            GlyphTile { name: "verified_user"; size: Theme.picture; Layout.alignment: Qt.AlignHCenter }
-            Label { textKey: "Privacy_Message"; centered: true }
-            LinkButton {
-                objectName: "privacyPageBtn"
-                textKey: "Privacy_Read"
-                Layout.alignment: Qt.AlignHCenter
-                onClicked: view.controller.OpenPrivacyPage()
-            }
-            PrimaryButton { objectName: "acceptPrivacyBtn"; textKey: "Privacy_Accept"; onClicked: view.controller.AcceptPrivacy() }
-        }
+    Loader {
+        anchors.fill: parent
+        active: view.controller.privacyPanelShown
+        Component.onCompleted: setSource("PrivacyPanel.qml", {controller: view.controller})
     }
 }

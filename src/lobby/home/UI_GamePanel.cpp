@@ -30,15 +30,12 @@ UI_GamePanel::UI_GamePanel()
     connect(tablesPanel, &TablesTab::openTablesCounted, createdGamesTablesTab, &GamesTablesTab::SetCount);
 }
 
-void UI_GamePanel::OnStart()
-{
-    // A quick hub may have had the lobby built already, and its rows would lose their ranks.
-    if (!m_games->IsBuilt())
-        SetAvailableGames(false);
-}
-
 void UI_GamePanel::ShowWindow(const WindowArgs& args)
 {
+    // Filled before the view first shows, so that the lobby is laid out once. The replies of a quick hub may have
+    // built it already, and its rows would lose their ranks.
+    if (!m_games->IsBuilt())
+        SetAvailableGames(false);
     UI_WindowBase::ShowWindow(args);
     UI_Manager& ui = *UI_Manager::Instance;
     for (const WindowType tab : {WindowType::Friends, WindowType::Shop}) {

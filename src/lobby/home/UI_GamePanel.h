@@ -81,7 +81,6 @@ signals:
     void gamesWanted();
 
 private:
-    void OnStart() override;
     void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes& res);
     void ShowGamesTab();
     void ShowTablesTab();

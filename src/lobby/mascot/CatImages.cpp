@@ -5,8 +5,13 @@
 #include "platform/Http.h"
 #include "transport/session/NetworkManager.h"
 
-void CatImages::OnStart()
+#include <utility>
+
+// In the frame that first shows the mascot, which the lobby's first frame may be.
+void CatImages::OnActivated()
 {
+    if (std::exchange(m_named, true))
+        return;
     const auto configs = NetworkManager::Configs->Configs;
     const auto cat = configs->Cat;
     const auto path = [&](const Text& file) { return nimbo::PicturePath(configs->AssetManager->CatArtsFolder, file); };

@@ -20,9 +20,10 @@ signals:
     void particleChanged();
 
 private:
-    void OnStart() override;
+    void OnActivated() override;
     void SetParticleTexture(const QString& mediaUrl);
 
     QVariantMap m_parts;
     PictureFile particleMat;
+    bool m_named = false;
 };

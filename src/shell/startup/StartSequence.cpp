@@ -28,19 +28,14 @@ void StartSequence::OnStart()
     ui.HandlePushNotifAction();
     StartRoutine(this, ShowPopupThenMissions());
     ui.ShowHideSpecialTheme(true);
-    StartRoutine(this, LiftCover());
+    // The lobby has been filled as it opened, so this frame shows it whole.
+    initializeLoadingPanel->SetActive(false);
 
     shell::rewardHints->RefreshFreeCoinButtons();
     if (NetworkManager::Instance->InitialDailyMissions->AttentionNeeded)
         shell::rewardHints->ShowDailyMissionDot();
     LocalNotificationManager::SetDailyMissionNotif();
     GameAnalyticsManager::InitEvent("MainScene");
-}
-
-Routine StartSequence::LiftCover()
-{
-    co_await NextFrame();
-    initializeLoadingPanel->SetActive(false);
 }
 
 Routine StartSequence::ShowPopupThenMissions()

@@ -9,7 +9,6 @@ class StartSequence : public SceneObject {
 private:
     void OnStart() override;
 
-    Routine LiftCover();
     static Routine ShowPopupThenMissions();
     static Routine ShowDailyMissionsOnce();
 
