@@ -49,7 +49,7 @@ PopupCard {
                         objectName: "gameName"
                         text: view.controller.gameName
                         lines: 1
-                        fontSizeMode: Text.HorizontalFit
+                        fit: Text.HorizontalFit
                         minimumPixelSize: Theme.captionSize
                         centered: true
                     }

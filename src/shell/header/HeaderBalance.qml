@@ -50,7 +50,7 @@ TapArea {
             lines: 1
             centered: true
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
+            fit: Text.HorizontalFit
             minimumPixelSize: Theme.captionSize / 2
         }
     }

@@ -42,7 +42,7 @@ Item {
                     lines: 1
                     color: Theme.textOn(offer.color)
                     font.bold: true
-                    fontSizeMode: Text.HorizontalFit
+                    fit: Text.HorizontalFit
                 }
             }
         }

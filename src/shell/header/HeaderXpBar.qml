@@ -36,7 +36,7 @@ Item {
             centered: true
             color: Theme.ink
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
+            fit: Text.HorizontalFit
         }
     }
 }

@@ -32,7 +32,7 @@ Item {
             text: card.hasQuestion ? card.logic.round.question : Texts.Get("Zelkor_Hint", [card.logic.waitingSeconds])
             centered: true
             font.pixelSize: (Theme.titleSize + Theme.displaySize) / 2
-            fontSizeMode: Text.Fit
+            fit: Text.Fit
             minimumPixelSize: Theme.captionSize
             elide: Text.ElideRight
             color: card.parchment ? Theme.quizParchmentText

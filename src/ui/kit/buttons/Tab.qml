@@ -35,7 +35,7 @@ TapArea {
         centered: true
         color: tab.selected ? Theme.accentText : Theme.mutedText
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
+        fit: Text.HorizontalFit
         minimumPixelSize: Theme.captionSize
     }
 

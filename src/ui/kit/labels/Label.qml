@@ -5,6 +5,10 @@ import QtQuick.Layouts
 LocalizeText {
     property int lines: 0
     property bool centered: false
+    // Text.HorizontalFit or Text.Fit to shrink the text, down to `minimumPixelSize`, until it fits. Layouts first place
+    // their items at no size, where a fit would try every size down to the smallest and make a font for each; the text
+    // fits once it has its room.
+    property int fit: Text.FixedSize
 
     // In Qt 6.4 nested layouts miss a height that changes while they are arranging, as wrapped text's does.
     // Touching a constraint once they have finished makes them measure again.
@@ -17,6 +21,7 @@ LocalizeText {
 
     color: Theme.text
     font.pixelSize: Theme.bodySize
+    fontSizeMode: width > 0 && (fit !== Text.Fit || height > 0) ? fit : Text.FixedSize
     wrapMode: lines === 1 ? Text.NoWrap : Text.Wrap
     elide: lines > 0 ? Text.ElideRight : Text.ElideNone
     maximumLineCount: lines > 0 ? lines : undefined

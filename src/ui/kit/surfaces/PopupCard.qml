@@ -77,7 +77,7 @@ Item {
                 lines: 1
                 centered: true
                 color: Theme.textOn(popup.accent)
-                fontSizeMode: Text.HorizontalFit
+                fit: Text.HorizontalFit
                 minimumPixelSize: Theme.captionSize
             }
         }

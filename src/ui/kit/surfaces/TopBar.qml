@@ -35,7 +35,7 @@ Item {
 
             objectName: "titleText"
             lines: 1
-            fontSizeMode: Text.HorizontalFit
+            fit: Text.HorizontalFit
             minimumPixelSize: Theme.headingSize
             Layout.leftMargin: Theme.tinyGap
             Layout.rightMargin: Theme.tinyGap
