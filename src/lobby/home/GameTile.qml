@@ -107,7 +107,7 @@ Item {
                         text: tile.game.gameTitle
                         lines: tile.wide ? 2 : 1
                         font.pixelSize: tile.wide ? Theme.titleSize : Theme.bodySize
-                        fontSizeMode: tile.wide ? Text.FixedSize : Text.HorizontalFit
+                        fit: tile.wide ? Text.FixedSize : Text.HorizontalFit
                         minimumPixelSize: Theme.captionSize
                     }
                     RowLayout {

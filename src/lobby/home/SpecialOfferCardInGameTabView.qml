@@ -34,7 +34,7 @@ TapArea {
                     text: card.text
                     lines: 1
                     color: Theme.rewardText
-                    fontSizeMode: Text.HorizontalFit
+                    fit: Text.HorizontalFit
                     minimumPixelSize: Theme.captionSize
                 }
                 TileTag {
