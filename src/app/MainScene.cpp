@@ -33,7 +33,9 @@ void BuildMainScene(SceneObject& root)
 
 void PreloadMainScene()
 {
-    if (Stage::Instance)
+    if (Stage::Instance) {
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
                                   "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
+        Stage::Instance->PrepareFonts();
+    }
 }

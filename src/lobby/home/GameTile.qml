@@ -55,22 +55,29 @@ Item {
 
                     Rectangle { width: Theme.gap; height: width; radius: width / 2; color: Theme.online }
                 }
-                TileTag {
-                    objectName: "vipBonusBadge"
+                // Most tiles carry neither of these, so they are made only when wanted.
+                Loader {
                     anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
-                    text: Texts.Get("Lobby_Vip_Bonus", [tile.game.vipBonusValue])
-                    color: Theme.white
-                    visible: tile.game.vipBonusValue > 0
+                    active: tile.game.vipBonusValue > 0
 
-                    Art { name: "crown"; size: Theme.smallIcon }
+                    sourceComponent: TileTag {
+                        objectName: "vipBonusBadge"
+                        text: Texts.Get("Lobby_Vip_Bonus", [tile.game.vipBonusValue])
+                        color: Theme.white
+
+                        Art { name: "crown"; size: Theme.smallIcon }
+                    }
                 }
-                TileTag {
-                    objectName: "cashPrizeTag"
+                Loader {
                     anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
-                    text: Texts.Get("Lobby_Cash_Prize")
-                    visible: tile.game.hasCashPrize
+                    active: tile.game.hasCashPrize
 
-                    Glyph { name: "stars"; size: Theme.smallIcon; color: Theme.rewardText }
+                    sourceComponent: TileTag {
+                        objectName: "cashPrizeTag"
+                        text: Texts.Get("Lobby_Cash_Prize")
+
+                        Glyph { name: "stars"; size: Theme.smallIcon; color: Theme.rewardText }
+                    }
                 }
                 TapArea {
                     objectName: "tutorBtn"
@@ -125,23 +132,34 @@ Item {
                         }
                     }
                 }
-                SuccessButton {
-                    objectName: "playBtn"
-                    textKey: "Lobby_Play"
-                    glyph: "play_arrow"
-                    visible: tile.wide
-                    onClicked: tile.game.OnJoinButtonClick()
-                }
-                IconButton {
-                    objectName: "playBtn"
-                    textKey: "Lobby_Play"
-                    glyph: "play_arrow"
-                    color: Theme.success
-                    round: true
-                    visible: !tile.wide
-                    onClicked: tile.game.OnJoinButtonClick()
+                // Worded on a wide tile, a round icon on a narrow one.
+                Loader {
+                    sourceComponent: tile.wide ? widePlay : narrowPlay
                 }
             }
+        }
+    }
+
+    Component {
+        id: widePlay
+
+        SuccessButton {
+            objectName: "playBtn"
+            textKey: "Lobby_Play"
+            glyph: "play_arrow"
+            onClicked: tile.game.OnJoinButtonClick()
+        }
+    }
+    Component {
+        id: narrowPlay
+
+        IconButton {
+            objectName: "playBtn"
+            textKey: "Lobby_Play"
+            glyph: "play_arrow"
+            color: Theme.success
+            round: true
+            onClicked: tile.game.OnJoinButtonClick()
         }
     }
 }

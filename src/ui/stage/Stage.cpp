@@ -3,9 +3,11 @@
 #include "platform/Preferences.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QQmlProperty>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -28,6 +30,13 @@ QSize PhoneShape(const QScreen& screen)
 }
 
 } // namespace
+
+// Reading the system's fonts takes some milliseconds, which the engine's and the window's start can hide. The font
+// database is shared and locked, so the first text waits for it only if it is not read yet.
+Stage::FontReader::FontReader()
+{
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
 
 Stage::Stage()
     : m_localization(*platform::Preferences::Instance)
@@ -71,6 +80,24 @@ void Stage::Preload(const QStringList& names)
         if (url.isValid() && std::ranges::none_of(m_preloaded, [&](const auto& view) { return view->url() == url; }))
             m_preloaded.push_back(std::make_unique<QQmlComponent>(&m_engine, url, QQmlComponent::Asynchronous));
     }
+}
+
+// Fonts are kept for each thread, so this takes the main thread, but only one frame's share of it.
+void Stage::PrepareFonts()
+{
+    if (m_specimen)
+        return;
+    m_specimen = std::make_unique<QQmlComponent>(&m_engine, FindView("TypeSpecimenView"), QQmlComponent::Asynchronous);
+    const auto layOut = [this] {
+        if (m_specimen->isError())
+            qWarning("%s", qUtf8Printable(m_specimen->errorString()));
+        else
+            std::unique_ptr<QObject>(m_specimen->create());
+    };
+    if (m_specimen->isLoading())
+        connect(m_specimen.get(), &QQmlComponent::statusChanged, this, layOut, Qt::SingleShotConnection);
+    else
+        layOut();
 }
 
 std::unique_ptr<QQuickItem> Stage::CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)

@@ -48,6 +48,10 @@ public:
     // making. They stay compiled for as long as the stage lives.
     void Preload(const QStringList& names);
 
+    // Each size and weight of a font costs the first text that uses it a few milliseconds. This lays out a sample of
+    // every text style once, soon, so that a scene which is still some way off finds its fonts ready.
+    void PrepareFonts();
+
     // An item that fills its parent item, if it has one. The caller owns it. Throws when the file has errors.
     std::unique_ptr<QQuickItem> CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
     static void Fill(QQuickItem& item, QQuickItem* parent);
@@ -61,6 +65,11 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitCanvas();
 
+    // First, so that the system's fonts are read on another thread while the rest is made.
+    struct FontReader {
+        FontReader();
+    } m_fontReader;
+
     // Before the engine, whose views read them to the last.
     Appearance m_appearance{false};
     LocalizationManager m_localization;
@@ -68,6 +77,7 @@ private:
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
+    std::unique_ptr<QQmlComponent> m_specimen;
     std::unique_ptr<QQuickItem> m_canvas;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::Embedded)> m_layers{};
     bool m_multiTouch = true;
