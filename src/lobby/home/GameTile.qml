@@ -57,21 +57,26 @@ Item {
                 }
                 // Most tiles carry neither of these, so they are made only when wanted.
                 Loader {
+                    id: vipTag
+
                     anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
                     active: tile.game.vipBonusValue > 0
-
                     sourceComponent: TileTag {
                         objectName: "vipBonusBadge"
-                        text: Texts.Get("Lobby_Vip_Bonus", [tile.game.vipBonusValue])
                         color: Theme.white
 
                         Art { name: "crown"; size: Theme.smallIcon }
+                    }
+
+                    Binding {
+                        target: vipTag.item
+                        property: "text"
+                        value: Texts.Get("Lobby_Vip_Bonus", [tile.game.vipBonusValue])
                     }
                 }
                 Loader {
                     anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap * 0.75 }
                     active: tile.game.hasCashPrize
-
                     sourceComponent: TileTag {
                         objectName: "cashPrizeTag"
                         text: Texts.Get("Lobby_Cash_Prize")
@@ -134,7 +139,17 @@ Item {
                 }
                 // Worded on a wide tile, a round icon on a narrow one.
                 Loader {
+                    id: play
+
                     sourceComponent: tile.wide ? widePlay : narrowPlay
+
+                    Connections {
+                        target: play.item
+
+                        function onClicked() {
+                            tile.game.OnJoinButtonClick()
+                        }
+                    }
                 }
             }
         }
@@ -147,7 +162,6 @@ Item {
             objectName: "playBtn"
             textKey: "Lobby_Play"
             glyph: "play_arrow"
-            onClicked: tile.game.OnJoinButtonClick()
         }
     }
     Component {
@@ -159,7 +173,6 @@ Item {
             glyph: "play_arrow"
             color: Theme.success
             round: true
-            onClicked: tile.game.OnJoinButtonClick()
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Never shown. The stage makes it once while the next scene is still some way off, so that the fonts of every text
