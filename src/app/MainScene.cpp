@@ -33,9 +33,13 @@ void BuildMainScene(SceneObject& root)
 
 void PreloadMainScene()
 {
-    if (Stage::Instance) {
+    if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
                                   "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
+}
+
+void PrepareMainSceneFonts()
+{
+    if (Stage::Instance)
         Stage::Instance->PrepareFonts();
-    }
 }

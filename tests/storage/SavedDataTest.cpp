@@ -30,15 +30,17 @@ TEST_F(SavedData, TheCipherGivesTheTextsThatDevicesAlreadyHold)
 
 TEST_F(SavedData, TheKeyLastsAsLongAsTheIdentifierAndAtLeastForTheRun)
 {
-    Data::SaveData(7, "seven", true);
+    // Long enough that the same bytes read with another key cannot pass for a number too.
+    constexpr int Saved = 7'654'321;
+    Data::SaveData(Saved, "seven", true);
     const QByteArray guid = QByteArray::fromBase64(Preferences().GetString("__id__").toLatin1());
     ASSERT_EQ(guid.size(), 16);
     EXPECT_EQ(guid[7] >> 4, 4) << "the version lies in the high byte of a little-endian field";
 
     Restart();
-    EXPECT_EQ(Data::LoadData<int>("seven", true), 7);
+    EXPECT_EQ(Data::LoadData<int>("seven", true), Saved);
     Preferences().DeleteAll();
-    EXPECT_EQ(Data::LoadData<int>("seven", true), 7);
+    EXPECT_EQ(Data::LoadData<int>("seven", true), Saved);
 
     Restart();
     EXPECT_EQ(Data::LoadData<int>("seven", true), 0);

@@ -75,6 +75,8 @@ void Initialize::OnNetworkStatusUpdated(State state)
         break;
     case ConfigsReceived:
         PreloadMainScene();
+        // Once the logo has filled, the screen stands still.
+        CallAfter(this, FillDuration, [] { PrepareMainSceneFonts(); });
         StartRoutine(this, LingerAndGotoMainScene());
         break;
     default:

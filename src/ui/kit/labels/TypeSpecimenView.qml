@@ -6,19 +6,28 @@ import QtQuick
 Column {
     id: specimen
 
-    readonly property var sizes: [Theme.captionSize, Theme.bodySize, Theme.headingSize, Theme.titleSize,
-        Theme.displaySize]
+    // Each text style's size, plain and bold, and then the sizes that bold headings shrink through.
+    readonly property var fonts: {
+        const fonts = []
+        for (const size of [Theme.captionSize, Theme.bodySize, Theme.headingSize, Theme.titleSize, Theme.displaySize])
+            fonts.push({size: size, bold: false}, {size: size, bold: true})
+        for (let size = Theme.captionSize + 1; size < Theme.headingSize; ++size) {
+            if (size !== Theme.bodySize)
+                fonts.push({size: size, bold: true})
+        }
+        return fonts
+    }
 
     Repeater {
-        model: specimen.sizes.length * 2
+        model: specimen.fonts
 
         Label {
-            required property int index
+            required property var modelData
 
             text: "Aa Zz 0123456789 پیمورا ۰۱۲۳۴۵۶۷۸۹"
             lines: 1
-            font.pixelSize: specimen.sizes[index >> 1]
-            font.bold: index % 2 === 1
+            font.pixelSize: modelData.size
+            font.bold: modelData.bold
         }
     }
 
