@@ -35,7 +35,8 @@ void PreloadMainScene()
 {
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
-                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
+                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
+                                  "TypeSpecimenView"});
 }
 
 void PrepareMainSceneFonts()

@@ -30,7 +30,7 @@ TEST_F(SavedData, TheCipherGivesTheTextsThatDevicesAlreadyHold)
 
 TEST_F(SavedData, TheKeyLastsAsLongAsTheIdentifierAndAtLeastForTheRun)
 {
-    // Long enough that the same bytes read with another key cannot pass for a number too.
+    // Long enough that the same bytes read with another key are all but sure not to pass for a number.
     constexpr int Saved = 7'654'321;
     Data::SaveData(Saved, "seven", true);
     const QByteArray guid = QByteArray::fromBase64(Preferences().GetString("__id__").toLatin1());

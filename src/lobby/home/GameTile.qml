@@ -137,11 +137,12 @@ Item {
                         }
                     }
                 }
-                // Worded on a wide tile, a round icon on a narrow one.
+                // Worded and as wide as the column on a wide tile, a round icon on a narrow one.
                 Loader {
                     id: play
 
                     sourceComponent: tile.wide ? widePlay : narrowPlay
+                    Layout.fillWidth: tile.wide
 
                     Connections {
                         target: play.item

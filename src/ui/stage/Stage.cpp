@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QQmlProperty>
 #include <QScreen>
-#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -31,15 +30,11 @@ QSize PhoneShape(const QScreen& screen)
 
 } // namespace
 
-// Reading the system's fonts takes some milliseconds, which the engine's and the window's start can hide. The font
-// database is shared and locked, so the first text waits for it only if it is not read yet.
-Stage::FontReader::FontReader()
-{
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
-}
-
 Stage::Stage()
-    : m_localization(*platform::Preferences::Instance)
+    // Reading the system's fonts takes some milliseconds, which the engine's and the window's start can hide. The
+    // font database is shared and locked, so the first text waits for it only if it is not read yet.
+    : m_fontReading(std::async(std::launch::async, [] { QFontDatabase::families(); }))
+    , m_localization(*platform::Preferences::Instance)
     , m_views(IndexViews())
 {
     m_engine.addImportPath("qrc:/");
@@ -89,10 +84,9 @@ void Stage::PrepareFonts()
         return;
     m_specimen = std::make_unique<QQmlComponent>(&m_engine, FindView("TypeSpecimenView"), QQmlComponent::Asynchronous);
     const auto layOut = [this] {
-        if (m_specimen->isError())
+        const std::unique_ptr<QObject> specimen(m_specimen->isError() ? nullptr : m_specimen->create());
+        if (!specimen)
             qWarning("%s", qUtf8Printable(m_specimen->errorString()));
-        else
-            std::unique_ptr<QObject>(m_specimen->create());
     };
     if (m_specimen->isLoading())
         connect(m_specimen.get(), &QQmlComponent::statusChanged, this, layOut, Qt::SingleShotConnection);

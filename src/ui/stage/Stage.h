@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <array>
+#include <future>
 #include <memory>
 
 // The app's one window: a portrait canvas, scaled to fit, with the layers on which views are stacked.
@@ -65,10 +66,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitCanvas();
 
-    // First, so that the system's fonts are read on another thread while the rest is made.
-    struct FontReader {
-        FontReader();
-    } m_fontReader;
+    // First, so that the system's fonts are read on another thread while the rest is made, and last to go, so that
+    // the stage waits for that thread.
+    std::future<void> m_fontReading;
 
     // Before the engine, whose views read them to the last.
     Appearance m_appearance{false};

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // Never shown. The stage makes it once while the next scene is still some way off, so that the fonts of every text
-// style, in both scripts, are ready before that scene's first frame needs them.
+// style, in both scripts, and of the kit's glyphs are ready before that scene's first frame needs them.
 Column {
     id: specimen
 
@@ -32,7 +32,8 @@ Column {
     }
 
     Repeater {
-        model: [Theme.smallIcon, Theme.icon, Theme.largeIcon]
+        // The kit's icon sizes, and the size of a full button's glyph.
+        model: [Theme.smallIcon, Theme.icon, Theme.largeIcon, Theme.titleSize]
 
         Glyph {
             required property int modelData
