@@ -12,9 +12,16 @@ namespace {
 
 constexpr QSize WindowSize(540, 1110);
 
+// The browser's graphics thread says this on a machine without a graphics card. It is mostly said while the browser
+// starts, when the app hears nothing, but under load it can come later.
+bool IsAboutTheMachine(const QString& message)
+{
+    return message == "No suitable graphics backend found";
+}
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type != QtDebugMsg && type != QtInfoMsg && !IsAboutTheMachine(message))
         ADD_FAILURE() << "Qt warned: " << message.toStdString();
 }
 
