@@ -35,8 +35,7 @@ void PreloadMainScene()
 {
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
-                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
-                                  "TypeSpecimenView"});
+                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
 }
 
 void PrepareMainSceneFonts()

@@ -22,6 +22,9 @@ QHash<QString, QUrl> IndexViews()
     return views;
 }
 
+// Laid out once, never shown: see PrepareFonts.
+const QString SpecimenView = "TypeSpecimenView";
+
 QSize PhoneShape(const QScreen& screen)
 {
     constexpr QSize Phone(432, 888);
@@ -70,7 +73,8 @@ void Stage::SetLayersShown(Layer lowest, Layer highest, bool shown)
 
 void Stage::Preload(const QStringList& names)
 {
-    for (const QString& name : names) {
+    // The type specimen comes along, so that it is ready when the fonts are prepared.
+    for (const QString& name : names + QStringList{SpecimenView}) {
         const QUrl url = FindView(name);
         if (url.isValid() && std::ranges::none_of(m_preloaded, [&](const auto& view) { return view->url() == url; }))
             m_preloaded.push_back(std::make_unique<QQmlComponent>(&m_engine, url, QQmlComponent::Asynchronous));
@@ -82,7 +86,7 @@ void Stage::PrepareFonts()
 {
     if (m_specimen)
         return;
-    m_specimen = std::make_unique<QQmlComponent>(&m_engine, FindView("TypeSpecimenView"), QQmlComponent::Asynchronous);
+    m_specimen = std::make_unique<QQmlComponent>(&m_engine, FindView(SpecimenView), QQmlComponent::Asynchronous);
     const auto layOut = [this] {
         const std::unique_ptr<QObject> specimen(m_specimen->isError() ? nullptr : m_specimen->create());
         if (!specimen)

@@ -46,7 +46,8 @@ public:
     QUrl FindView(const QString& name) const { return m_views.value(name); }
 
     // Compiles the views of these names on the engine's loader thread, so that showing them later takes only their
-    // making. They stay compiled for as long as the stage lives.
+    // making. They stay compiled for as long as the stage lives. The sample that PrepareFonts lays out is compiled with
+    // them.
     void Preload(const QStringList& names);
 
     // Each size and weight of a font costs the first text that uses it a few milliseconds. This lays out a sample of
