@@ -74,6 +74,11 @@ public:
 
     void SetBackColor(const QColor& color);
 
+    // The windows of this chat, each made when it is first opened.
+    ChatGameRequestPanel* GameRequestPanel();
+    ChatOptionsPanel* OptionsPanel();
+    ChatStickersPanel* StickersPanel();
+
     ChatPanel* const currentChatPanel;
     bool isInGame = false;
     int friendOrGroupId = 0;
