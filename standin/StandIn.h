@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/hub/Groups.h"
 #include "messages/hub/Session.h"
 #include "standin/net/FramedServer.h"
 #include "standin/net/WebServer.h"
@@ -57,6 +58,8 @@ public:
     Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;
+    // What a player who enters a public group hears.
+    nimbo::EnteredPublicGroupRes publicGroupEntry{.ChatIsEnabled = true};
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;

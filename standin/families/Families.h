@@ -21,6 +21,7 @@ void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
+void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
@@ -30,6 +31,7 @@ void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
+void ServeStickers(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 
 // clang-format off
@@ -40,6 +42,7 @@ inline constexpr std::array Families{
     ServeFeedback,
     ServeGameEnd,
     ServeGiftCodes,
+    ServeGroups,
     ServeInvitations,
     ServeLeaderboards,
     ServeMatchmaking,
@@ -49,6 +52,7 @@ inline constexpr std::array Families{
     ServeQuiz,
     ServeResources,
     ServeSession,
+    ServeStickers,
     ServeTables,
 };
 // clang-format on
