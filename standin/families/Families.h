@@ -17,6 +17,7 @@ void ServePopup(StandIn& standIn);
 
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
+void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
@@ -38,6 +39,7 @@ void ServeTables(StandIn& standIn);
 inline constexpr std::array Families{
     ServeAdverts,
     ServeAssets,
+    ServeChat,
     ServeDiscovery,
     ServeFeedback,
     ServeGameEnd,
