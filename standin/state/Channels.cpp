@@ -59,6 +59,12 @@ void Channels::PutInvitation(int channelId, const ShortUserInfo& sender, const G
     Put(channelId, GameMessageInfo{{sender, DateTime::From(time), zone}, room});
 }
 
+void Channels::ClearHistory(int channelId)
+{
+    if (const auto channel = m_channels.find(channelId); channel != m_channels.end())
+        channel->second.history.clear();
+}
+
 std::vector<Channels::Entry> Channels::History(int channelId) const
 {
     const Channel* channel = Find(channelId);

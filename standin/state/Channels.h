@@ -30,6 +30,8 @@ public:
                        const QDateTime& time, chat::Zones zone = chat::Zones::Zone1);
 
     std::vector<Entry> History(int channelId) const;
+    // Forgets the channel's history; its members stay.
+    void ClearHistory(int channelId);
     // The cards of the connections that have joined, in the order in which they first joined.
     std::vector<nimbo::ShortUserInfo> Members(int channelId) const;
 
