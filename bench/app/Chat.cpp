@@ -120,8 +120,8 @@ bool ShowsTexts(int texts)
 void OpenChat()
 {
     const auto card = FriendCard(0);
-    ChatManager::instance->StartChatFromFriends(FirstFriendship, card->ID, card->Nickname, card->Avatar,
-                                                card->Nickname, card);
+    ChatManager::instance->StartChatFromFriends(FirstFriendship, card->ID, card->Nickname, card->Avatar, card->Nickname,
+                                                card);
 }
 
 void CloseChat()

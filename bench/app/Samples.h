@@ -32,13 +32,13 @@ constexpr auto LaterOpeningWall = "wall later open ";
 constexpr auto HasPage = "has page ";
 
 // The chat's, each the main thread's processor time in ms unless it says otherwise.
-constexpr auto ChatPanels = "chat panels";             // friends' panels made and joined in bulk
-constexpr auto ChatHistory = "chat history";           // a chat opened until it shows its many texts
-constexpr auto ChatFewHistory = "chat few history";    // the same with a few
-constexpr auto ChatScrollFrame = "chat scroll ";       // and the number of texts
-constexpr auto ChatMessageMemory = "chat memory";      // KiB resident for each further text held
-constexpr auto ChatPushes = "chat pushes";             // a burst of pushes into the open chat
-constexpr auto ChatReopenedMemory = "chat reopened";   // resident after the last closing, against the first
+constexpr auto ChatPanels = "chat panels";           // friends' panels made and joined in bulk
+constexpr auto ChatHistory = "chat history";         // a chat opened until it shows its many texts
+constexpr auto ChatFewHistory = "chat few history";  // the same with a few
+constexpr auto ChatScrollFrame = "chat scroll ";     // and the number of texts
+constexpr auto ChatMessageMemory = "chat memory";    // KiB resident for each further text held
+constexpr auto ChatPushes = "chat pushes";           // a burst of pushes into the open chat
+constexpr auto ChatReopenedMemory = "chat reopened"; // resident after the last closing, against the first
 
 // Not figures but wishes: which channel the stand-in should fill, and with how many texts or pushes.
 constexpr auto ChatChannel = "chat channel";

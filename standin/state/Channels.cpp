@@ -134,6 +134,13 @@ int Channels::Send(Client& client, int channelId, const Union<chat::NewMessageIn
     return id;
 }
 
+void Channels::Say(int channelId, const ShortUserInfo& sender, const Text& content, chat::Zones zone)
+{
+    const Entry said = TextMessageInfo{{sender, Now(), zone}, NewMessageId(), content};
+    Put(channelId, said);
+    Tell(channelId, chat::NewMessageRes{.ChannelID = channelId, .Info = said}, nullptr);
+}
+
 void Channels::Withdraw(int channelId, int roomId, int reason)
 {
     const auto it = m_channels.find(channelId);

@@ -44,6 +44,9 @@ public:
     // Gives the ID. Throws Refusal when the connection has not joined the channel or the message is empty.
     int Send(Client& client, int channelId, const Union<chat::NewMessageInfo>& message);
 
+    // A text that comes now from somebody without a connection of his own, such as a regular who sits at a table.
+    void Say(int channelId, const nimbo::ShortUserInfo& sender, const Text& content, chat::Zones zone);
+
     // Takes the invitations to the room out of the history, and tells every member when there were any.
     void Withdraw(int channelId, int roomId, int reason);
 
