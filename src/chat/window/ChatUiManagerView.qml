@@ -42,6 +42,7 @@ Item {
             visible: view.controller.topPanelShown
             spacing: Theme.gap
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.leftMargin: Theme.wideGap
             Layout.rightMargin: Theme.wideGap
             Layout.topMargin: Theme.tinyGap
@@ -133,6 +134,7 @@ Item {
         ColumnLayout {
             spacing: Theme.tinyGap
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.leftMargin: Theme.wideGap
             Layout.rightMargin: Theme.wideGap
 
