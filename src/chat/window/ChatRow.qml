@@ -9,6 +9,7 @@ Item {
     required property int index
     required property var model
     readonly property ChatMessageList list: ListView.view ? ListView.view.model : null
+    readonly property int kind: model.kind
     // A game's chat draws its bubbles in the game's colours, and smaller.
     property bool inGame: false
 
@@ -19,35 +20,53 @@ Item {
         id: loader
 
         width: parent.width
-        sourceComponent: row.model.kind === ChatMessageList.DateSeparator ? separator
-                       : row.model.kind === ChatMessageList.Invitation ? invitation : text
+        sourceComponent: row.kind === ChatMessageList.DateSeparator ? separator
+                       : row.kind === ChatMessageList.Invitation ? invitation : text
+    }
+    Binding {
+        target: loader.item
+        property: "text"
+        value: Texts.Digits(row.model.content)
+        when: row.kind === ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "entry"
+        value: row.model
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "index"
+        value: row.index
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "list"
+        value: row.list
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "inGame"
+        value: row.inGame
+        when: row.kind === ChatMessageList.Text
     }
 
     Component {
         id: separator
 
-        DateChip {
-            objectName: "dateHolder"
-            text: Texts.Digits(row.model.content)
-        }
+        DateChip { objectName: "dateHolder" }
     }
     Component {
         id: text
 
-        TextBubble {
-            entry: row.model
-            index: row.index
-            list: row.list
-            inGame: row.inGame
-        }
+        TextBubble {}
     }
     Component {
         id: invitation
 
-        InvitationBubble {
-            entry: row.model
-            index: row.index
-            list: row.list
-        }
+        InvitationBubble {}
     }
 }
