@@ -12,7 +12,8 @@
 // A chat of each kind in the running app, opened, with the ways into its game list and its stickers that the chat
 // window's buttons take.
 struct ChatWindowsFixture : GameTest {
-    static constexpr int QuizId = 1; // a native game, which has no page to load before it starts
+    static constexpr int QuizId = 1;  // a native game, which has no page to load before it starts
+    static constexpr int GroupId = 7; // or the friend's player id
 
     nimbo::GameConfigs::GameConfig& GameOf(int gameId)
     {
@@ -20,22 +21,26 @@ struct ChatWindowsFixture : GameTest {
         return std::ranges::find(games, gameId, [](const auto& game) { return game->ID; })->Edit();
     }
 
-    // Enters the main scene first.
+    // Enters the main scene first. A friend's chat opens as a page, the others as they would inside another view.
     ChatPanel* OpenChat(ChatType type, bool isGlobal = false)
     {
         if (!IsInMainScene())
             EnterMainScene();
         if (!ChatManager::instance)
             UI_Manager::Instance->Create<ChatManager>();
-        const int channelId = type == ChatType::FRIEND ? ChatManager::GetFriendsChannelId(1)
-                              : isGlobal               ? ChatManager::GetPublicGroupChannelId(1)
-                                                       : ChatManager::GetGroupChannelId(1);
-        ChatPanel* panel = ChatManager::instance
-                               ->InstantiateChatPanel(channelId, 7, "Sara", 1, type, type == ChatType::FRIEND,
-                                                      UI_Manager::Instance, isGlobal, "Sara", nullptr, false)
-                               .panel;
-        UI_Manager::Instance->RemoveAndAddWindow(panel->chatUiManager);
-        UI_Manager::Instance->OpenWindow(WindowType::ChatPanel);
+        const bool friendChat = type == ChatType::FRIEND;
+        const int channelId = friendChat ? ChatManager::GetFriendsChannelId(1)
+                              : isGlobal ? ChatManager::GetPublicGroupChannelId(1)
+                                         : ChatManager::GetGroupChannelId(1);
+        auto* panel = UI_Manager::Instance->Create<ChatPanel>(type);
+        panel->Initialize(channelId, GroupId, ChatManager::GetNormalChatColors(), "Sara", 1, 2,
+                          type == ChatType::GAMEPLAY, isGlobal, type, friendChat, "Sara", nullptr, false);
+        if (friendChat) {
+            UI_Manager::Instance->RemoveAndAddWindow(panel->chatUiManager);
+            UI_Manager::Instance->OpenWindow(WindowType::ChatPanel);
+        } else {
+            panel->chatUiManager->ShowWindow({});
+        }
         engine.Settle();
         return panel;
     }

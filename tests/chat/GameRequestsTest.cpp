@@ -114,18 +114,21 @@ TEST_F(GameRequests, AGroupPicksACapacityFromTheLargestDownAndEachGameKeepsItsOw
     EXPECT_EQ(requests[2].Capacity, 2);
     for (const auto& request : requests) {
         EXPECT_EQ(request.GameMode, GameMode::Friendly);
-        EXPECT_EQ(request.GroupID, 7);
+        EXPECT_EQ(request.GroupID, GroupId);
     }
 }
 
 TEST_F(GameRequests, APublicChatOffersEveryRoomTypeByItsNormalModeAndALockOnlyWarns)
 {
     Player().Resource.Edit().Coin = 1000;
+    auto extra = Game().RoomTypes.At(0);
+    extra.Edit().ID = 3;
+    Game().RoomTypes.Edit().push_back(extra);
     ChatPanel* chat = OpenChat(ChatType::GROUP, true);
     OpenGameRequests(chat);
     TapAndWait("selectGameButton[0]");
 
-    ASSERT_EQ(app.Count("cardButton"), 3);
+    ASSERT_EQ(app.Count("cardButton"), 3) << "one card for each room type, as many as there are cards";
     EXPECT_TRUE(app.Shows("cardButton[0]/noTicket"));
     EXPECT_EQ(app.TextOf("cardButton[1]/ticketText"), Texts::Number(100));
     EXPECT_EQ(app.TextOf("cardButton[2]/ticketText"), Texts::Number(500));

@@ -25,9 +25,11 @@ StickerPack Pack(int id, const QString& name, int price = 0)
 }
 
 struct Stickers : ChatWindowsFixture {
+    // In place of the stand-in's own.
     void Packs(std::initializer_list<StickerPack> packs)
     {
         auto& configured = standIn.configs.StickerPacks.Edit();
+        configured.clear();
         for (const StickerPack& pack : packs)
             configured.push_back(pack);
     }
