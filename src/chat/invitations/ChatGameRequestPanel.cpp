@@ -9,26 +9,24 @@
 #include "messages/hub/Session.h"
 #include "transport/session/NetworkManager.h"
 
+namespace {
+
+constexpr double SheetHeight = 770;
+
+} // namespace
+
 ChatGameRequestPanel::ChatGameRequestPanel(ChatUiManager* window)
-    : UI_WindowBase(WindowType::ChatGameRequest, Layer::Popups)
-    , chatUiManager(window)
+    : ChatSheetWindow(WindowType::ChatGameRequest, Layer::Popups, window, SheetHeight)
     , chatGameSettingsPanel(new ChatGameSettingsPanel(this))
 {
 }
 
 void ChatGameRequestPanel::ShowWindow(const WindowArgs& args)
 {
-    UI_WindowBase::ShowWindow(args);
     if (!m_gamesListed)
         SetGames(chatUiManager->currentChatPanel->isGlobal);
     ShowGamesList(true);
-    chatUiManager->PullUpChat(SheetHeight);
-}
-
-void ChatGameRequestPanel::OnBackClicked()
-{
-    UI_WindowBase::OnBackClicked();
-    chatUiManager->PullDownChat();
+    ChatSheetWindow::ShowWindow(args);
 }
 
 void ChatGameRequestPanel::ShowGamesList(bool show)

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "chat/invitations/ChatGameSettingsPanel.h"
-#include "shell/windows/UI_WindowBase.h"
+#include "chat/invitations/ChatSheetWindow.h"
 #include "ui/stage/ViewList.h"
-
-class ChatUiManager;
 
 // The games that the player may start from a chat, on a sheet that rises under the chat. A game's tile leads on to
 // its capacity, when it has several to choose from, and then to its modes. Each chat window has one, made when it is
 // first opened, which lists the games at that first opening and keeps them.
-class ChatGameRequestPanel : public UI_WindowBase {
+class ChatGameRequestPanel : public ChatSheetWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its chat window")
@@ -17,22 +15,15 @@ class ChatGameRequestPanel : public UI_WindowBase {
     // The list, or else the capacity choice.
     Q_PROPERTY(bool showsGames MEMBER m_showsGames NOTIFY stepChanged)
     Q_PROPERTY(ChatGameSettingsPanel* settings MEMBER chatGameSettingsPanel CONSTANT)
-    Q_PROPERTY(double sheetHeight READ GetSheetHeight CONSTANT)
 
 public:
-    // The chat rises by as much, and so stays in sight above the sheet.
-    static constexpr double SheetHeight = 770;
-    double GetSheetHeight() const { return SheetHeight; }
-
     explicit ChatGameRequestPanel(ChatUiManager* window);
 
     void ShowWindow(const WindowArgs& args) override;
-    void OnBackClicked() override;
 
     // The games list, or the capacity panel in its place.
     void ShowGamesList(bool show);
 
-    ChatUiManager* const chatUiManager;
     ChatGameSettingsPanel* const chatGameSettingsPanel;
 
 signals:

@@ -12,7 +12,6 @@ ChatSheet {
     readonly property ChatGameSettingsPanel settings: controller.settings
 
     window: controller
-    sheetHeight: controller.sheetHeight
     outsideName: "gameRequestsPanelButton"
 
     ColumnLayout {

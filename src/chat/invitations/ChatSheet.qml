@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.Shell
+import Pimora.Chat
 
 // The view of a chat's pop-up window that rises from the bottom edge, while the chat moves up to stay in sight above
 // it. A tap above it is back, as the back key is. Children form a column.
 Item {
     id: sheet
 
-    required property UI_WindowBase window
+    required property ChatSheetWindow window
     default property alias content: column.data
-    property real sheetHeight: Theme.gameChatHeight
+    property real sheetHeight: window.sheetHeight
     property string outsideName
     property alias spacing: column.spacing
     readonly property real risen: window.popup.dim / Theme.popupDim

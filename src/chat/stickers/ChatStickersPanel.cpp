@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr double SheetHeight = 660;
+
 // The word stays Persian in either language.
 const QString PurchaseWord = QStringLiteral("خرید");
 
@@ -35,9 +37,10 @@ const ClaimRefusal Refusals[] = {
 
 } // namespace
 
+// A game's chat has set itself up by the time that it first opens its stickers.
 ChatStickersPanel::ChatStickersPanel(ChatUiManager* window)
-    : UI_WindowBase(WindowType::ChatStickers, window->isInGame ? Layer::GameWindows : Layer::Popups)
-    , chatUiManager(window)
+    : ChatSheetWindow(WindowType::ChatStickers, window->isInGame ? Layer::GameWindows : Layer::Popups, window,
+                      SheetHeight)
     , m_purchaseText(PurchaseWord)
 {
 }
@@ -53,7 +56,6 @@ ChatPanel* ChatStickersPanel::PanelOf(const WindowArgs& args)
 
 void ChatStickersPanel::ShowWindow(const WindowArgs& args)
 {
-    UI_WindowBase::ShowWindow(args);
     chatPanel = PanelOf(args);
     if (!stickersCreated) {
         if (chatPanel) {
@@ -65,13 +67,7 @@ void ChatStickersPanel::ShowWindow(const WindowArgs& args)
     }
     if (ChatStickersListPanel* shown = Page())
         SetLockPanel(shown->stickerPack);
-    chatUiManager->PullUpChat(SheetHeight);
-}
-
-void ChatStickersPanel::OnBackClicked()
-{
-    UI_WindowBase::OnBackClicked();
-    chatUiManager->PullDownChat();
+    ChatSheetWindow::ShowWindow(args);
 }
 
 bool ChatStickersPanel::IsUsable(const nimbo::StickerPack& pack)

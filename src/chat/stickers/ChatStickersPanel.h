@@ -1,15 +1,14 @@
 #pragma once
 
+#include "chat/invitations/ChatSheetWindow.h"
 #include "chat/stickers/ChatStickersListPanel.h"
 #include "messages/hub/Configuration.h"
-#include "shell/windows/UI_WindowBase.h"
 #include "ui/stage/ViewList.h"
 
 #include <QPointer>
 
 class ChatPanel;
 class ChatStickerPackIcon;
-class ChatUiManager;
 
 namespace common::nimbo {
 struct ClaimStickerPackRes;
@@ -19,7 +18,7 @@ struct ClaimStickerPackRes;
 // may use first, and the picked pack's stickers in a grid, of which a tap sends one. A pack that costs coins and is not
 // owned shows a lock with its price over its page, and is bought from the hub there. Each chat window has one, made
 // when it is first opened, which makes its tabs then and each pack's page when its tab is first picked.
-class ChatStickersPanel : public UI_WindowBase {
+class ChatStickersPanel : public ChatSheetWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its chat window")
@@ -31,19 +30,13 @@ class ChatStickersPanel : public UI_WindowBase {
     Q_PROPERTY(bool canPurchase MEMBER m_canPurchase NOTIFY lockChanged)
     Q_PROPERTY(QString purchaseText MEMBER m_purchaseText NOTIFY lockChanged)
     Q_PROPERTY(bool inGame READ InGame CONSTANT)
-    Q_PROPERTY(double sheetHeight READ GetSheetHeight CONSTANT)
 
 public:
-    // The chat rises by as much, and so stays in sight above the sheet.
-    static constexpr double SheetHeight = 660;
-    double GetSheetHeight() const { return SheetHeight; }
-
     explicit ChatStickersPanel(ChatUiManager* window);
 
     // Takes the chat panel as its one argument. The tabs keep the panel of their first opening, which is this
     // window's own.
     void ShowWindow(const WindowArgs& args) override;
-    void OnBackClicked() override;
 
     void SetStickers(ChatPanel* panel);
     // The lock over a pack's page, for a pack that the player may not use yet.
@@ -58,7 +51,6 @@ public:
     void OnTabToggled(ChatStickerPackIcon* tab, bool isOn);
 
     bool InGame() const;
-    ChatUiManager* const chatUiManager;
 
 signals:
     void tabsChanged();
