@@ -74,6 +74,11 @@ public:
 
     void SetBackColor(const QColor& color);
 
+    // The groups tab has a header of its own above a group's chat.
+    void HideTopPanel();
+    // Whether the suggest-game button is there, shown and can be pressed now.
+    bool SuggestGameUsable() const;
+
     // The windows of this chat, each made when it is first opened.
     ChatGameRequestPanel* GameRequestPanel();
     ChatOptionsPanel* OptionsPanel();
