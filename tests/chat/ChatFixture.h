@@ -1,16 +1,66 @@
 #pragma once
 
 #include "appdriver/GameTest.h"
+#include "chat/Ports.h"
+#include "chat/connection/ChatConnection.h"
 #include "chat/manager/ChatManager.h"
 #include "chat/panel/ChatPanel.h"
+#include "messages/framework/SignIn.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
 #include "shell/reddots/RedDotManager.h"
+#include "standin/families/Families.h"
 
-// The app in its main scene, with the chat as the people screens drive it, and a game to start from a chat: they hand
-// it the player's friends and groups, open chats and register the dots of their rows.
+// The app in its main scene, with the chat as the people screens drive it: they hand it the player's friends and
+// groups, open chats and register the dots of their rows. The chat server signs the app in, answers joins with
+// empty channels and hands out message ids; a test makes it say more.
 struct ChatFixture : GameTest {
+    ChatFixture()
+    {
+        standin::ServeSignIn(chatServer);
+        chatServer.On<chat::JoinToChannelsReq>([](standin::Client&, const chat::JoinToChannelsReq& joins) {
+            chat::JoinToChannelsRes res{.Res = Records<chat::JoinToChannelRes>::Empty()};
+            for (const auto& join : joins.Req)
+                res.Res.Edit().push_back(chat::JoinToChannelRes{.ChannelID = join->ID});
+            return res;
+        });
+        chatServer.On<chat::JoinToChannelReq>([](standin::Client&, const chat::JoinToChannelReq& join) {
+            return chat::JoinToChannelRes{.History = List<Union<chat::MessageInfo>>::Empty(), .ChannelID = join.ID};
+        });
+        chatServer.On<chat::GetChannelHistoryReq>([](standin::Client&, const chat::GetChannelHistoryReq&) {
+            return chat::GetChannelHistoryRes{.History = List<Union<chat::MessageInfo>>::Empty()};
+        });
+        chatServer.On<chat::SendMessageReq>(
+            [this](standin::Client&, const chat::SendMessageReq&) { return chat::SendMessageRes{.ID = ++lastMessageId}; });
+        chatServer.On<nimbo::ChatPingReq>([](standin::Client&, const nimbo::ChatPingReq&) { return nimbo::ChatPingRes{}; });
+        chatServer.On<chat::RemoveGameMessageReq>([](standin::Client&, const chat::RemoveGameMessageReq&) {});
+        chatServer.On<chat::ReportMessageReq>([](standin::Client&, const chat::ReportMessageReq&) {});
+        chatServer.On<chat::JoinedGroupReq>([](standin::Client&, const chat::JoinedGroupReq&) {});
+        chatServer.On<chat::LeftGroupReq>([](standin::Client&, const chat::LeftGroupReq&) {});
+        standIn.configs.Chat.Edit().ServerAddress = chatServer.Address();
+        chatports::liveChatBar.Connect(&bar, &bar);
+    }
+
     static ChatManager& Chat() { return *ChatManager::instance; }
+    static bool SignedIn() { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }
+
+    // Until the chat server has signed the app in.
+    void EnterChat()
+    {
+        EnterMainScene();
+        if (!engine.AdvanceUntil(SignedIn, 10s))
+            throw std::runtime_error("The chat did not sign in");
+    }
+
+    // Cuts the chat's connection and waits until a new one has signed in.
+    void ReconnectChat()
+    {
+        const auto logins = chatServer.Received<Kestra::Common::LoginArgs>().size();
+        chatServer.DropConnections();
+        const auto back = [&] { return chatServer.Received<Kestra::Common::LoginArgs>().size() > logins && SignedIn(); };
+        if (!engine.AdvanceUntil(back, 10s))
+            throw std::runtime_error("The chat did not come back");
+    }
 
     static Record<nimbo::Friend> Friend(int friendshipId, int userId, const QString& nickname)
     {
@@ -52,5 +102,45 @@ struct ChatFixture : GameTest {
     // A moment in the chat server's time, some minutes after the test clock's start.
     QDateTime At(int minutes) const { return engine.clock.UtcNow().addSecs(60 * minutes); }
 
+    // A text as the chat server hands it out.
+    Union<chat::MessageInfo> TextFrom(int senderId, const QString& content, int minute = 0)
+    {
+        nimbo::ShortUserInfo sender;
+        sender.ID = senderId;
+        chat::TextMessageInfo text;
+        text.User = std::move(sender);
+        text.Time = DateTime::From(At(minute));
+        text.ID = ++lastMessageId;
+        text.Content = content;
+        return text;
+    }
+
+    // Which channels the joins since the last ForgetReceived asked for: one list for each request.
+    std::vector<std::vector<int>> BulkJoins() const
+    {
+        std::vector<std::vector<int>> joins;
+        for (const auto& request : chatServer.Received<chat::JoinToChannelsReq>()) {
+            auto& channels = joins.emplace_back();
+            for (const auto& join : request.Req)
+                channels.push_back(join->ID);
+        }
+        return joins;
+    }
+    std::vector<int> SingleJoins() const
+    {
+        std::vector<int> channels;
+        for (const auto& join : chatServer.Received<chat::JoinToChannelReq>())
+            channels.push_back(join.ID);
+        return channels;
+    }
+
+    // What the live-chat bar under the games was given.
+    struct Bar : QObject, chatports::LiveChatBar {
+        void SetChatMessage(const Record<chat::TextMessageInfo>& message) override { shown << message->Content; }
+        QStringList shown;
+    } bar;
+
+    standin::FramedServer chatServer;
+    int lastMessageId = 0;
     std::vector<std::unique_ptr<RedDotItem>> rowDots;
 };
