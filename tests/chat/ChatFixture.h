@@ -30,9 +30,11 @@ struct ChatFixture : GameTest {
         chatServer.On<chat::GetChannelHistoryReq>([](standin::Client&, const chat::GetChannelHistoryReq&) {
             return chat::GetChannelHistoryRes{.History = List<Union<chat::MessageInfo>>::Empty()};
         });
-        chatServer.On<chat::SendMessageReq>(
-            [this](standin::Client&, const chat::SendMessageReq&) { return chat::SendMessageRes{.ID = ++lastMessageId}; });
-        chatServer.On<nimbo::ChatPingReq>([](standin::Client&, const nimbo::ChatPingReq&) { return nimbo::ChatPingRes{}; });
+        chatServer.On<chat::SendMessageReq>([this](standin::Client&, const chat::SendMessageReq&) {
+            return chat::SendMessageRes{.ID = ++lastMessageId};
+        });
+        chatServer.On<nimbo::ChatPingReq>(
+            [](standin::Client&, const nimbo::ChatPingReq&) { return nimbo::ChatPingRes{}; });
         chatServer.On<chat::RemoveGameMessageReq>([](standin::Client&, const chat::RemoveGameMessageReq&) {});
         chatServer.On<chat::ReportMessageReq>([](standin::Client&, const chat::ReportMessageReq&) {});
         chatServer.On<chat::JoinedGroupReq>([](standin::Client&, const chat::JoinedGroupReq&) {});
@@ -57,7 +59,8 @@ struct ChatFixture : GameTest {
     {
         const auto logins = chatServer.Received<Kestra::Common::LoginArgs>().size();
         chatServer.DropConnections();
-        const auto back = [&] { return chatServer.Received<Kestra::Common::LoginArgs>().size() > logins && SignedIn(); };
+        const auto back
+            = [&] { return chatServer.Received<Kestra::Common::LoginArgs>().size() > logins && SignedIn(); };
         if (!engine.AdvanceUntil(back, 10s))
             throw std::runtime_error("The chat did not come back");
     }
