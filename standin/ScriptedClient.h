@@ -10,7 +10,7 @@ class StandIn;
 
 // A test's second player: a plain connection that says what the test tells it to. Whatever waits for a reply runs
 // Qt's event loop meanwhile, with the engine's clock standing still, and throws when none comes.
-class ScriptedClient final : public FramedSocket {
+class ScriptedClient : public FramedSocket {
 public:
     // Registers and logs in.
     explicit ScriptedClient(const FramedServer& server);

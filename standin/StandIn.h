@@ -1,9 +1,11 @@
 #pragma once
 
+#include "messages/hub/Groups.h"
 #include "messages/hub/Session.h"
 #include "standin/net/FramedServer.h"
 #include "standin/net/WebServer.h"
 #include "standin/state/Accounts.h"
+#include "standin/state/Channels.h"
 #include "standin/state/Rooms.h"
 #include "standin/state/Store.h"
 
@@ -15,7 +17,7 @@ struct Options {
     QString stateFolder; // with none, nothing is saved
     quint16 hubPort = 0; // 0 lets the system choose
     quint16 httpPort = 0;
-    std::optional<QSslConfiguration> hubTls; // with the hub's certificate and key
+    std::optional<QSslConfiguration> hubTls; // with the hub's certificate and key, which the chat server uses too
 };
 
 struct DiscoveryReply {
@@ -49,14 +51,18 @@ public:
     Store store;
     WebServer web;
     FramedServer hub;
+    FramedServer chat; // at the address that configs.Chat names
 
     nimbo::GameConfigs configs;
     Accounts accounts;
     Records<nimbo::ShortUserInfo> regulars; // made-up players without accounts, who fill seats, tables and boards
     Rooms rooms{*this};
+    Channels channels{*this};
     Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;
+    // What a player who enters a public group hears.
+    nimbo::EnteredPublicGroupRes publicGroupEntry{.ChatIsEnabled = true};
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;

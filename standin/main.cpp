@@ -77,7 +77,8 @@ try {
     const QCommandLineOption settings("write-settings", "Where to write the app's --settings file.", "FILE");
     const QCommandLineOption hubPort("hub-port", "The hub's port (default: any free one).", "PORT", "0");
     const QCommandLineOption httpPort("http-port", "The web server's port (default: any free one).", "PORT", "0");
-    const QCommandLineOption tls("tls", "Serve the hub over TLS, with the certificate and key in a PEM file.", "FILE");
+    const QCommandLineOption tls(
+        "tls", "Serve the hub and the chat over TLS, with the certificate and key in a PEM file.", "FILE");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -103,8 +104,8 @@ try {
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);
-    std::cout << "The stand-in is ready: hub " << qPrintable(standIn.hub.Address()) << ", web "
-              << qPrintable(standIn.web.Url()) << std::endl;
+    std::cout << "The stand-in is ready: hub " << qPrintable(standIn.hub.Address()) << ", chat "
+              << qPrintable(standIn.chat.Address()) << ", web " << qPrintable(standIn.web.Url()) << std::endl;
     return QCoreApplication::exec();
 } catch (const Failure& failure) {
     std::cerr << "pimora-standin: " << failure.what() << '\n';

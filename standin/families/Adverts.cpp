@@ -10,6 +10,12 @@ namespace standin {
 void ServeAdverts(StandIn& standIn)
 {
     standIn.hub.On<AdWatchedReq>([](Client&, const AdWatchedReq&) { return AdWatchedRes{}; });
+
+    // The unlock of a public chat, which the app holds until its next entry into the group.
+    standIn.hub.On<VideoAdWatchedReq>([&](Client& client, const VideoAdWatchedReq&) {
+        standIn.accounts.Of(client);
+        return VideoAdWatchedRes{.Result = true};
+    });
 }
 
 } // namespace standin

@@ -17,10 +17,12 @@ void ServePopup(StandIn& standIn);
 
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
+void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
+void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
@@ -30,16 +32,19 @@ void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
+void ServeStickers(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
     ServeAdverts,
     ServeAssets,
+    ServeChat,
     ServeDiscovery,
     ServeFeedback,
     ServeGameEnd,
     ServeGiftCodes,
+    ServeGroups,
     ServeInvitations,
     ServeLeaderboards,
     ServeMatchmaking,
@@ -49,6 +54,7 @@ inline constexpr std::array Families{
     ServeQuiz,
     ServeResources,
     ServeSession,
+    ServeStickers,
     ServeTables,
 };
 // clang-format on

@@ -1,4 +1,5 @@
 #include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Resources.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 
@@ -48,7 +49,11 @@ FindMatchRes FindMatch(StandIn& standIn, Client& client, const FindMatchReq& req
 // A room opened from a chat waits for the people there, and gets no bot.
 CreateRoomRes CreateChatRoom(StandIn& standIn, Client& client, const CreateRoomReq& request)
 {
-    const int accountId = standIn.accounts.Of(client).ID;
+    const Account& account = standIn.accounts.Of(client);
+    if (standIn.rooms.chatRoomsNeedVip && !account.Resource->IsVip())
+        return {.Error = AddToRoomError::VipAccountNeeded};
+
+    const int accountId = account.ID;
     const auto game = standIn.configs.FindGame(request.GameID);
     const GameMode mode = request.GameMode == GameMode::Normal ? GameMode::Normal : GameMode::Friendly;
 

@@ -18,9 +18,10 @@ void ServeSignIn(FramedServer& server)
         return reply;
     });
 
-    server.On<LoginArgs>([keys](Client&, const LoginArgs& login) {
+    server.On<LoginArgs>([keys](Client& client, const LoginArgs& login) {
         if (login.AuthKey.isEmpty() || keys->value(login.UserId) != login.AuthKey)
             throw Refusal("The key is not that user's");
+        client.signedIn = true;
         return LoginRes{};
     });
 }

@@ -18,7 +18,8 @@ public:
     // What is pushed while the reply is being made follows the reply.
     void Reply(qint32 requestId, const std::function<Union<Message>()>& makeReply);
 
-    int accountId = 0; // 0 until the client has said who it is
+    int accountId = 0;     // 0 until the client has said who it is
+    bool signedIn = false; // registered and logged in to the framework
 
 private:
     void OnFrame(qint32 id, const Union<Message>& message) override { m_receiver(*this, id, message); }

@@ -55,6 +55,7 @@ public:
     Event<Room*> Finished;
 
     bool sendsBots = true;
+    bool chatRoomsNeedVip = false;                               // a player without VIP cannot open a room from a chat
     std::map<int, nimbo::GetRoomCreationConfigRes> tableOptions; // by game ID
 
 private:

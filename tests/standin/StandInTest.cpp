@@ -2,7 +2,9 @@
 
 #include "driver/TestEngine.h"
 #include "messages/framework/SignIn.h"
+#include "messages/hub/Cosmetics.h"
 #include "messages/hub/Levels.h"
+#include "messages/hub/PicturePaths.h"
 #include "standin/ScriptedClient.h"
 #include "standin/state/Wallet.h"
 
@@ -200,6 +202,14 @@ TEST_F(StandInTest, ServesWhatItsConfigurationNamesAndNothingBesideTheAssets)
     ASSERT_FALSE(configs->Avatars.empty());
     for (const auto& avatar : configs->Avatars)
         EXPECT_EQ(Status(Start(base + '/' + configs->AssetManager->AvatarsFolder + '/' + avatar->FileName)), 200);
+    ASSERT_FALSE(configs->StickerPacks.empty());
+    for (const auto& pack : configs->StickerPacks) {
+        EXPECT_EQ(Status(Start(ContentUrl(*configs, StickerTabIconPath(*configs, *pack)))), 200)
+            << pack->NameEn.toStdString();
+        for (const auto& sticker : pack->Stickers)
+            EXPECT_EQ(Status(Start(ContentUrl(*configs, StickerPath(*configs, *pack, *sticker)))), 200)
+                << sticker->FileName.toStdString();
+    }
     EXPECT_EQ(Status(Start(configs->BazarPrivacyPolicyURL)), 200);
     EXPECT_EQ(Status(Start(standIn.version.UpdateURL)), 200);
     for (const char* path : {"/avatars", "/missing.svg", "/%2E%2E%2Fnewcomer.json"})
