@@ -9,39 +9,13 @@
 #include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
 #include "shell/reddots/RedDotManager.h"
-#include "standin/families/Families.h"
+#include "standin/ScriptedChatClient.h"
+#include "standin/StandIn.h"
 
 // The app in its main scene, with the chat as the people screens drive it: they hand it the player's friends and
-// groups, open chats and register the dots of their rows. The chat server signs the app in, answers joins with
-// empty channels and hands out message ids; a test makes it say more.
+// groups, open chats and register the dots of their rows. The stand-in plays the chat server.
 struct ChatFixture : GameTest {
-    ChatFixture()
-    {
-        standin::ServeSignIn(chatServer);
-        chatServer.On<chat::JoinToChannelsReq>([](standin::Client&, const chat::JoinToChannelsReq& joins) {
-            chat::JoinToChannelsRes res{.Res = Records<chat::JoinToChannelRes>::Empty()};
-            for (const auto& join : joins.Req)
-                res.Res.Edit().push_back(chat::JoinToChannelRes{.ChannelID = join->ID});
-            return res;
-        });
-        chatServer.On<chat::JoinToChannelReq>([](standin::Client&, const chat::JoinToChannelReq& join) {
-            return chat::JoinToChannelRes{.History = List<Union<chat::MessageInfo>>::Empty(), .ChannelID = join.ID};
-        });
-        chatServer.On<chat::GetChannelHistoryReq>([](standin::Client&, const chat::GetChannelHistoryReq&) {
-            return chat::GetChannelHistoryRes{.History = List<Union<chat::MessageInfo>>::Empty()};
-        });
-        chatServer.On<chat::SendMessageReq>([this](standin::Client&, const chat::SendMessageReq&) {
-            return chat::SendMessageRes{.ID = ++lastMessageId};
-        });
-        chatServer.On<nimbo::ChatPingReq>(
-            [](standin::Client&, const nimbo::ChatPingReq&) { return nimbo::ChatPingRes{}; });
-        chatServer.On<chat::RemoveGameMessageReq>([](standin::Client&, const chat::RemoveGameMessageReq&) {});
-        chatServer.On<chat::ReportMessageReq>([](standin::Client&, const chat::ReportMessageReq&) {});
-        chatServer.On<chat::JoinedGroupReq>([](standin::Client&, const chat::JoinedGroupReq&) {});
-        chatServer.On<chat::LeftGroupReq>([](standin::Client&, const chat::LeftGroupReq&) {});
-        standIn.configs.Chat.Edit().ServerAddress = chatServer.Address();
-        chatports::liveChatBar.Connect(&bar, &bar);
-    }
+    ChatFixture() { chatports::liveChatBar.Connect(&bar, &bar); }
 
     static ChatManager& Chat() { return *ChatManager::instance; }
     static bool SignedIn() { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }
@@ -105,7 +79,7 @@ struct ChatFixture : GameTest {
     // A moment in the chat server's time, some minutes after the test clock's start.
     QDateTime At(int minutes) const { return engine.clock.UtcNow().addSecs(60 * minutes); }
 
-    // A text as the chat server hands it out.
+    // A text as the chat server pushes it.
     Union<chat::MessageInfo> TextFrom(int senderId, const QString& content, int minute = 0)
     {
         nimbo::ShortUserInfo sender;
@@ -113,7 +87,7 @@ struct ChatFixture : GameTest {
         chat::TextMessageInfo text;
         text.User = std::move(sender);
         text.Time = DateTime::From(At(minute));
-        text.ID = ++lastMessageId;
+        text.ID = ++lastPushedId;
         text.Content = content;
         return text;
     }
@@ -143,7 +117,8 @@ struct ChatFixture : GameTest {
         QStringList shown;
     } bar;
 
-    standin::FramedServer chatServer;
-    int lastMessageId = 0;
+    standin::FramedServer& chatServer = standIn.chat;
+    int lastPushedId = 1'000'000; // above the ids that the chat server gives
+
     std::vector<std::unique_ptr<RedDotItem>> rowDots;
 };

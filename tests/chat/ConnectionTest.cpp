@@ -2,6 +2,7 @@
 #include "messages/framework/SignIn.h"
 #include "platform/Preferences.h"
 #include "shell/windows/BackManager.h"
+#include "standin/families/Families.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 

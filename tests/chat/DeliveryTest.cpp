@@ -120,7 +120,8 @@ TEST_F(Delivery, ATextWaitsForItsChannelToBeJoinedAndGoesOutOnce)
     EXPECT_THAT(Sent(), ElementsAre("are you there?"));
     const auto sent = chatServer.Received<chat::SendMessageReq>().at(0);
     EXPECT_EQ(std::tuple(sent.ChannelID, sent.MessageInfo->Zone), std::tuple(sara, chat::Zones::Zone1));
-    EXPECT_EQ(given, lastMessageId) << "the bubble on screen takes the server's id";
+    EXPECT_EQ(given, standIn.channels.History(sara).back().As<chat::TextMessageInfo>()->ID)
+        << "the bubble on screen takes the server's id";
     EXPECT_EQ(app.Audio().heard.count("send-message"), 1);
 }
 

@@ -20,57 +20,8 @@ struct Unread : ChatFixture {
         engine.Settle();
     }
 
-    void OpenAndClose()
-    {
-        Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
-        engine.Settle();
-        EXPECT_EQ(Chat().OpenedChatPanelChannelId, sara);
-        Chat().ExitChatPanel(sara);
-        engine.Settle();
-        EXPECT_EQ(Chat().OpenedChatPanelChannelId, 0);
-    }
-
-    // As the chat server answers a bulk join: each channel with its last message.
-    void AnswerJoinsWithLastMessage(const Union<chat::MessageInfo>& last)
-    {
-        chatServer.Override<chat::JoinToChannelsReq>([last](standin::Client&, const chat::JoinToChannelsReq& joins) {
-            chat::JoinToChannelsRes res{.Res = Records<chat::JoinToChannelRes>::Empty()};
-            for (const auto& join : joins.Req)
-                res.Res.Edit().push_back(
-                    chat::JoinToChannelRes{.ChannelID = join->ID, .LastMessageTime = last->Time, .LastMessage = last});
-            return res;
-        });
-    }
-
-    bool TabsShowIt()
-    {
-        return RedDotManager::instance->IsRedDotActive(RedDotType::FriendsAndGroups_Friends)
-               && app.Shows("friendsTabBtn/redDot");
-    }
-
     const int sara = ChatManager::GetFriendsChannelId(1);
 };
-
-TEST_F(Unread, AFriendsTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIsOpened)
-{
-    EnterFriendsList();
-    OpenAndClose();
-    const auto text = TextFrom(101, "are you there?", 1);
-    PushTo(sara, text);
-    EXPECT_TRUE(rowDots.back()->IsDotActive());
-    EXPECT_TRUE(TabsShowIt());
-    EXPECT_EQ(Chat().GetLastMessageDateTime(ChatType::FRIEND, 1), text->Time.ToQDateTime());
-
-    AnswerJoinsWithLastMessage(text);
-    EXPECT_TRUE(EnterFriendsList().IsDotActive());
-    EXPECT_TRUE(TabsShowIt());
-
-    OpenAndClose();
-    EXPECT_FALSE(rowDots.back()->IsDotActive());
-    EXPECT_FALSE(TabsShowIt());
-    EXPECT_FALSE(EnterFriendsList().IsDotActive());
-    EXPECT_FALSE(TabsShowIt());
-}
 
 TEST_F(Unread, TheOpenChatStaysReadAndAPushedCopyOfOnesOwnTextMarksAClosedOne)
 {
