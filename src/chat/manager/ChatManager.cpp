@@ -295,7 +295,7 @@ void ChatManager::StartChatFromGroups(int channelId, int groupId, const QString&
         createdChatPanels.emplace_back(channelId, panel);
     }
     // The groups tab has a header of its own.
-    panel->chatUiManager->HideTopPanel();
+    panel->chatUiManager->SetTopPanelShown(false);
     panel->chatUiManager->ShowWindow({});
 }
 

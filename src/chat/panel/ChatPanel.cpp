@@ -287,7 +287,8 @@ bool ChatPanel::StartsFriendlyMatchTutorial() const
         const int level = NetworkManager::ActiveUser->CurrentXpLevel->Level;
         return level >= NetworkManager::Configs->Configs->PublicGroupsInfo->MinimumLevelRequired;
     }
-    return chatUiManager->SuggestGameUsable();
+    // As the window's own view reads it.
+    return chatUiManager->property("suggestGameUsable").toBool();
 }
 
 void ChatPanel::OnShown()
@@ -439,6 +440,6 @@ Routine ChatPanel::DoSomethingAfterJoiningToChannelIE(std::function<void()> acti
 ChatGameModeSelectionPanel* ChatPanel::ChatGameModeSelection()
 {
     if (!m_modeSelection)
-        m_modeSelection = Create<ChatGameModeSelectionPanel>();
+        m_modeSelection = Create<ChatGameModeSelectionPanel>(this);
     return m_modeSelection;
 }

@@ -73,11 +73,8 @@ public:
     void RefreshChatIsNotAvailable();
 
     void SetBackColor(const QColor& color);
-
-    // The groups tab has a header of its own above a group's chat.
-    void HideTopPanel();
-    // Whether the suggest-game button is there, shown and can be pressed now.
-    bool SuggestGameUsable() const;
+    // The groups tab shows a group's name and picture itself.
+    void SetTopPanelShown(bool shown);
 
     // The windows of this chat, each made when it is first opened.
     ChatGameRequestPanel* GameRequestPanel();
