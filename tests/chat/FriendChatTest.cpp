@@ -1,6 +1,7 @@
 #include "ChatFixture.h"
 #include "appdriver/ProbeWindow.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
 
 using testing::ElementsAre;
 
@@ -69,6 +70,40 @@ TEST_F(FriendChat, JoinsWithTheFriendsListLoadsItsHistoryWhenOpenedAndCarriesTex
     const auto* last = panel.LastMessage.As<chat::TextMessageInfo>();
     ASSERT_TRUE(last);
     EXPECT_EQ(std::tuple(last->Content, last->User->ID), std::tuple("hey", 101));
+}
+
+TEST_F(FriendChat, WhatThePlayerTypesShowsAtOnceAndReachesTheFriendOnce)
+{
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+    Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
+    engine.Settle();
+    EXPECT_EQ(app.Property("chatInputField", "placeholderText").toString(), Texts::Get("Chat_Placeholder"));
+
+    app.Type("chatInputField", "hi😀");
+    EXPECT_EQ(app.Property("chatInputField", "text").toString(), "hi☒");
+    app.PressKey(Qt::Key_Return);
+    EXPECT_TRUE(app.ShowsText("hi☒"));
+    EXPECT_EQ(app.Property("chatInputField", "text").toString(), "");
+    engine.Settle();
+    EXPECT_EQ(chatServer.Received<chat::SendMessageReq>().size(), 1);
+    EXPECT_EQ(app.Audio().heard.count("send-message"), 1);
+    EXPECT_THAT(sara.Texts(Channel), ElementsAre("hi☒"));
+}
+
+TEST_F(FriendChat, AJoinAndAHistoryInTheSameFrameShowEachTextOnce)
+{
+    standIn.channels.PutText(Channel, friendsCard, "yesterday's words", At(-24 * 60));
+    standIn.channels.PutText(Channel, friendsCard, "today's words", At(-1));
+    chatServer.ForgetReceived();
+    Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", friendsCard);
+    engine.Settle();
+    engine.Advance(0.1s);
+
+    EXPECT_EQ(chatServer.Received<chat::JoinToChannelReq>().size(), 1);
+    EXPECT_EQ(chatServer.Received<chat::GetChannelHistoryReq>().size(), 1);
+    EXPECT_EQ(app.Texts().count("yesterday's words"), 1);
+    EXPECT_EQ(app.Texts().count("today's words"), 1);
 }
 
 TEST_F(FriendChat, AnUnreadTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIsOpened)
