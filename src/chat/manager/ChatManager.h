@@ -14,9 +14,13 @@
 
 #include <memory>
 
-class ChatConnection;
 class ChatPanel;
 class ChatUiManager;
+
+namespace Tellmark::Quillon::Chat {
+class ChatConnection;
+}
+using Tellmark::Quillon::Chat::ChatConnection;
 
 namespace common::nimbo {
 struct Friend;
@@ -117,7 +121,7 @@ public:
     // Last seen: LastSeen.cpp
     void AddNewMessageToChannelsLastMessageList(int channelId, const QDateTime& messageTime);
     void SetLastSeenMessageToChannelsLastMessageList(int channelId, const QDateTime& messageTime);
-    void SaveLastSeenMessages() const;
+    void SaveLastSeenMessages();
     void ShowOrHideRedDot(int channelId, ChatType chatType);
     void ShowOrHideRedDot(int channelId, ChatType chatType, bool show);
     void DeleteLastSeenMessagesData();
@@ -169,7 +173,11 @@ private:
     void OnJoinToChannels(const Record<chat::JoinToChannelsRes>& res);
     void OnSendMessageSucceeded(const Record<chat::SendMessageRes>& res);
     void SendBulkJoin(Records<chat::JoinToChannelReq> requests);
+    // The game's chat panel, when a game is open and has one.
+    ChatPanel* InGameChatPanel() const;
     void LoadLastSeenMessages();
+    // Many changes can come in one frame, and each save writes the whole table: they go out together at its end.
+    void SaveLastSeenMessagesSoon();
     Routine DoSomethingAfterConnectedIE(std::function<void()> action);
     Routine OpenChatOfFriendsIE(int channelId);
     Routine PingServerIE();
@@ -183,5 +191,7 @@ private:
     SceneObject* chatPanelsParent = nullptr;
     QHash<int, LastSeenMessageHelper> channelsLastMessageList;
     QList<RemovedGameMessageHelper> removedGameMessages;
+    JobHandle m_lastSeenSave;
+    bool m_lastSeenUnsaved = false;
     Publication<ChatManager> m_publication{instance, this};
 };

@@ -7,6 +7,7 @@
 class ChatGameModeSelectionPanel;
 
 namespace common::nimbo {
+enum class GameMode : std::int32_t;
 struct CreateRoomRes;
 struct EnteredPublicGroupRes;
 } // namespace common::nimbo
@@ -40,6 +41,8 @@ public:
     void OnGetChatHistory(const Record<chat::GetChannelHistoryRes>& res);
     void OnGetChatHistoryForLiveChat(const Record<chat::GetChannelHistoryRes>& res);
     void CreateChatItems(const List<Union<chat::MessageInfo>>& history);
+    // Asks for the channel's history once the chat server has signed in, unless the window closes first.
+    void SendGetChatHistory();
 
     // Public groups
     void SendEnteredOrExitedChannel(bool opened);
@@ -107,6 +110,10 @@ private:
     void Instance_OnChatDisconnected();
     void Instance_OnChatConnectionResumed();
     Routine DoSomethingAfterJoiningToChannelIE(std::function<void()> action);
+    Routine SendGetChatHistoryIE();
+    bool IsOpened() const;
+    bool StartsFriendlyMatchTutorial() const;
+    void SendCreateRoom(nimbo::GameMode gameMode, int groupId, int gameId, int roomTypeId, int capacity);
 
     bool m_chatAvailable = false;
     ChatGameModeSelectionPanel* m_modeSelection = nullptr;
