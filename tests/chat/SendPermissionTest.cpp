@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "messages/hub/Groups.h"
 #include "ui/text/Texts.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct Case {
     const char* name;
     ChatType type;
     bool isGlobal;
-    std::function<void(nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&)> arrange;
+    std::function<void(nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&)> arrange;
     Expected expected;
 };
 
@@ -30,7 +31,7 @@ QString Ban(int count, const QString& unit)
 
 auto Banned(int seconds)
 {
-    return [seconds](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&) {
+    return [seconds](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&) {
         user.CanSendMessage = false;
         user.ChatBanDuration = seconds;
     };
@@ -38,7 +39,7 @@ auto Banned(int seconds)
 
 auto Guest()
 {
-    return [](nimbo::LongerUserInfo& user, nimbo::GameConfigs& configs, ChatPanel&) {
+    return [](nimbo::LongerUserInfo& user, nimbo::GameConfigs& configs, ChatPanel&, standin::StandIn&) {
         user.IsVerified = false;
         configs.Chat.Edit().EnableForGuest = false;
     };
@@ -46,10 +47,8 @@ auto Guest()
 
 auto Answered(bool chatIsEnabled, bool adWatchButton)
 {
-    return [=](nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel& panel) {
-        panel.CanSendTextMessageInPublicReceived = true;
-        panel.CanSendTextMessageInPublic = chatIsEnabled;
-        panel.ShowPublicGroupWatchAdBox = adWatchButton;
+    return [=](nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&, standin::StandIn& standIn) {
+        standIn.publicGroupEntry = {.ChatIsEnabled = chatIsEnabled, .AdWatchButton = adWatchButton};
     };
 }
 
@@ -57,7 +56,7 @@ using SendPermission = ChatWindowTest;
 
 TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
 {
-    const auto none = [](nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&) {};
+    const auto none = [](nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&) {};
     const QString registerText = Texts::Get("Chat_NeedRegister");
     const std::vector<Case> cases{
         {"guest among friends",
@@ -73,7 +72,7 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         {"below the public level",
          ChatType::GROUP,
          true,
-         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs& configs, ChatPanel&) {
+         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs& configs, ChatPanel&, standin::StandIn&) {
              user.CurrentXpLevel.Edit().Level = 2;
              configs.PublicGroupsInfo.Edit().MinimumLevelRequired = 5;
          },
@@ -112,12 +111,14 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         {"reported",
          ChatType::FRIEND,
          false,
-         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&) { user.IsReported = true; },
+         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&) { user.IsReported = true; },
          {SendChatStatus::UserReported, true, false, false, Texts::Get("Chat_Banned")}},
         {"public before the hub's answer",
          ChatType::GROUP,
          true,
-         none,
+         [](nimbo::LongerUserInfo&, nimbo::GameConfigs&, ChatPanel&, standin::StandIn& standIn) {
+             standIn.hub.Hold<nimbo::EnteredPublicGroupReq>();
+         },
          {SendChatStatus::WaitForEnteredPublicGroupResAndCanSendGame, false, false, false,
           Texts::Get("Chat_Placeholder")}},
         {"public and allowed",
@@ -148,7 +149,8 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         NetworkManager::ActiveUser.Edit().IsVerified = true;
         NetworkManager::ActiveUser.Edit().CurrentXpLevel.Edit().Level = 10;
         ChatPanel* panel = MakePanel(test.type, test.isGlobal);
-        test.arrange(NetworkManager::ActiveUser.Edit(), NetworkManager::Configs.Edit().Configs.Edit(), *panel);
+        test.arrange(NetworkManager::ActiveUser.Edit(), NetworkManager::Configs.Edit().Configs.Edit(), *panel,
+                     standIn);
         ChatUiManager& window = Open(panel);
         window.RefreshChatIsNotAvailable();
         engine.Settle();
@@ -171,6 +173,8 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         }
         panel->Destroy();
         engine.Settle();
+        hub.Restore<nimbo::EnteredPublicGroupReq>();
+        standIn.publicGroupEntry = {.ChatIsEnabled = true};
     }
 }
 

@@ -11,16 +11,14 @@ struct WatchAd : ChatWindowTest {
     {
         if (!withAdverts)
             standIn.configs.Ad.Edit().Services.Edit().clear();
+        standIn.publicGroupEntry = {.ChatIsEnabled = false, .AdWatchButton = true};
         EnterMainScene();
     }
 
     ChatUiManager& OpenRefusedPublicChat()
     {
         NetworkManager::ActiveUser.Edit().CurrentXpLevel.Edit().Level = 10;
-        ChatPanel* panel = MakePanel(ChatType::GROUP, true, PublicChannel);
-        panel->CanSendTextMessageInPublicReceived = true;
-        panel->ShowPublicGroupWatchAdBox = true;
-        ChatUiManager& window = Open(panel);
+        ChatUiManager& window = Open(MakePanel(ChatType::GROUP, true, PublicChannel));
         window.RefreshChatIsNotAvailable();
         engine.Settle();
         return window;
