@@ -8,6 +8,7 @@
 #include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatUiManager.h"
 #include "messages/hub/Friends.h"
+#include "messages/hub/Players.h"
 #include "ui/stage/Stage.h"
 
 #include <QQuickItem>
@@ -172,14 +173,14 @@ Routine Pushes()
 
     int received = 0;
     std::optional<Milliseconds> usedBefore;
-    const QObject counting;
+    QObject counting;
     ChatConnection::Instance->OnNewMessageDataReady.Subscribe(&counting, [&](const chat::NewMessageRes&) {
         if (!usedBefore)
             usedBefore = ReadClock(CLOCK_THREAD_CPUTIME_ID);
         ++received;
     });
-    Report(sample::ChatPushesWanted, ChatPushes);
-    while (received < ChatPushes)
+    Report(sample::ChatPushesWanted, PushesIntoChat);
+    while (received < PushesIntoChat)
         co_await NextFrame();
     co_await NextFrame();
     Report(sample::ChatPushes, (ReadClock(CLOCK_THREAD_CPUTIME_ID) - *usedBefore).count());

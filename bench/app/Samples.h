@@ -53,7 +53,7 @@ constexpr int FewTables = 20;
 constexpr int ManyTables = 1000;
 constexpr int FewChatTexts = 20;
 constexpr int ManyChatTexts = 10'000;
-constexpr int ChatPushes = 100;
+constexpr int PushesIntoChat = 100;
 
 inline Milliseconds ReadClock(clockid_t clock = CLOCK_MONOTONIC)
 {

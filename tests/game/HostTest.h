@@ -6,9 +6,9 @@
 #include "shell/windows/BackManager.h"
 #include "ui/stage/Stage.h"
 
-// Stands in for the chat, and keeps what the game's screen asks of it.
+// Stands in for the chat, and keeps what the game's screen asks of it. It takes the port over from the app's chat once
+// the main scene is there.
 struct ProbeChat : QObject, lobby::GameChat {
-    ProbeChat() { lobby::gameChat.Connect(this); }
 
     ViewObject* CreatePanel(SceneObject&, const lobby::GameChatSetup& setup) override
     {
@@ -59,6 +59,8 @@ struct HostTest : GameTest {
         m_lobbyMusic = app.Audio().Gain("music");
         ASSERT_GT(m_lobbyMusic, 0);
     }
+
+    void OnMainScene() override { lobby::gameChat.Connect(&chat); }
 
     ProbeChat chat;
 

@@ -479,7 +479,8 @@ void ChatManager::Instance_OnBannedDataReady(const chat::Banned&)
 
 Routine ChatManager::PingServerIE()
 {
-    for (;;) {
+    // A later configuration without pings ends the loop, which would otherwise wake every frame for ever.
+    while (PingInterval() > 0) {
         co_await Wait(Seconds(PingInterval()));
         LogChatInfo(">>>> CHAT PingReq");
         m_connection->SendPing({});
