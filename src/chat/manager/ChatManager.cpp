@@ -479,7 +479,8 @@ void ChatManager::Instance_OnBannedDataReady(const chat::Banned&)
 
 Routine ChatManager::PingServerIE()
 {
-    for (;;) {
+    // A configuration that comes later may turn pings off, and a wait of nothing would ping in every frame.
+    while (PingInterval() > 0) {
         co_await Wait(Seconds(PingInterval()));
         LogChatInfo(">>>> CHAT PingReq");
         m_connection->SendPing({});
