@@ -23,7 +23,6 @@ void AppTest::EnterMainScene()
     StartApp();
     if (!engine.AdvanceUntil([this] { return IsInMainScene(); }))
         throw std::runtime_error("The app did not reach the main scene");
-    OnMainScene();
 }
 
 void AppTest::Reconnect()

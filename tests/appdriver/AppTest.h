@@ -22,8 +22,6 @@ struct AppTest : testing::Test {
 
     // The same, and on through the loading scene. Throws when the main scene does not open.
     void EnterMainScene();
-    // Runs each time EnterMainScene has reached the main scene, which has just connected the app's own ports.
-    virtual void OnMainScene() {}
 
     // Cuts the hub's connections and waits until the session is whole again. Throws when it does not come back.
     void Reconnect();

@@ -171,6 +171,14 @@ TEST_F(ChatConnections, PingsGoOutAtTheConfiguredIntervalWhetherOrNotTheChatIsUp
 
     standIn.configs.PingInterval = 30;
     EnterChat();
+    standIn.configs.PingInterval = 0;
+    Reconnect();
+    chatServer.ForgetReceived();
+    engine.Advance(61s);
+    EXPECT_LE(chatServer.Received<nimbo::ChatPingReq>().size(), 1U) << "a later configuration turned them off";
+
+    standIn.configs.PingInterval = 30;
+    EnterChat();
     chatServer.ForgetReceived();
     chatServer.RefuseConnections();
     chatServer.DropConnections();

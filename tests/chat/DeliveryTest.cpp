@@ -149,4 +149,23 @@ TEST_F(Delivery, AReportIsThankedForWhateverTheAnswer)
     EXPECT_EQ(std::tuple(reports[0].ID, reports[0].Zone), std::tuple(77, chat::Zones::Zone2));
 }
 
+TEST_F(Delivery, JoiningAndLeavingAGroupTellTheChatServerWhoWithNothingMoreOfThePlayer)
+{
+    const int team = ChatManager::GetGroupChannelId(3);
+    Chat().SendJoinedGroup(7, team, "push-token");
+    Chat().SendLeftGroup(7, team);
+    engine.Settle();
+
+    const auto joined = chatServer.Received<chat::JoinedGroupReq>();
+    const auto left = chatServer.Received<chat::LeftGroupReq>();
+    ASSERT_EQ(joined.size(), 1);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(std::tuple(joined[0].ChannelID, joined[0].UserInfo->ID, joined[0].UserInfo->FirebaseToken),
+              std::tuple(team, 7, "push-token"));
+    EXPECT_TRUE(joined[0].UserInfo->Nickname.isNull());
+    EXPECT_EQ(std::tuple(left[0].ChannelID, left[0].UserInfo->ID), std::tuple(team, 7));
+    EXPECT_TRUE(left[0].UserInfo->FirebaseToken.isNull());
+    EXPECT_FALSE(engine.Logged("push-token")) << "a push token stays out of the log";
+}
+
 } // namespace

@@ -6,9 +6,16 @@
 #include "shell/windows/BackManager.h"
 #include "ui/stage/Stage.h"
 
-// Stands in for the chat, and keeps what the game's screen asks of it. It takes the port over from the app's chat once
-// the main scene is there.
+// Stands in for the chat, and keeps what the game's screen asks of it.
 struct ProbeChat : QObject, lobby::GameChat {
+    // The main scene connects the app's own chat as it is built. The probe takes the port back before a game opens.
+    explicit ProbeChat(TestEngine& engine)
+    {
+        engine.AddPump(this, [this] {
+            lobby::gameChat.Connect(this);
+            return false;
+        });
+    }
 
     ViewObject* CreatePanel(SceneObject&, const lobby::GameChatSetup& setup) override
     {
@@ -60,9 +67,7 @@ struct HostTest : GameTest {
         ASSERT_GT(m_lobbyMusic, 0);
     }
 
-    void OnMainScene() override { lobby::gameChat.Connect(&chat); }
-
-    ProbeChat chat;
+    ProbeChat chat{engine};
 
 private:
     double m_lobbyMusic = 0;

@@ -188,7 +188,7 @@ Record<chat::JoinToChannelReq> ChatManager::CreateChatPanelForFriend(const nimbo
     const nimbo::ShortUserInfo& user = *friendship.UserInfo;
     auto [panel, request] = InstantiateChatPanel(channelId, user.ID, user.Nickname, user.Avatar, ChatType::FRIEND, true,
                                                  chatPanelsParent, false, user.Nickname, friendship.UserInfo, false);
-    createdChatPanels.emplace_back(channelId, panel);
+    EnterInTable(channelId, panel);
     return request;
 }
 
@@ -230,7 +230,7 @@ void ChatManager::CreateChatPanelsForGroups(const Records<nimbo::LongGroupInfo>&
             continue;
         auto [panel, request] = InstantiateChatPanel(channelId, group->ID, group->Name, group->Icon, ChatType::GROUP,
                                                      false, chatPanelsParent, isGlobal, group->Name, nullptr, false);
-        createdChatPanels.emplace_back(channelId, panel);
+        EnterInTable(channelId, panel);
         requests.Edit().push_back(std::move(request));
     }
     if (!requests.empty())
@@ -254,6 +254,22 @@ void ChatManager::SendBulkJoin(Records<chat::JoinToChannelReq> requests)
     });
 }
 
+void ChatManager::EnterInTable(int channelId, ChatPanel* panel)
+{
+    std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
+    createdChatPanels.emplace_back(channelId, panel);
+}
+
+ChatPanel* ChatManager::TakeOrJoin(int channelId, const std::function<MadePanel()>& make)
+{
+    if (ChatPanel* panel = GetPanel(channelId))
+        return panel;
+    auto [panel, request] = make();
+    panel->JoinToChannel(request);
+    EnterInTable(channelId, panel);
+    return panel;
+}
+
 void ChatManager::StartChatFromFriends(int friendShipId, int friendId, const QString& chatTitle, int chatAvatar,
                                        const QString& friendName, const Record<nimbo::ShortUserInfo>& friendUserInfo)
 {
@@ -264,15 +280,10 @@ void ChatManager::StartChatFromFriends(int friendShipId, int friendId, const QSt
     }
     UI_Manager::Instance->OpenFriendsTab();
 
-    ChatPanel* panel = GetPanel(channelId);
-    if (!panel) {
-        auto made = InstantiateChatPanel(channelId, friendId, chatTitle, chatAvatar, ChatType::FRIEND, true,
-                                         chatPanelsParent, false, friendName, friendUserInfo, false);
-        panel = made.panel;
-        panel->JoinToChannel(made.request);
-        std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
-        createdChatPanels.emplace_back(channelId, panel);
-    }
+    ChatPanel* panel = TakeOrJoin(channelId, [&] {
+        return InstantiateChatPanel(channelId, friendId, chatTitle, chatAvatar, ChatType::FRIEND, true,
+                                    chatPanelsParent, false, friendName, friendUserInfo, false);
+    });
     UI_Manager::Instance->RemoveAndAddWindow(panel->chatUiManager);
     UI_Manager::Instance->OpenWindow(WindowType::ChatPanel);
 }
@@ -285,15 +296,10 @@ void ChatManager::StartChatFromGroups(int channelId, int groupId, const QString&
         return;
     }
 
-    ChatPanel* panel = GetPanel(channelId);
-    if (!panel) {
-        auto made = InstantiateChatPanel(channelId, groupId, chatTitle, chatAvatar, ChatType::GROUP, false,
-                                         chatPanelParent, isGlobal, groupName, nullptr, false);
-        panel = made.panel;
-        panel->JoinToChannel(made.request);
-        std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
-        createdChatPanels.emplace_back(channelId, panel);
-    }
+    ChatPanel* panel = TakeOrJoin(channelId, [&] {
+        return InstantiateChatPanel(channelId, groupId, chatTitle, chatAvatar, ChatType::GROUP, false, chatPanelParent,
+                                    isGlobal, groupName, nullptr, false);
+    });
     // The groups tab has a header of its own.
     panel->chatUiManager->SetTopPanelShown(false);
     panel->chatUiManager->ShowWindow({});
@@ -479,7 +485,7 @@ void ChatManager::Instance_OnBannedDataReady(const chat::Banned&)
 
 Routine ChatManager::PingServerIE()
 {
-    // A later configuration without pings ends the loop, which would otherwise wake every frame for ever.
+    // A configuration that comes later may turn pings off, and a wait of nothing would ping in every frame.
     while (PingInterval() > 0) {
         co_await Wait(Seconds(PingInterval()));
         LogChatInfo(">>>> CHAT PingReq");

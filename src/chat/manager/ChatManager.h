@@ -173,6 +173,9 @@ private:
     void OnJoinToChannels(const Record<chat::JoinToChannelsRes>& res);
     void OnSendMessageSucceeded(const Record<chat::SendMessageRes>& res);
     void SendBulkJoin(Records<chat::JoinToChannelReq> requests);
+    void EnterInTable(int channelId, ChatPanel* panel);
+    // The table's panel of the channel, or one that `make` makes, joined at once and entered in the table.
+    ChatPanel* TakeOrJoin(int channelId, const std::function<MadePanel()>& make);
     // The game's chat panel, when a game is open and has one.
     ChatPanel* InGameChatPanel() const;
     void LoadLastSeenMessages();
