@@ -111,7 +111,9 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         {"reported",
          ChatType::FRIEND,
          false,
-         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&) { user.IsReported = true; },
+         [](nimbo::LongerUserInfo& user, nimbo::GameConfigs&, ChatPanel&, standin::StandIn&) {
+             user.IsReported = true;
+         },
          {SendChatStatus::UserReported, true, false, false, Texts::Get("Chat_Banned")}},
         {"public before the hub's answer",
          ChatType::GROUP,
@@ -149,8 +151,7 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         NetworkManager::ActiveUser.Edit().IsVerified = true;
         NetworkManager::ActiveUser.Edit().CurrentXpLevel.Edit().Level = 10;
         ChatPanel* panel = MakePanel(test.type, test.isGlobal);
-        test.arrange(NetworkManager::ActiveUser.Edit(), NetworkManager::Configs.Edit().Configs.Edit(), *panel,
-                     standIn);
+        test.arrange(NetworkManager::ActiveUser.Edit(), NetworkManager::Configs.Edit().Configs.Edit(), *panel, standIn);
         ChatUiManager& window = Open(panel);
         window.RefreshChatIsNotAvailable();
         engine.Settle();
