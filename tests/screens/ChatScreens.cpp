@@ -122,11 +122,8 @@ TEST_F(ChatScreens, AGroupsChatWithItsMembersInColour)
 TEST_F(ChatScreens, APublicChatThatWantsVipOrAnAdvert)
 {
     NetworkManager::ActiveUser.Edit().CurrentXpLevel.Edit().Level = 10;
-    ChatPanel* panel = Panel(ChatType::GROUP, true, 513997584);
-    panel->CanSendTextMessageInPublicReceived = true;
-    panel->PublicGroupChatNeedsVip = true;
-    panel->ShowPublicGroupWatchAdBox = true;
-    ChatUiManager& window = Open(panel);
+    standIn.publicGroupEntry = {.ChatIsEnabled = false, .VipButton = true, .AdWatchButton = true};
+    ChatUiManager& window = Open(Panel(ChatType::GROUP, true, 513997584));
     Show(window, {Text(Member(51, "Ali", 5), "سلام به همه", Ago(5))}, "chat-public-locked");
 }
 

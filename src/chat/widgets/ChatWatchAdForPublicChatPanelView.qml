@@ -24,7 +24,7 @@ Card {
         Label {
             objectName: "descriptionText"
             text: view.controller.descriptionText
-            color: Theme.ink
+            color: Theme.text
         }
     }
     RewardButton {
