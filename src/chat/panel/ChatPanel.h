@@ -17,8 +17,8 @@ struct EnteredPublicGroupRes;
 // channel's messages, loads the history while its window shows, tells the hub when the player enters and leaves a
 // public group, and starts games from the chat.
 //
-// The panel itself stays active for as long as it lives; its window, `chatUiManager`, is what shows and hides. What
-// the Parts call the panel being shown or hidden is that window opening or closing, which calls OnShown and OnHidden.
+// The panel itself stays active for as long as it lives; its window, `chatUiManager`, is what shows and hides. The
+// panel is shown or hidden when that window opens or closes, which calls OnShown and OnHidden.
 class ChatPanel : public SceneObject {
     Q_OBJECT
 
