@@ -101,6 +101,8 @@ try {
     });
 
     standin::ServePopup(standIn);
+    // So that the chat beside a game has something to show to somebody who plays alone.
+    standIn.rooms.botsGreet = true;
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -92,10 +92,47 @@ private:
             m_started = value;
         else if (name == sample::TablesWanted)
             m_standIn.rooms.Restock({.open = static_cast<int>(value)});
+        else if (name == sample::ChatChannel)
+            m_chatChannel = static_cast<int>(value);
+        else if (name == sample::ChatHistoryWanted)
+            FillChat(static_cast<int>(value));
+        else if (name == sample::ChatPushesWanted)
+            PushChat(static_cast<int>(value));
         else
             figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
 
+    // A friend's history of so many texts, a minute apart, the newest now.
+    void FillChat(int texts)
+    {
+        m_standIn.channels.ClearHistory(m_chatChannel);
+        nimbo::ShortUserInfo sender;
+        sender.ID = ChatSender;
+        sender.Nickname = "Bench";
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int text = 0; text < texts; ++text)
+            m_standIn.channels.PutText(m_chatChannel, sender, QString("Text %1 of the history").arg(text + 1),
+                                       now.addSecs(60LL * (text - texts)));
+    }
+
+    void PushChat(int pushes)
+    {
+        nimbo::ShortUserInfo sender;
+        sender.ID = ChatSender;
+        sender.Nickname = "Bench";
+        for (int push = 0; push < pushes; ++push) {
+            chat::TextMessageInfo text;
+            text.ID = 1'000'000 + push;
+            text.User = sender;
+            text.Time = DateTime::From(QDateTime::currentDateTimeUtc());
+            text.Content = QString("Pushed %1").arg(push + 1);
+            m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = text});
+        }
+    }
+
+    static constexpr int ChatSender = 80'000;
+
+    int m_chatChannel = 0;
     QTemporaryDir m_folder;
     standin::StandIn m_standIn;
     standin::Rooms::Stock m_usualTables = m_standIn.rooms.WantedStock();

@@ -57,6 +57,7 @@ void PrintMeasures(const Figures& app, const Figures& bare)
     QStringList pageless = windows;
     pageless.removeIf([&](const QString& name) { return app.Has(HasPage + name); });
     const auto scrollFrame = [&](int tables) { return app.Median(ScrollFrame + QString::number(tables)); };
+    const auto chatScrollFrame = [&](int texts) { return app.Median(ChatScrollFrame + QString::number(texts)); };
 
     const Measure measures[] = {
         {"Start to first frame", app.Median(FirstFrame), bare.Median(FirstFrame), "ms", 1.5},
@@ -70,6 +71,13 @@ void PrintMeasures(const Figures& app, const Figures& bare)
         SlowestOpening(app, LaterOpening, "  without a web page", pageless, 1),
         {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
         {"Processor use while hidden, against one core", app.Median(HiddenUse), 100, "%", 0.01},
+        {"Chat: 200 friends' panels made and joined", app.Median(ChatPanels), FrameAt60Hz, "ms", 1},
+        {"  a history of 10,000 texts opened and shown", app.Median(ChatHistory), FrameAt60Hz, "ms", 3},
+        {"  frame time scrolling it, against 20 texts", chatScrollFrame(ManyChatTexts), chatScrollFrame(FewChatTexts),
+         "ms", 1.2},
+        {"  memory for each text held", app.Median(ChatMessageMemory), 2, "KiB", 1},
+        {"  100 pushes into the open chat", app.Median(ChatPushes), FrameAt60Hz, "ms", 1},
+        {"  memory after 20 openings, against the first", app.Median(ChatReopenedMemory), 1, "", 1.05},
     };
 
     std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");

@@ -31,6 +31,7 @@ Routine VisitLobby()
         co_await StayHidden();
         co_await OpenWindows();
         co_await ScrollTables();
+        co_await TourChat();
         co_await OpenWindowsWithPages();
     }
     Finish();

@@ -31,12 +31,29 @@ constexpr auto FirstOpeningWall = "wall first open "; // the same span by the wa
 constexpr auto LaterOpeningWall = "wall later open ";
 constexpr auto HasPage = "has page ";
 
+// The chat's, each the main thread's processor time in ms unless it says otherwise.
+constexpr auto ChatPanels = "chat panels";           // friends' panels made and joined in bulk
+constexpr auto ChatHistory = "chat history";         // a chat opened until it shows its many texts
+constexpr auto ChatFewHistory = "chat few history";  // the same with a few
+constexpr auto ChatScrollFrame = "chat scroll ";     // and the number of texts
+constexpr auto ChatMessageMemory = "chat memory";    // KiB resident for each further text held
+constexpr auto ChatPushes = "chat pushes";           // a burst of pushes into the open chat
+constexpr auto ChatReopenedMemory = "chat reopened"; // resident after the last closing, against the first
+
+// Not figures but wishes: which channel the stand-in should fill, and with how many texts or pushes.
+constexpr auto ChatChannel = "chat channel";
+constexpr auto ChatHistoryWanted = "chat history wanted";
+constexpr auto ChatPushesWanted = "chat pushes wanted";
+
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";
 } // namespace sample
 
 constexpr int FewTables = 20;
 constexpr int ManyTables = 1000;
+constexpr int FewChatTexts = 20;
+constexpr int ManyChatTexts = 10'000;
+constexpr int PushesIntoChat = 100;
 
 inline Milliseconds ReadClock(clockid_t clock = CLOCK_MONOTONIC)
 {

@@ -8,6 +8,7 @@ namespace bench {
 
 Routine StayHidden();
 Routine ScrollTables();
+Routine TourChat();
 
 // Every window that the main scene has. Those that start the browser are kept for last.
 Routine OpenWindows();

@@ -4,6 +4,7 @@
 #include "app/cdntest/BuildProbes.h"
 #include "app/cdntest/TestCdnImages.h"
 #include "app/loading/Initialize.h"
+#include "chat/connection/ChatConnection.h"
 #include "games/zelkor/ZelkorLogic.h"
 #include "lobby/native/NativeGamesHolder.h"
 #include "lobby/webpanel/SampleWebView.h"
@@ -20,6 +21,8 @@
 #include "transport/storage/ErrorCatcher.h"
 
 namespace {
+
+constexpr std::uint16_t DefaultChatPort = 2020;
 
 void BuildLoadingScene(SceneObject& root)
 {
@@ -64,6 +67,14 @@ Application::Application()
     m_scenes.Persistent().Create<LocalNotificationManager>();
     m_scenes.Persistent().Create<NativeGamesHolder>()->nativeGames
         = {{ZelkorLogic::GameId, {TemplateOf<ZelkorLogic>(0), TemplateOf<ZelkorLogic>(1)}}};
+
+    // Until a configuration names the chat server, and for the instance that is made after it does.
+    ChatConnection::SERVER_ADDRESS = platform::Settings::Instance->GetString("ChatServerAddress");
+    ChatConnection::SERVER_PORT = DefaultChatPort;
+    SessionEvents::ChatAddressReceived.Subscribe(this, [](const ServerAddress& address) {
+        ChatConnection::SERVER_ADDRESS = address.host;
+        ChatConnection::SERVER_PORT = address.port;
+    });
 
     SessionEvents::PlayerIdentified.Subscribe(this, [](const QString& segment, int playerId) {
         GameAnalyticsManager::SetDimention1(segment);

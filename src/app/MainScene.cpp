@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "chat/manager/ChatManager.h"
 #include "lobby/createroom/UI_CreateRoom.h"
 #include "lobby/createroom/UI_CreateRoomConfigs.h"
 #include "lobby/game/UI_InGamePanel.h"
@@ -29,6 +30,10 @@ void BuildMainScene(SceneObject& root)
     root.Create<MatchmakingManager>();
     ui->Create<GameController>();
     shell::gameScreen.Connect(ui->inGamePanelsParent->Create<UI_InGamePanel>());
+
+    auto* chat = root.Create<ChatManager>();
+    lobby::gameChat.Connect(chat);
+    shell::friendChats.Connect(chat);
 }
 
 void PreloadMainScene()

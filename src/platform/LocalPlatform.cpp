@@ -37,6 +37,7 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<SampleAdNetwork>(m_services.adNetwork);
     DefaultTo<MailboxPushMessaging>(m_services.pushMessaging);
     DefaultTo<LocalWebBrowser>(m_services.webBrowser, m_dataFolder.Subfolder("browser"));
+    DefaultTo<LocalSoftKeyboard>(m_services.softKeyboard);
 }
 
 } // namespace platform

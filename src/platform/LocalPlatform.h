@@ -11,6 +11,7 @@
 #include "platform/adverts/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/keyboard/SoftKeyboard.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
@@ -33,6 +34,7 @@ struct Services {
     std::unique_ptr<AdNetwork> adNetwork;
     std::unique_ptr<PushMessaging> pushMessaging;
     std::unique_ptr<WebBrowser> webBrowser;
+    std::unique_ptr<SoftKeyboard> softKeyboard;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.

@@ -59,6 +59,12 @@ void Channels::PutInvitation(int channelId, const ShortUserInfo& sender, const G
     Put(channelId, GameMessageInfo{{sender, DateTime::From(time), zone}, room});
 }
 
+void Channels::ClearHistory(int channelId)
+{
+    if (const auto channel = m_channels.find(channelId); channel != m_channels.end())
+        channel->second.history.clear();
+}
+
 std::vector<Channels::Entry> Channels::History(int channelId) const
 {
     const Channel* channel = Find(channelId);
@@ -126,6 +132,13 @@ int Channels::Send(Client& client, int channelId, const Union<chat::NewMessageIn
     Put(channelId, sent);
     Tell(channelId, chat::NewMessageRes{.ChannelID = channelId, .Info = sent}, &client);
     return id;
+}
+
+void Channels::Say(int channelId, const ShortUserInfo& sender, const Text& content, chat::Zones zone)
+{
+    const Entry said = TextMessageInfo{{sender, Now(), zone}, NewMessageId(), content};
+    Put(channelId, said);
+    Tell(channelId, chat::NewMessageRes{.ChannelID = channelId, .Info = said}, nullptr);
 }
 
 void Channels::Withdraw(int channelId, int roomId, int reason)

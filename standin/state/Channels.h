@@ -30,6 +30,8 @@ public:
                        const QDateTime& time, chat::Zones zone = chat::Zones::Zone1);
 
     std::vector<Entry> History(int channelId) const;
+    // Forgets the channel's history; its members stay.
+    void ClearHistory(int channelId);
     // The cards of the connections that have joined, in the order in which they first joined.
     std::vector<nimbo::ShortUserInfo> Members(int channelId) const;
 
@@ -41,6 +43,9 @@ public:
     // Stores what the connection sends under its card, with the time of now and a new ID, and tells the other members.
     // Gives the ID. Throws Refusal when the connection has not joined the channel or the message is empty.
     int Send(Client& client, int channelId, const Union<chat::NewMessageInfo>& message);
+
+    // A text that comes now from somebody without a connection of his own, such as a regular who sits at a table.
+    void Say(int channelId, const nimbo::ShortUserInfo& sender, const Text& content, chat::Zones zone);
 
     // Takes the invitations to the room out of the history, and tells every member when there were any.
     void Withdraw(int channelId, int roomId, int reason);

@@ -6,6 +6,8 @@
 #include "standin/StandIn.h"
 #include "standin/state/Wallet.h"
 
+#include <zlib.h>
+
 using namespace nimbo;
 
 namespace standin {
@@ -14,6 +16,8 @@ namespace {
 // The app leaves without a word when its countdown ends, so a room gives up just before that.
 constexpr auto FailureLead = 1s;
 constexpr auto LongestGame = 1h;
+// Once the game shows, which is 3 s after its match.
+constexpr Seconds GreetingDelay = 4s;
 
 // The app remembers the rooms that it has been in, so a restart must not use their numbers again.
 struct RoomNumbers {
@@ -208,6 +212,21 @@ void Rooms::Start(Room& room)
     room.phase = Room::Phase::Playing;
     Later(room, LongestGame, [this](Room& abandoned) { Finish(abandoned, {}); });
     Tell(room, start);
+    if (botsGreet && start.HasBot)
+        Later(room, GreetingDelay, [this](Room& playing) { Greet(playing); });
+}
+
+void Rooms::Greet(const Room& room)
+{
+    const auto bot = std::ranges::find_if(room.seats, &Seat::IsBot);
+    const auto game = m_standIn.configs.FindGame(room.terms.GameID);
+    if (bot == room.seats.end() || !game)
+        return;
+    // The game's channel is named as the app names it, from the room and the game's English name.
+    const QByteArray name = (QString::number(room.Id()) + game->NameEn).toUtf8();
+    const auto channel = static_cast<std::int32_t>(
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(name.constData()), uInt(name.size())));
+    m_standIn.channels.Say(channel, bot->player, QString::fromUtf8("سلام! بازی خوبی داشته باشیم"), chat::Zones::Zone3);
 }
 
 void Rooms::LeaveLast(int accountId)

@@ -55,7 +55,8 @@ public:
     Event<Room*> Finished;
 
     bool sendsBots = true;
-    bool chatRoomsNeedVip = false;                               // a player without VIP cannot open a room from a chat
+    bool botsGreet = false;        // a regular who fills a seat says hello in the game's chat
+    bool chatRoomsNeedVip = false; // a player without VIP cannot open a room from a chat
     std::map<int, nimbo::GetRoomCreationConfigRes> tableOptions; // by game ID
 
 private:
@@ -63,6 +64,7 @@ private:
     void Start(Room& room);
     void LeaveLast(int accountId);
     void Tell(const Room& room, const Union<Message>& message);
+    void Greet(const Room& room);
     void Later(const Room& room, Seconds delay, std::function<void(Room&)> action);
 
     StandIn& m_standIn;

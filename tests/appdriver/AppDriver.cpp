@@ -34,6 +34,7 @@ void AppDriver::Start()
     fakes.notifications = std::make_unique<FakeNotificationScheduler>();
     fakes.otherApps = std::make_unique<FakeOtherApps>();
     fakes.adNetwork = std::make_unique<FakeAdNetwork>();
+    fakes.softKeyboard = std::make_unique<FakeSoftKeyboard>();
     if (!usesRealBrowser)
         fakes.webBrowser = std::make_unique<FakeWebBrowser>();
     if (usesPushMailbox)

@@ -10,6 +10,7 @@
 #include "platform/adverts/SampleAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/keyboard/SoftKeyboard.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
@@ -221,4 +222,25 @@ private:
     {
         calls.push_back({request, std::move(onDone), std::move(onProgress)});
     }
+};
+
+// No keyboard until the test gives it heights. Each view comes only once it has been asked for so many times.
+class FakeSoftKeyboard final : public platform::SoftKeyboard {
+public:
+    int screenHeight = 2400;
+    std::optional<int> visibleDisplayHeight;
+    std::optional<int> inputStripHeight;
+    int askingsBeforeView = 0;
+    bool throws = false;
+
+    mutable int askings = 0;
+
+    int ScreenHeight() const override { return screenHeight; }
+    std::optional<int> VisibleDisplayHeight() const override
+    {
+        if (throws)
+            throw platform::Failure("no display frame");
+        return ++askings > askingsBeforeView ? visibleDisplayHeight : std::nullopt;
+    }
+    std::optional<int> InputStripHeight() const override { return inputStripHeight; }
 };

@@ -8,7 +8,14 @@
 
 // Stands in for the chat, and keeps what the game's screen asks of it.
 struct ProbeChat : QObject, lobby::GameChat {
-    ProbeChat() { lobby::gameChat.Connect(this); }
+    // The main scene connects the app's own chat as it is built. The probe takes the port back before a game opens.
+    explicit ProbeChat(TestEngine& engine)
+    {
+        engine.AddPump(this, [this] {
+            lobby::gameChat.Connect(this);
+            return false;
+        });
+    }
 
     ViewObject* CreatePanel(SceneObject&, const lobby::GameChatSetup& setup) override
     {
@@ -60,7 +67,7 @@ struct HostTest : GameTest {
         ASSERT_GT(m_lobbyMusic, 0);
     }
 
-    ProbeChat chat;
+    ProbeChat chat{engine};
 
 private:
     double m_lobbyMusic = 0;

@@ -4,6 +4,7 @@
 #include "messages/hub/PicturePaths.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/Shop.h"
+#include "standin/ScriptedChatClient.h"
 #include "standin/ScriptedClient.h"
 #include "standin/StandIn.h"
 
@@ -11,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 using namespace nimbo;
 using namespace standin;
@@ -90,6 +92,36 @@ TEST_F(RoomsTest, ABotFillsInAndAWinIsPaidOnceWithTheVipBonus)
     const auto top = sara.Ask<GetLeaderboardTopUsersRes>(GetLeaderboardTopUsersReq{.GameID = Noughts});
     EXPECT_EQ(top->LeaderboardPlayersInfos.At(0)->MyScore, 10);
     EXPECT_EQ(top->LeaderboardPlayersInfos.At(1)->MyScore, -1);
+}
+
+// A room's game channel, as the app names it: the CRC-32 of the room followed by the game's English name.
+int GameChannel(const StandIn& standIn, int roomId)
+{
+    const QByteArray name = (QString::number(roomId) + standIn.configs.FindGame(Noughts)->NameEn).toUtf8();
+    return static_cast<std::int32_t>(
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(name.constData()), uInt(name.size())));
+}
+
+TEST_F(RoomsTest, ABotThatFillsASeatGreetsInTheGamesChatOnceTheGameShowsWhenAsked)
+{
+    ScriptedChatClient chat{standIn};
+    rooms.botsGreet = true;
+    const int roomId = FindMatch(sara, Free)->RoomID;
+    const int channel = GameChannel(standIn, roomId);
+    ASSERT_TRUE(chat.Join(channel, sara.User(), chat::Zones::Zone3));
+
+    engine.Advance(5s);
+    ASSERT_TRUE(sara.Pushes<FindMatchUpdate>().at(0).HasBot);
+    EXPECT_TRUE(chat.Texts(channel).isEmpty());
+    engine.Advance(4s);
+    ASSERT_EQ(chat.Texts(channel).size(), 1);
+    EXPECT_EQ(chat.Received(channel).at(0)->User->ID, sara.Pushes<FindMatchUpdate>().at(0).FirstBotID);
+    EXPECT_EQ(chat.Received(channel).at(0)->Zone, chat::Zones::Zone3);
+
+    rooms.botsGreet = false;
+    const int quietRoom = FindMatch(omid, Free)->RoomID;
+    engine.Advance(10s);
+    EXPECT_TRUE(standIn.channels.History(GameChannel(standIn, quietRoom)).empty());
 }
 
 TEST_F(RoomsTest, ALossCostsTheFeeAndADrawGivesItBack)

@@ -25,6 +25,11 @@ bool ResourceManager::HasStickerPack(int packId) const
     return std::ranges::count(Holdings().OwnedStickerPacks, packId) > 0;
 }
 
+void ResourceManager::AddStickerPack(int packId)
+{
+    EditHoldings().OwnedStickerPacks.Edit().push_back(packId);
+}
+
 bool ResourceManager::HasCosmetic(int gameId, int cosmeticTypeID, int cosmeticId) const
 {
     return std::ranges::any_of(Holdings().OwnedCosmetics, IsCosmetic(gameId, cosmeticTypeID, cosmeticId));

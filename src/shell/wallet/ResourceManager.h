@@ -62,6 +62,8 @@ public:
     int GetVipDaysTotal() const;
 
     bool HasStickerPack(int packId) const;
+    // A pack that the hub has sold.
+    void AddStickerPack(int packId);
     bool HasCosmetic(int gameId, int cosmeticTypeID, int cosmeticId) const;
     bool HasCosmetic(int gameId, int cosmeticTypeID, int cosmeticId, bool& isSelected) const;
     void ClaimCosmetic(int gameId, int typeID, int cosmeticId);

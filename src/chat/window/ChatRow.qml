@@ -1,0 +1,72 @@
+import QtQuick
+import Pimora.Ui
+import Pimora.Chat
+
+// One row of a chat's message list: a day's name, a text or a game.
+Item {
+    id: row
+
+    required property int index
+    required property var model
+    readonly property ChatMessageList list: ListView.view ? ListView.view.model : null
+    readonly property int kind: model.kind
+    // A game's chat draws its bubbles in the game's colours, and smaller.
+    property bool inGame: false
+
+    width: ListView.view ? ListView.view.width : 0
+    implicitHeight: loader.height + Theme.tinyGap
+
+    Loader {
+        id: loader
+
+        width: parent.width
+        sourceComponent: row.kind === ChatMessageList.DateSeparator ? separator
+                       : row.kind === ChatMessageList.Invitation ? invitation : text
+    }
+    Binding {
+        target: loader.item
+        property: "text"
+        value: Texts.Digits(row.model.content)
+        when: row.kind === ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "entry"
+        value: row.model
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "index"
+        value: row.index
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "list"
+        value: row.list
+        when: row.kind !== ChatMessageList.DateSeparator
+    }
+    Binding {
+        target: loader.item
+        property: "inGame"
+        value: row.inGame
+        when: row.kind === ChatMessageList.Text
+    }
+
+    Component {
+        id: separator
+
+        DateChip { objectName: "dateHolder" }
+    }
+    Component {
+        id: text
+
+        TextBubble {}
+    }
+    Component {
+        id: invitation
+
+        InvitationBubble {}
+    }
+}

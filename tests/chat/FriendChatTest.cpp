@@ -1,0 +1,150 @@
+#include "ChatFixture.h"
+#include "appdriver/ProbeWindow.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int Channel = 1895332204; // friendship 1
+
+struct FriendChat : ChatFixture {
+    void SetUp() override
+    {
+        EnterChat();
+        ProbeWindow::For(WindowType::Friends);
+        friendsCard.ID = 101;
+        friendsCard.Nickname = "Sara";
+        ASSERT_TRUE(sara.Join(Channel, friendsCard));
+    }
+
+    static QStringList Texts(const ChatPanel& panel)
+    {
+        QStringList texts;
+        for (const auto& message : panel.messages) {
+            if (const auto* text = message.As<chat::TextMessageInfo>())
+                texts << text->Content;
+        }
+        return texts;
+    }
+
+    nimbo::ShortUserInfo friendsCard;
+    standin::ScriptedChatClient sara{standIn};
+};
+
+TEST_F(FriendChat, JoinsWithTheFriendsListLoadsItsHistoryWhenOpenedAndCarriesTextsBothWays)
+{
+    standIn.channels.PutText(Channel, friendsCard, "earlier", At(-5));
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+    const auto bulk = chatServer.Received<chat::JoinToChannelsReq>();
+    ASSERT_EQ(bulk.size(), 1);
+    ASSERT_EQ(bulk[0].Req.size(), 1);
+    const chat::JoinToChannelReq& join = *bulk[0].Req.At(0);
+    EXPECT_EQ(std::tuple(join.ID, join.Zone, join.GroupOrFriend),
+              std::tuple(Channel, chat::Zones::Zone1, chat::GroupOrFriend::Friend));
+
+    chatServer.ForgetReceived();
+    Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
+    engine.Settle();
+    ChatPanel& panel = *FriendPanel(1);
+    EXPECT_EQ(chatServer.Received<chat::GetChannelHistoryReq>().size(), 1);
+    EXPECT_THAT(Texts(panel), ElementsAre("earlier"));
+
+    int shownId = 0;
+    Chat().myLastTextMessageitem = [&shownId](int id) {
+        shownId = id;
+        return true;
+    };
+    Chat().SendNewTextChat(&panel, "hi☒");
+    engine.Settle();
+    EXPECT_EQ(chatServer.Received<chat::SendMessageReq>().size(), 1);
+    EXPECT_NE(shownId, 0);
+    EXPECT_EQ(app.Audio().heard.count("send-message"), 1);
+    EXPECT_THAT(sara.Texts(Channel), ElementsAre("hi☒"));
+
+    sara.SendText(Channel, "hey");
+    engine.Settle();
+    EXPECT_THAT(Texts(panel), ElementsAre("earlier", "hey"));
+    const auto* last = panel.LastMessage.As<chat::TextMessageInfo>();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(std::tuple(last->Content, last->User->ID), std::tuple("hey", 101));
+}
+
+TEST_F(FriendChat, WhatThePlayerTypesShowsAtOnceAndReachesTheFriendOnce)
+{
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+    Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
+    engine.Settle();
+    EXPECT_EQ(app.Property("chatInputField", "placeholderText").toString(), Texts::Get("Chat_Placeholder"));
+
+    app.Type("chatInputField", "hi😀");
+    EXPECT_EQ(app.Property("chatInputField", "text").toString(), "hi☒");
+    app.PressKey(Qt::Key_Return);
+    EXPECT_TRUE(app.ShowsText("hi☒"));
+    EXPECT_EQ(app.Property("chatInputField", "text").toString(), "");
+    engine.Settle();
+    EXPECT_EQ(chatServer.Received<chat::SendMessageReq>().size(), 1);
+    EXPECT_EQ(app.Audio().heard.count("send-message"), 1);
+    EXPECT_THAT(sara.Texts(Channel), ElementsAre("hi☒"));
+}
+
+TEST_F(FriendChat, AJoinAndAHistoryInTheSameFrameShowEachTextOnce)
+{
+    standIn.channels.PutText(Channel, friendsCard, "yesterday's words", At(-24 * 60));
+    standIn.channels.PutText(Channel, friendsCard, "today's words", At(-1));
+    chatServer.ForgetReceived();
+    Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", friendsCard);
+    engine.Settle();
+    engine.Advance(0.1s);
+
+    EXPECT_EQ(chatServer.Received<chat::JoinToChannelReq>().size(), 1);
+    EXPECT_EQ(chatServer.Received<chat::GetChannelHistoryReq>().size(), 1);
+    EXPECT_EQ(app.Texts().count("yesterday's words"), 1);
+    EXPECT_EQ(app.Texts().count("today's words"), 1);
+}
+
+TEST_F(FriendChat, AnUnreadTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIsOpened)
+{
+    const auto enterFriendsList = [this]() -> RedDotItem& {
+        Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+        RedDotItem& dot = RowDot(ChatType::FRIEND, Channel);
+        engine.Settle();
+        return dot;
+    };
+    const auto openAndClose = [this] {
+        Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
+        engine.Settle();
+        Chat().ExitChatPanel(Channel);
+        engine.Settle();
+    };
+    const auto tabsShowIt = [this] {
+        return RedDotManager::instance->IsRedDotActive(RedDotType::FriendsAndGroups_Friends)
+               && app.Shows("friendsTabBtn/redDot");
+    };
+
+    enterFriendsList();
+    openAndClose();
+    sara.SendText(Channel, "are you there?");
+    engine.Settle();
+    EXPECT_TRUE(rowDots.back()->IsDotActive());
+    EXPECT_TRUE(tabsShowIt());
+
+    const auto restart = [&]() -> RedDotItem& {
+        EnterChat();
+        ProbeWindow::For(WindowType::Friends);
+        return enterFriendsList();
+    };
+    EXPECT_TRUE(restart().IsDotActive());
+    EXPECT_TRUE(tabsShowIt());
+
+    openAndClose();
+    EXPECT_FALSE(rowDots.back()->IsDotActive());
+    EXPECT_FALSE(tabsShowIt());
+    EXPECT_FALSE(restart().IsDotActive());
+    EXPECT_FALSE(tabsShowIt());
+}
+
+} // namespace
