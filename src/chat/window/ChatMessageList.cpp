@@ -208,10 +208,20 @@ int ChatMessageList::IndexOfKey(quint64 key) const
 void ChatMessageList::AppendDateSeparatorIfNeeded(const DateTime& time)
 {
     ChatUiManager& window = *m_window;
-    const QDateTime local = LocalTime(time);
-    // A message of an earlier day than the last separator's, or of the same day, makes none.
-    if (window.firstDateHolderCreated && local.date() <= window.lastCreatedDateHolderDate.date())
-        return;
+    const QDateTime utc = time.ToQDateTime();
+    // A message of an earlier day than the last separator's, or of the same day, makes none. Most messages of a
+    // history share their day with the one before, so the start of the next local day is kept, and a message is
+    // turned into local time only when it reaches it.
+    if (window.firstDateHolderCreated) {
+        const QDateTime& last = window.lastCreatedDateHolderDate;
+        if (!m_nextDayStart || m_nextDayFor != last) {
+            m_nextDayFor = last;
+            m_nextDayStart = last.date().addDays(1).startOfDay(Clock::Instance->Zone());
+        }
+        if (utc < *m_nextDayStart)
+            return;
+    }
+    const QDateTime local = utc.toTimeZone(Clock::Instance->Zone());
     window.firstDateHolderCreated = true;
     window.lastCreatedDateHolderDate = local;
     Append({.kind = RowKind::DateSeparator, .localDate = local});

@@ -3,7 +3,10 @@
 #include "chat/window/ChatUiManager.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // The rows of a chat window, oldest first: date separators, texts and stickers, and game invitations. A row holds the
 // message as it came, which is shared and cheap, and works out what it shows only when asked; an invitation's row owns
@@ -89,5 +92,8 @@ private:
     ChatUiManager* const m_window;
     std::vector<Row> m_rows;
     quint64 m_nextKey = 1;
+    // The start of the local day after the last separator's, and the separator's time it was worked out for.
+    std::optional<QDateTime> m_nextDayStart;
+    QDateTime m_nextDayFor;
     int m_batch = 0;
 };
