@@ -23,50 +23,31 @@ Item {
         sourceComponent: row.kind === ChatMessageList.DateSeparator ? separator
                        : row.kind === ChatMessageList.Invitation ? invitation : text
     }
-    Binding {
-        target: loader.item
-        property: "text"
-        value: Texts.Digits(row.model.content)
-        when: row.kind === ChatMessageList.DateSeparator
-    }
-    Binding {
-        target: loader.item
-        property: "entry"
-        value: row.model
-        when: row.kind !== ChatMessageList.DateSeparator
-    }
-    Binding {
-        target: loader.item
-        property: "index"
-        value: row.index
-        when: row.kind !== ChatMessageList.DateSeparator
-    }
-    Binding {
-        target: loader.item
-        property: "list"
-        value: row.list
-        when: row.kind !== ChatMessageList.DateSeparator
-    }
-    Binding {
-        target: loader.item
-        property: "inGame"
-        value: row.inGame
-        when: row.kind === ChatMessageList.Text
-    }
-
     Component {
         id: separator
 
-        DateChip { objectName: "dateHolder" }
+        DateChip {
+            objectName: "dateHolder"
+            text: Texts.Digits(row.model.content)
+        }
     }
     Component {
         id: text
 
-        TextBubble {}
+        TextBubble {
+            entry: row.model
+            index: row.index
+            list: row.list
+            inGame: row.inGame
+        }
     }
     Component {
         id: invitation
 
-        InvitationBubble {}
+        InvitationBubble {
+            entry: row.model
+            index: row.index
+            list: row.list
+        }
     }
 }
