@@ -90,7 +90,7 @@ TEST_F(LastSeen, AnUnreadableRecordStartsEmptyAndDeletingItSparesTheRunningTable
 {
     Chat().AddNewMessageToChannelsLastMessageList(Channel, At(1));
     Chat().AddNewMessageToChannelsLastMessageList(Channel, At(2));
-    engine.Settle();
+    engine.Advance(1s);
     platform::Preferences::Instance->SetString("clm", "not a record");
     EnterMainScene();
     EXPECT_TRUE(engine.Logged("LoadData Exception "));

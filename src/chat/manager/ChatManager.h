@@ -179,7 +179,7 @@ private:
     // The game's chat panel, when a game is open and has one.
     ChatPanel* InGameChatPanel() const;
     void LoadLastSeenMessages();
-    // Many changes can come in one frame, and each save writes the whole table: they go out together at its end.
+    // Many changes can come together, and each save writes the whole table: they go out together a moment later.
     void SaveLastSeenMessagesSoon();
     Routine DoSomethingAfterConnectedIE(std::function<void()> action);
     Routine OpenChatOfFriendsIE(int channelId);

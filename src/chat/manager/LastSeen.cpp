@@ -10,6 +10,9 @@
 namespace {
 
 const QString LastSeenKey = QStringLiteral("clm");
+// A burst of messages spreads over several frames, and each save writes the whole table; the manager's end saves what
+// is still waiting.
+constexpr Seconds SaveDelay = 1s;
 
 struct SeenChannel {
     int channelId{};
@@ -63,7 +66,7 @@ void ChatManager::SaveLastSeenMessagesSoon()
 {
     m_lastSeenUnsaved = true;
     if (!m_lastSeenSave.IsRunning())
-        m_lastSeenSave = CallSoon(this, [this] { SaveLastSeenMessages(); });
+        m_lastSeenSave = CallAfter(this, SaveDelay, [this] { SaveLastSeenMessages(); });
 }
 
 void ChatManager::SaveLastSeenMessages()
