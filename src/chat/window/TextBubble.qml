@@ -39,23 +39,28 @@ RowLayout {
     layoutDirection: mine ? Qt.RightToLeft : Qt.LeftToRight
     spacing: Theme.tinyGap
 
-    TapArea {
-        objectName: "avatarButton"
-        visible: row.showsSender
-        padding: 0
-        implicitWidth: row.avatarSize
-        implicitHeight: row.avatarSize
+    // Made only where it shows: in a friend's chat no row names its sender.
+    Loader {
+        active: row.showsSender
+        visible: active
         Layout.alignment: Qt.AlignTop
-        textKey: "Chat_Profile"
-        onClicked: row.list.AvatarClicked(row.index)
 
-        contentItem: PlayerAvatar {
-            objectName: "avatarImageSetter"
-            size: row.avatarSize
-            avatarId: row.avatarId
-            photoUrl: row.photoUrl
-            vip: row.vip
-            level: row.inGame ? 0 : row.level
+        sourceComponent: TapArea {
+            objectName: "avatarButton"
+            padding: 0
+            implicitWidth: row.avatarSize
+            implicitHeight: row.avatarSize
+            textKey: "Chat_Profile"
+            onClicked: row.list.AvatarClicked(row.index)
+
+            contentItem: PlayerAvatar {
+                objectName: "avatarImageSetter"
+                size: row.avatarSize
+                avatarId: row.avatarId
+                photoUrl: row.photoUrl
+                vip: row.vip
+                level: row.inGame ? 0 : row.level
+            }
         }
     }
 
