@@ -47,6 +47,19 @@ TEST_F(MessageList, TwoHistoriesInOneFrameShowEachTextOnceWithTheirOwnDays)
     EXPECT_EQ(Rows(window, RowKind::DateSeparator), 2);
 }
 
+TEST_F(MessageList, ADayStartsAtLocalMidnightNotAtTheServersOne)
+{
+    // Tehran is three and a half hours ahead: 20:30 UTC is local midnight.
+    ChatUiManager& window = Open(MakePanel(ChatType::FRIEND));
+    const QDate day = Now().date();
+    const auto at = [day](int hour, int minute) { return QDateTime(day, QTime(hour, minute), Qt::UTC); };
+    Deliver(window, {Text(Friend(), "evening", 1, at(20, 0)), Text(Friend(), "late", 2, at(20, 29)),
+                     Text(Friend(), "after midnight", 3, at(20, 31)), Text(Friend(), "night", 4, at(23, 0))});
+
+    EXPECT_EQ(Rows(window, RowKind::DateSeparator), 2);
+    EXPECT_EQ(Rows(window, RowKind::Text), 4);
+}
+
 TEST_F(MessageList, MessagesOnThreeDaysHaveThreeSeparatorsAndAnOlderOneNone)
 {
     ChatUiManager& window = Open(MakePanel(ChatType::FRIEND));
