@@ -3,12 +3,34 @@
 #include "engine/Log.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace platform {
+namespace {
+
+QHash<QString, QJsonValue> ValuesOf(const QJsonObject& object)
+{
+    QHash<QString, QJsonValue> values;
+    values.reserve(object.size());
+    for (auto value = object.constBegin(); value != object.constEnd(); ++value)
+        values.insert(value.key(), value.value());
+    return values;
+}
+
+QJsonObject ObjectOf(const QHash<QString, QJsonValue>& values)
+{
+    QJsonObject object;
+    for (auto value = values.constBegin(); value != values.constEnd(); ++value)
+        object.insert(value.key(), value.value());
+    return object;
+}
+
+} // namespace
 
 Preferences::Preferences(const Profile& profile)
     : m_folder(profile.Root())
-    , m_values(QJsonDocument::fromJson(m_folder.Read(Profile::PreferencesFile).value_or(QByteArray())).object())
+    , m_values(
+          ValuesOf(QJsonDocument::fromJson(m_folder.Read(Profile::PreferencesFile).value_or(QByteArray())).object()))
 {
 }
 
@@ -68,7 +90,7 @@ bool Preferences::Save()
     if (!m_hasUnsavedChanges)
         return true;
     try {
-        m_folder.Write(Profile::PreferencesFile, QJsonDocument(m_values).toJson());
+        m_folder.Write(Profile::PreferencesFile, QJsonDocument(ObjectOf(m_values)).toJson());
         m_hasUnsavedChanges = false;
     } catch (const Failure& failure) {
         Log::Error(QString("Preferences were not saved: %1").arg(failure.what()));

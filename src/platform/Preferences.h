@@ -3,7 +3,8 @@
 #include "engine/Publication.h"
 #include "platform/Profile.h"
 
-#include <QJsonObject>
+#include <QHash>
+#include <QJsonValue>
 #include <QObject>
 
 namespace platform {
@@ -37,7 +38,8 @@ private:
     void SaveSoon();
 
     Folder m_folder;
-    QJsonObject m_values;
+    // Not a QJsonObject, which keeps the bytes of every string that a key ever held until it is copied.
+    QHash<QString, QJsonValue> m_values;
     bool m_hasUnsavedChanges = false;
     bool m_isWiped = false;
     Publication<Preferences> m_publication{Instance, this};

@@ -3,11 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using namespace platform;
 
 namespace {
+
+double ResidentMiB()
+{
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * double(getpagesize()) / (1024 * 1024);
+}
 
 class Storage : public testing::Test {
 protected:
@@ -45,6 +55,26 @@ TEST_F(Storage, AChangeIsStoredWithoutASaveOrACleanExit)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(profile.Read(Profile::PreferencesFile).value().contains("seen"));
+}
+
+// A table that is written again and again under one key, as the chat's last-seen times are, takes its own size only.
+TEST_F(Storage, RewritingAKeyKeepsOnlyItsLatestValue)
+{
+    constexpr int Writes = 30;
+    constexpr qsizetype Length = 1 << 20; // 2 MiB each
+    Preferences::Instance->SetString("table", QString(Length, 'a'));
+    QCoreApplication::processEvents();
+    const double before = ResidentMiB();
+
+    for (int write = 1; write <= Writes; ++write) {
+        Preferences::Instance->SetString("table", QString(Length, QChar('a' + write % 26)));
+        QCoreApplication::processEvents();
+    }
+
+    EXPECT_LT(ResidentMiB() - before, 16);
+    EXPECT_EQ(Preferences::Instance->GetString("table"), QString(Length, QChar('a' + Writes % 26)));
+    Restart();
+    EXPECT_EQ(Preferences::Instance->GetString("table"), QString(Length, QChar('a' + Writes % 26)));
 }
 
 TEST_F(Storage, DamagedPreferencesGiveAnEmptyStoreThatWorks)
