@@ -300,6 +300,9 @@ void ChatPanel::OnShown()
         Manager().ShowOrHideRedDot(ChannelId, chatType, false);
         BannerNotificationManager::instance->DismissBannerNotif(BannerNotifPlace::FriendChat, ChannelId);
     }
+    // The last visit's answer says nothing of this one: until the hub answers again, nothing may be written.
+    if (isGlobal)
+        CanSendTextMessageInPublicReceived = false;
     chatUiManager->ShowOrHideChatIsNotAvailable(isGlobal || !IsChatAvailable());
     if (friendOrGroup && TutorialManager::instance && StartsFriendlyMatchTutorial())
         TutorialManager::instance->StartFriendlyMatchPhase();
@@ -335,7 +338,6 @@ void ChatPanel::SendEnteredOrExitedChannel(bool opened)
         return;
 
     if (opened) {
-        CanSendTextMessageInPublicReceived = false;
         Request(this, NetworkManager::SendEnteredPublicGroup, friendOrGroupId)
             .Then([this](const nimbo::EnteredPublicGroupRes& res) { OnEnteredPublicGroup(res); });
     } else {
