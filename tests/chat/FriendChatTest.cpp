@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "appdriver/ProbeWindow.h"
+#include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
@@ -145,6 +146,46 @@ TEST_F(FriendChat, AnUnreadTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIs
     EXPECT_FALSE(tabsShowIt());
     EXPECT_FALSE(restart().IsDotActive());
     EXPECT_FALSE(tabsShowIt());
+}
+
+} // namespace
+
+namespace {
+
+// The friends list as the people screens hold it.
+struct FriendsList : QObject, chatports::Friends {
+    int GetFriendshipIdByFriendId(int friendId) const override { return friendId == card.ID ? 1 : -1; }
+    Record<nimbo::ShortUserInfo> GetFriendUserInfo(int friendId) const override
+    {
+        return friendId == card.ID ? Record<nimbo::ShortUserInfo>(card) : nullptr;
+    }
+    nimbo::ShortUserInfo card;
+};
+
+TEST_F(FriendChat, AnInvitationWhileTheChatIsClosedRaisesABannerWhoseTapOpensIt)
+{
+    FriendsList friends;
+    friends.card = friendsCard;
+    chatports::friends.Connect(&friends, &friends);
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+
+    // One of a game that this app does not know is skipped whole.
+    ASSERT_NE(sara.SendInvitation(Channel, {.RoomID = 5, .Capacity = 2, .GameID = 999, .RoomTypeID = 0}), 0);
+    engine.Advance(1s);
+    EXPECT_EQ(app.Count("BannerNotificationItem"), 0);
+    EXPECT_TRUE(engine.Logged("An invitation names no known game"));
+
+    ASSERT_NE(sara.SendInvitation(Channel, {.RoomID = 6, .Capacity = 2, .GameID = 1, .RoomTypeID = 0}), 0);
+    engine.Advance(1s);
+    ASSERT_EQ(app.Count("BannerNotificationItem"), 1);
+    EXPECT_TRUE(app.Texts("BannerNotificationItem").contains(Texts::Get("Game_Invitaion")));
+
+    app.Tap("notificationButton");
+    engine.Settle();
+    engine.Advance(1s);
+    EXPECT_EQ(Chat().OpenedChatPanelChannelId, Channel);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ChatPanel));
 }
 
 } // namespace

@@ -107,6 +107,8 @@ public:
     void CreateGameChatItemInUi(const Record<chat::GameMessageInfo>& info);
     void NewChatReceived(const chat::NewMessageRes& args);
     void CreateMessageNotif(const Record<chat::GameMessageInfo>& info);
+    // Whether an invitation names a room of a known game and room type; one that does not is logged.
+    static bool IsPlayableInvitation(const Record<chat::GameMessageInfo>& info);
     void RemoveGameMessage(int roomId);
     bool GameMessageExists(int roomID) const;
     bool IsMessageAlreadyCreated(const Union<chat::MessageInfo>& messageInfo) const;
