@@ -115,10 +115,17 @@ void ChatPanel::SetCallbacks()
 
 void ChatPanel::JoinToChannel(const Record<chat::JoinToChannelReq>& req)
 {
-    // A request sent before the chat server has signed in would be lost, and nothing would ask again.
-    Manager().DoSomethingAfterConnected([panel = QPointer(this), req] {
-        if (panel && !panel->IsDestroyed())
-            ChatConnection::Instance->SendJoinToChannel(req, {panel.data(), &ChatPanel::OnJoinToChannel});
+    // A request sent before the chat server has signed in would be lost, and nothing would ask again. One waiting
+    // join is enough: it goes with the latest request.
+    const bool waiting = JoinQueued();
+    m_queuedJoin = req;
+    if (waiting)
+        return;
+    Manager().DoSomethingAfterConnected([panel = QPointer(this)] {
+        if (!panel || panel->IsDestroyed())
+            return;
+        const auto join = std::exchange(panel->m_queuedJoin, {});
+        ChatConnection::Instance->SendJoinToChannel(join, {panel.data(), &ChatPanel::OnJoinToChannel});
     });
 }
 
