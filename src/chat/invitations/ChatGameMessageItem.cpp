@@ -133,7 +133,8 @@ void ChatGameMessageItem::OnJoinToOpenRoom(const Invitation& invitation, const n
         if (ChatManager::instance)
             ChatManager::instance->RemoveGameMessage(invitation.channelId, room->RoomID, false,
                                                      GameMessageRemovalReason::Closed);
-        UI_InGamePanel::Instance->closedRoomIDs.append(room->RoomID);
+        if (UI_InGamePanel::Instance)
+            UI_InGamePanel::Instance->closedRoomIDs.append(room->RoomID);
         return;
     }
     UI_GamePanel::instance->SetSelectedGameInfo(invitation.game, invitation.roomType, room->RoomID, room->GameID,

@@ -257,7 +257,8 @@ void ChatUiManager::SuggestGameClicked()
 {
     if (!HasSuggestGame())
         return;
-    TutorialManager::instance->SuggestGameClicked();
+    if (TutorialManager::instance)
+        TutorialManager::instance->SuggestGameClicked();
     UI_Manager::Instance->RemoveAndAddWindow(GameRequestPanel());
     UI_Manager::Instance->OpenWindow(WindowType::ChatGameRequest);
 }
@@ -293,7 +294,8 @@ void ChatUiManager::MuteButtonClicked()
 
 void ChatUiManager::RegisterClicked()
 {
-    TutorialManager::instance->RegisterClicked();
+    if (TutorialManager::instance)
+        TutorialManager::instance->RegisterClicked();
     UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin, {1});
 }
 
