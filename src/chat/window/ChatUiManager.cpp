@@ -34,7 +34,6 @@ constexpr Seconds PullDuration = 0.3s;
 // Above the keyboard, the message area keeps this much of the input bar in sight.
 constexpr double AboveKeyboard = 195;
 // The keyboard's own strip covers the input field, which then needs only a sliver more.
-constexpr double InputFieldHeight = 144;
 constexpr double InputFieldMargin = 35;
 const QString KeyboardWrongValueKey = "kwv";
 
@@ -414,7 +413,7 @@ Routine ChatUiManager::MeasureKeyboardAndPullUp()
             DataPersistanceUtility::SaveDataToPreferences(true, KeyboardWrongValueKey);
             GameAnalyticsManager::DesignEvent("Debug:KeyboardHeightWrongValue");
         }
-        KeyboardHeightWithInput = KeyboardHeightWithInput - InputFieldHeight + InputFieldMargin;
+        KeyboardHeightWithInput = KeyboardHeightWithInput - m_inputFieldHeight + InputFieldMargin;
 
         const double windowHeight = View()            ? View()->height()
                                     : Stage::Instance ? Stage::Instance->Canvas().height()
