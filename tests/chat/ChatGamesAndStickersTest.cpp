@@ -162,3 +162,22 @@ TEST_F(ChatGamesAndStickers, AJoinWaitingForTheGamesPageSurvivesAHistoryThatRepl
     FinishPreload();
     EXPECT_EQ(hub.Received<JoinToOpenRoomReq>().size(), 1);
 }
+
+TEST_F(ChatGamesAndStickers, AFailedJoinWithNoGameScreenAroundStillTakesTheInvitationAway)
+{
+    for (auto& game : standIn.configs.Games.Edit()) {
+        if (game->ID == 3)
+            game.Edit().Platform = Platforms::Native;
+    }
+    OpenFriendChat();
+    pal.SendInvitation(channel, GameRoomInfo{.RoomID = 999, .Capacity = 2, .GameID = 3, .RoomTypeID = 0});
+    engine.Advance(0.5s);
+    ASSERT_TRUE(app.Shows("joinOrResumeGameButton"));
+
+    UI_InGamePanel* const gameScreen = std::exchange(UI_InGamePanel::Instance, nullptr);
+    app.Tap("joinOrResumeGameButton");
+    engine.Settle();
+    UI_InGamePanel::Instance = gameScreen;
+    EXPECT_EQ(hub.Received<JoinToOpenRoomReq>().size(), 1);
+    EXPECT_FALSE(app.Shows("joinOrResumeGameButton"));
+}
