@@ -1,5 +1,4 @@
 #include "ChatFixture.h"
-#include "appdriver/ProbeWindow.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -8,18 +7,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int Channel = 1895332204; // friendship 1
-
-struct FriendChat : ChatFixture {
-    void SetUp() override
-    {
-        EnterChat();
-        ProbeWindow::For(WindowType::Friends);
-        friendsCard.ID = 101;
-        friendsCard.Nickname = "Sara";
-        ASSERT_TRUE(sara.Join(Channel, friendsCard));
-    }
-
+struct FriendChat : FriendOnChatFixture {
     static QStringList Texts(const ChatPanel& panel)
     {
         QStringList texts;
@@ -29,9 +17,6 @@ struct FriendChat : ChatFixture {
         }
         return texts;
     }
-
-    nimbo::ShortUserInfo friendsCard;
-    standin::ScriptedChatClient sara{standIn};
 };
 
 TEST_F(FriendChat, JoinsWithTheFriendsListLoadsItsHistoryWhenOpenedAndCarriesTextsBothWays)

@@ -1,22 +1,10 @@
 #include "ChatFixture.h"
-#include "appdriver/ProbeWindow.h"
 #include "ui/text/Texts.h"
 
 namespace {
 
-constexpr int Channel = 1895332204; // friendship 1
-
 // The chat server goes away with the friend chat on screen, and the hub stays.
-struct Outage : ChatFixture {
-    void SetUp() override
-    {
-        EnterChat();
-        ProbeWindow::For(WindowType::Friends);
-        friendsCard.ID = 101;
-        friendsCard.Nickname = "Sara";
-        ASSERT_TRUE(sara.Join(Channel, friendsCard));
-    }
-
+struct Outage : FriendOnChatFixture {
     void OpenFriendChat()
     {
         Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", friendsCard);
@@ -47,9 +35,6 @@ struct Outage : ChatFixture {
             joins += static_cast<int>(std::ranges::count(bulk, Channel));
         return joins;
     }
-
-    nimbo::ShortUserInfo friendsCard;
-    standin::ScriptedChatClient sara{standIn};
 };
 
 TEST_F(Outage, TheOpenFriendChatSaysItIsAwayAndShowsWhatWasWrittenMeanwhileOnceBack)
