@@ -104,12 +104,10 @@ const ShortUserInfo* Channels::CardIn(const Client& client, int channelId) const
 
 ShortUserInfo Channels::SenderCard(const ShortUserInfo& joinedWith) const
 {
+    // The push token stays with the chat server: whoever reads the channel would learn where to send the player pushes.
     const Account* account = m_standIn.accounts.Find(joinedWith.ID);
-    if (!account)
-        return joinedWith;
-    // Whoever reads the channel would learn where to send the player pushes.
-    ShortUserInfo card = CardOf(*account);
-    card.FirebaseToken = joinedWith.FirebaseToken;
+    ShortUserInfo card = account ? CardOf(*account) : joinedWith;
+    card.FirebaseToken = {};
     return card;
 }
 

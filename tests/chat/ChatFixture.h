@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdriver/GameTest.h"
+#include "appdriver/ProbeWindow.h"
 #include "chat/Ports.h"
 #include "chat/connection/ChatConnection.h"
 #include "chat/manager/ChatManager.h"
@@ -121,4 +122,21 @@ struct ChatFixture : GameTest {
     int lastPushedId = 1'000'000; // above the ids that the chat server gives
 
     std::vector<std::unique_ptr<RedDotItem>> rowDots;
+};
+
+// Friendship 1, with the friend, Sara, on the chat server in its channel, and the friends screen to go back to.
+struct FriendOnChatFixture : ChatFixture {
+    static constexpr int Channel = 1895332204; // friendship 1
+
+    void SetUp() override
+    {
+        EnterChat();
+        ProbeWindow::For(WindowType::Friends);
+        friendsCard.ID = 101;
+        friendsCard.Nickname = "Sara";
+        ASSERT_TRUE(sara.Join(Channel, friendsCard));
+    }
+
+    nimbo::ShortUserInfo friendsCard;
+    standin::ScriptedChatClient sara{standIn};
 };

@@ -148,3 +148,36 @@ TEST_F(ChatGamesAndStickers, AnInvitationCountsDownJoinsOnceAndAFailedJoinNeverR
     EXPECT_GE(standIn.chat.Received<chat::GetChannelHistoryReq>().size(), 2);
     EXPECT_FALSE(app.Shows("joinOrResumeGameButton"));
 }
+
+TEST_F(ChatGamesAndStickers, AJoinWaitingForTheGamesPageSurvivesAHistoryThatReplacesItsBubble)
+{
+    OpenFriendChat();
+    pal.SendInvitation(channel, GameRoomInfo{.RoomID = 999, .Capacity = 2, .GameID = 3, .RoomTypeID = 0});
+    engine.Advance(0.5s);
+    TapAndWait("joinOrResumeGameButton");
+    ASSERT_TRUE(hub.Received<JoinToOpenRoomReq>().empty()) << "the game's page loads first";
+
+    Chat().GetPanel(channel)->SendGetChatHistory();
+    engine.Advance(1s);
+    FinishPreload();
+    EXPECT_EQ(hub.Received<JoinToOpenRoomReq>().size(), 1);
+}
+
+TEST_F(ChatGamesAndStickers, AFailedJoinWithNoGameScreenAroundStillTakesTheInvitationAway)
+{
+    for (auto& game : standIn.configs.Games.Edit()) {
+        if (game->ID == 3)
+            game.Edit().Platform = Platforms::Native;
+    }
+    OpenFriendChat();
+    pal.SendInvitation(channel, GameRoomInfo{.RoomID = 999, .Capacity = 2, .GameID = 3, .RoomTypeID = 0});
+    engine.Advance(0.5s);
+    ASSERT_TRUE(app.Shows("joinOrResumeGameButton"));
+
+    UI_InGamePanel* const gameScreen = std::exchange(UI_InGamePanel::Instance, nullptr);
+    app.Tap("joinOrResumeGameButton");
+    engine.Settle();
+    UI_InGamePanel::Instance = gameScreen;
+    EXPECT_EQ(hub.Received<JoinToOpenRoomReq>().size(), 1);
+    EXPECT_FALSE(app.Shows("joinOrResumeGameButton"));
+}

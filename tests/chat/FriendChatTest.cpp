@@ -1,5 +1,5 @@
 #include "ChatFixture.h"
-#include "appdriver/ProbeWindow.h"
+#include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
@@ -7,18 +7,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int Channel = 1895332204; // friendship 1
-
-struct FriendChat : ChatFixture {
-    void SetUp() override
-    {
-        EnterChat();
-        ProbeWindow::For(WindowType::Friends);
-        friendsCard.ID = 101;
-        friendsCard.Nickname = "Sara";
-        ASSERT_TRUE(sara.Join(Channel, friendsCard));
-    }
-
+struct FriendChat : FriendOnChatFixture {
     static QStringList Texts(const ChatPanel& panel)
     {
         QStringList texts;
@@ -28,9 +17,6 @@ struct FriendChat : ChatFixture {
         }
         return texts;
     }
-
-    nimbo::ShortUserInfo friendsCard;
-    standin::ScriptedChatClient sara{standIn};
 };
 
 TEST_F(FriendChat, JoinsWithTheFriendsListLoadsItsHistoryWhenOpenedAndCarriesTextsBothWays)
@@ -145,6 +131,46 @@ TEST_F(FriendChat, AnUnreadTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIs
     EXPECT_FALSE(tabsShowIt());
     EXPECT_FALSE(restart().IsDotActive());
     EXPECT_FALSE(tabsShowIt());
+}
+
+} // namespace
+
+namespace {
+
+// The friends list as the people screens hold it.
+struct FriendsList : QObject, chatports::Friends {
+    int GetFriendshipIdByFriendId(int friendId) const override { return friendId == card.ID ? 1 : -1; }
+    Record<nimbo::ShortUserInfo> GetFriendUserInfo(int friendId) const override
+    {
+        return friendId == card.ID ? Record<nimbo::ShortUserInfo>(card) : nullptr;
+    }
+    nimbo::ShortUserInfo card;
+};
+
+TEST_F(FriendChat, AnInvitationWhileTheChatIsClosedRaisesABannerWhoseTapOpensIt)
+{
+    FriendsList friends;
+    friends.card = friendsCard;
+    chatports::friends.Connect(&friends, &friends);
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+
+    // One of a game that this app does not know is skipped whole.
+    ASSERT_NE(sara.SendInvitation(Channel, {.RoomID = 5, .Capacity = 2, .GameID = 999, .RoomTypeID = 0}), 0);
+    engine.Advance(1s);
+    EXPECT_EQ(app.Count("BannerNotificationItem"), 0);
+    EXPECT_TRUE(engine.Logged("An invitation names no known game"));
+
+    ASSERT_NE(sara.SendInvitation(Channel, {.RoomID = 6, .Capacity = 2, .GameID = 1, .RoomTypeID = 0}), 0);
+    engine.Advance(1s);
+    ASSERT_EQ(app.Count("BannerNotificationItem"), 1);
+    EXPECT_TRUE(app.Texts("BannerNotificationItem").contains(Texts::Get("Game_Invitaion")));
+
+    app.Tap("notificationButton");
+    engine.Settle();
+    engine.Advance(1s);
+    EXPECT_EQ(Chat().OpenedChatPanelChannelId, Channel);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ChatPanel));
 }
 
 } // namespace

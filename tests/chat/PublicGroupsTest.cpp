@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "chat/window/ChatUiManager.h"
+#include "ui/text/Texts.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -96,6 +97,34 @@ TEST_F(PublicGroups, ThePublicChatOnScreenKeepsItsNewTextsWhenAnotherGroupsPanel
     EXPECT_EQ(Chat().OpenedChatPanelChannelId, Channel);
     ASSERT_EQ(panel.messages.size(), 1);
     EXPECT_EQ(panel.messages.At(0).As<chat::TextMessageInfo>()->Content, "still here");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PublicGroups, AReopenedOneOffersNothingUntilTheHubAnswersAgain)
+{
+    standIn.configs.PublicGroupsInfo.Edit().CountNoneVIP = true;
+    standIn.configs.PublicGroupsInfo.Edit().MinimumLevelRequired = 0;
+    standIn.configs.Chat.Edit().EnableForGuest = true;
+    hub.Answer<nimbo::EnteredPublicGroupReq>(nimbo::EnteredPublicGroupRes{.ChatIsEnabled = false, .VipButton = true});
+    EnterChat();
+    ChatUiManager& window = *Open().chatUiManager;
+    ASSERT_EQ(window.GetSendChatStatus(), SendChatStatus::WaitForEnteredPublicGroupResAndCanSendGame);
+    ASSERT_EQ(window.property("placeholder").toString(), Texts::Get("Chat_NeedVip"));
+    window.Close();
+    engine.Settle();
+
+    hub.Delay<nimbo::EnteredPublicGroupReq>(2s);
+    Chat().StartChatFromGroups(Channel, GroupId, "Everyone", 0, nullptr, true, "Everyone");
+    engine.Advance(0.5s);
+    // The last visit's answer holds no longer.
+    for (const char* control : {"inputUsable", "sendUsable", "suggestGameUsable", "buyVipShown"})
+        EXPECT_FALSE(window.property(control).toBool()) << control;
+
+    engine.Advance(2s);
+    EXPECT_TRUE(window.property("buyVipShown").toBool());
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "WindowFixture.h"
+#include "appdriver/ProbeWindow.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Groups.h"
+#include "shell/UI_Manager.h"
 #include "ui/text/Texts.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -225,3 +230,20 @@ TEST_F(SendPermission, TheEndOfABanLetsThePlayerWriteAgain)
 }
 
 } // namespace
+
+TEST_F(SendPermission, WithoutATutorialRunningTheNoticesButtonsStillWork)
+{
+    TutorialManager* const tutorial = std::exchange(TutorialManager::instance, nullptr);
+    const auto restore = qScopeGuard([tutorial] { TutorialManager::instance = tutorial; });
+    NetworkManager::ActiveUser.Edit().IsVerified = false;
+    NetworkManager::Configs.Edit().Configs.Edit().Chat.Edit().EnableForGuest = false;
+    ProbeWindow::For(WindowType::RegisterLogin);
+    ChatUiManager& window = Open(MakePanel(ChatType::FRIEND));
+    window.RefreshChatIsNotAvailable();
+    engine.Settle();
+
+    ASSERT_TRUE(app.Shows("ChatUiManager/registerButton"));
+    app.Tap("ChatUiManager/registerButton");
+    engine.Advance(0.5s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::RegisterLogin));
+}

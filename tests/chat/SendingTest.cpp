@@ -89,6 +89,10 @@ TEST_F(Keyboard, TheFirstFocusMeasuresTheKeyboardAndLaterOnesLiftAtOnce)
     const double lifted = Lift(window);
     EXPECT_GT(lifted, 0);
     EXPECT_GT(ChatUiManager::justKeyboardHeight, 0);
+    // The lift leaves out the input field as the view draws it.
+    const double field = app.Property("chatInputField", "height").toDouble();
+    ASSERT_GT(field, 0);
+    EXPECT_EQ(window.property("inputFieldHeight").toDouble(), field);
 
     app.Tap("title");
     engine.Advance(1s);

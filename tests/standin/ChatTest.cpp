@@ -152,7 +152,9 @@ TEST_F(ChatTest, ATextIsAnsweredAndGoesOnlyToTheOthersUnderTheCardOfTheJoinFille
     ScriptedChatClient omid(standIn);
     ScriptedChatClient bystander(standIn);
     sara.Join(Friends, {.ID = saraId, .Nickname = "typed by the app", .Avatar = account.Avatar});
-    sara.Join(Friends, {.ID = saraId, .Nickname = "typed by the app", .Avatar = account.Avatar});
+    sara.Join(
+        Friends,
+        {.ID = saraId, .Nickname = "typed by the app", .Avatar = account.Avatar, .FirebaseToken = "sara's token"});
     omid.Join(Friends, omidCard);
     bystander.Join(Group, omidCard);
 

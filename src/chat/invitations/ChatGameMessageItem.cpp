@@ -101,24 +101,29 @@ void ChatGameMessageItem::JoinGame()
     if (!m_invitation.roomType)
         return;
 
-    const auto checkFee = [this] {
-        GameController::StartGameByCheckingEntranceFee(Mode()->EnteranceFee, [this] { JoinToOpenRoom(); });
+    // A history may replace the rows while the game's page loads: what follows belongs to the chat, not the bubble.
+    const auto checkFee = [invitation = m_invitation, item = QPointer(this)] {
+        const auto fee = invitation.roomType->ChatMode(invitation.isGlobal)->EnteranceFee;
+        GameController::StartGameByCheckingEntranceFee(fee, [invitation, item] { JoinToOpenRoom(invitation, item); });
     };
-    if (GamesDownloadManager::instance->IsGameDownloaded(m_invitation.game, m_invitation.roomType, this, checkFee))
+    if (GamesDownloadManager::instance->IsGameDownloaded(m_invitation.game, m_invitation.roomType,
+                                                         ChatManager::instance, checkFee))
         checkFee();
 }
 
 // Its reply is the chat's, not the bubble's: the hub seats the player whether or not the bubble is still there.
-void ChatGameMessageItem::JoinToOpenRoom()
+void ChatGameMessageItem::JoinToOpenRoom(const Invitation& invitation, QPointer<ChatGameMessageItem> item)
 {
-    if (buttonClicked)
+    if (item) {
+        if (item->buttonClicked)
+            return;
+        item->buttonClicked = true;
+    }
+    if (!ChatManager::instance)
         return;
-    buttonClicked = true;
-
-    const Invitation invitation = m_invitation;
     Request(ChatManager::instance, NetworkManager::JoinToOpenRoom, invitation.room, ChatGameMode(invitation.isGlobal))
         .WithOverlay()
-        .Finally([item = QPointer(this)] {
+        .Finally([item] {
             if (item)
                 item->buttonClicked = false;
         })
@@ -133,7 +138,8 @@ void ChatGameMessageItem::OnJoinToOpenRoom(const Invitation& invitation, const n
         if (ChatManager::instance)
             ChatManager::instance->RemoveGameMessage(invitation.channelId, room->RoomID, false,
                                                      GameMessageRemovalReason::Closed);
-        UI_InGamePanel::Instance->closedRoomIDs.append(room->RoomID);
+        if (UI_InGamePanel::Instance)
+            UI_InGamePanel::Instance->closedRoomIDs.append(room->RoomID);
         return;
     }
     UI_GamePanel::instance->SetSelectedGameInfo(invitation.game, invitation.roomType, room->RoomID, room->GameID,

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace common::nimbo {
@@ -69,7 +70,7 @@ private:
     };
 
     Record<nimbo::GameConfigs::GameModeInfo> Mode() const;
-    void JoinToOpenRoom();
+    static void JoinToOpenRoom(const Invitation& invitation, QPointer<ChatGameMessageItem> item);
     static void OnJoinToOpenRoom(const Invitation& invitation, const nimbo::JoinToOpenRoomRes& res);
     Routine CountDown();
 

@@ -354,17 +354,21 @@ void ChatManager::SetLiveChat(int groupID)
 
 void ChatManager::Instance_OnChatConnectionResumed()
 {
+    // A panel whose own join waits for this sign-in is left to it: that join brings its history.
     auto requests = Records<chat::JoinToChannelReq>::Empty();
     for (const auto& [channelId, panel] : createdChatPanels) {
-        if (channelId != 0 && panel && !panel->IsDestroyed() && panel->JoinToChannelReq)
-            requests.Edit().push_back(panel->JoinToChannelReq);
-        else
+        if (channelId != 0 && panel && !panel->IsDestroyed() && panel->JoinToChannelReq) {
+            if (!panel->JoinQueued())
+                requests.Edit().push_back(panel->JoinToChannelReq);
+        } else {
             Log::Error("JoinToChannelReq is not valid");
+        }
     }
     m_connection->SendJoinToChannels(requests, {this, &ChatManager::OnJoinToChannels});
 
     // The bulk reply brings no history, and what the chat on screen showed may have moved on meanwhile.
-    if (ChatPanel* opened = GetPanel(OpenedChatPanelChannelId); opened && opened->chatUiManager->IsOpen)
+    ChatPanel* opened = GetPanel(OpenedChatPanelChannelId);
+    if (opened && opened->chatUiManager->IsOpen && !opened->JoinQueued())
         opened->SendGetChatHistory();
 }
 

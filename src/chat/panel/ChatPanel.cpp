@@ -115,10 +115,17 @@ void ChatPanel::SetCallbacks()
 
 void ChatPanel::JoinToChannel(const Record<chat::JoinToChannelReq>& req)
 {
-    // A request sent before the chat server has signed in would be lost, and nothing would ask again.
-    Manager().DoSomethingAfterConnected([panel = QPointer(this), req] {
-        if (panel && !panel->IsDestroyed())
-            ChatConnection::Instance->SendJoinToChannel(req, {panel.data(), &ChatPanel::OnJoinToChannel});
+    // A request sent before the chat server has signed in would be lost, and nothing would ask again. One waiting
+    // join is enough: it goes with the latest request.
+    const bool waiting = JoinQueued();
+    m_queuedJoin = req;
+    if (waiting)
+        return;
+    Manager().DoSomethingAfterConnected([panel = QPointer(this)] {
+        if (!panel || panel->IsDestroyed())
+            return;
+        const auto join = std::exchange(panel->m_queuedJoin, {});
+        ChatConnection::Instance->SendJoinToChannel(join, {panel.data(), &ChatPanel::OnJoinToChannel});
     });
 }
 
@@ -300,6 +307,9 @@ void ChatPanel::OnShown()
         Manager().ShowOrHideRedDot(ChannelId, chatType, false);
         BannerNotificationManager::instance->DismissBannerNotif(BannerNotifPlace::FriendChat, ChannelId);
     }
+    // The last visit's answer says nothing of this one: until the hub answers again, nothing may be written.
+    if (isGlobal)
+        CanSendTextMessageInPublicReceived = false;
     chatUiManager->ShowOrHideChatIsNotAvailable(isGlobal || !IsChatAvailable());
     if (friendOrGroup && TutorialManager::instance && StartsFriendlyMatchTutorial())
         TutorialManager::instance->StartFriendlyMatchPhase();
@@ -335,7 +345,6 @@ void ChatPanel::SendEnteredOrExitedChannel(bool opened)
         return;
 
     if (opened) {
-        CanSendTextMessageInPublicReceived = false;
         Request(this, NetworkManager::SendEnteredPublicGroup, friendOrGroupId)
             .Then([this](const nimbo::EnteredPublicGroupRes& res) { OnEnteredPublicGroup(res); });
     } else {

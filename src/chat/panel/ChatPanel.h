@@ -34,6 +34,8 @@ public:
     // A fresh join request from the panel's fields.
     Record<chat::JoinToChannelReq> Initialize() const;
     void JoinToChannel(const Record<chat::JoinToChannelReq>& req);
+    // A join waits for the chat server's sign-in; the comeback then leaves this panel to it.
+    bool JoinQueued() const { return static_cast<bool>(m_queuedJoin); }
 
     void OnJoinToChannel(const Record<chat::JoinToChannelRes>& args);
     void OnBulkJoinToChannel(const QDateTime& lastMessageTime, const Union<chat::MessageInfo>& lastMessage);
@@ -106,6 +108,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    Record<chat::JoinToChannelReq> m_queuedJoin;
     void SetCallbacks();
     void Instance_OnChatDisconnected();
     void Instance_OnChatConnectionResumed();

@@ -112,6 +112,6 @@ void ChatPanel::OnCreateRoom(const Record<nimbo::CreateRoomRes>& res)
                                     .MatchmakingRemainTime = res->MatchmakingRemainTime});
     }
 
-    if (res->Info)
+    if (res->Info && UI_InGamePanel::Instance)
         UI_InGamePanel::Instance->closedRoomIDs.append(res->Info->RoomID);
 }

@@ -397,18 +397,30 @@ void ChatUiManager::CreateTextChatItemInUi(const Record<chat::TextMessageInfo>& 
     SetLoading(false);
 }
 
+bool ChatUiManager::IsPlayableInvitation(const Record<chat::GameMessageInfo>& info)
+{
+    if (!info->RoomInfo) {
+        Log::Warning("[ChatUiManager] An invitation names no room");
+        return false;
+    }
+    const auto& room = *info->RoomInfo;
+    if (!GameController::GetGameDataByGameId(room.GameID)
+        || !GameController::GetRoomTypeById(room.GameID, room.RoomTypeID)) {
+        Log::Warning(
+            QString("[ChatUiManager] An invitation names no known game, room or room type: %1").arg(room.RoomID));
+        return false;
+    }
+    return true;
+}
+
 void ChatUiManager::CreateGameChatItemInUi(const Record<chat::GameMessageInfo>& info)
 {
     auto* manager = ChatManager::instance;
     if (!info || !manager)
         return;
-    const auto& room = *info->RoomInfo;
-    if (!info->RoomInfo || !GameController::GetGameDataByGameId(room.GameID)
-        || !GameController::GetRoomTypeById(room.GameID, room.RoomTypeID)) {
-        Log::Warning(
-            QString("[ChatUiManager] An invitation names no known game, room or room type: %1").arg(room.RoomID));
+    if (!IsPlayableInvitation(info))
         return;
-    }
+    const auto& room = *info->RoomInfo;
     if (GameMessageExists(room.RoomID)) {
         Log::Info("[ChatUiManager] GameMessageExists! roomId: " + QString::number(room.RoomID));
         return;
@@ -448,7 +460,8 @@ void ChatUiManager::NewChatReceived(const chat::NewMessageRes& args)
         if (IsActiveInHierarchy())
             SoundManager::PlayReceivedMessageSfx();
     } else if (const auto invitation = args.Info.AsRecord<chat::GameMessageInfo>()) {
-        if (isInGame)
+        // One that cannot be played is skipped whole: no bubble, no banner.
+        if (isInGame || !IsPlayableInvitation(invitation))
             return;
         if (open) {
             CreateGameChatItemInUi(invitation);
@@ -466,7 +479,9 @@ void ChatUiManager::CreateMessageNotif(const Record<chat::GameMessageInfo>& info
     if (!info || info->Zone != chat::Zones::Zone1 || !manager
         || manager->IsThisChannelOpened(currentChatPanel->ChannelId))
         return;
-    const auto game = GameController::GetGameDataByGameId(info->RoomInfo->GameID);
+    const auto game = GameController::GetGameDataByGameId(info->RoomInfo ? info->RoomInfo->GameID : -1);
+    if (!game)
+        return;
     const nimbo::ShortUserInfo sender = *info->User;
     const LocalText content([sender, game] {
         return Texts::Get("Your_Friend") + ' ' + sender.Nickname + "  " + Texts::Get("Invited_to_game") + ' '

@@ -34,7 +34,6 @@ constexpr Seconds PullDuration = 0.3s;
 // Above the keyboard, the message area keeps this much of the input bar in sight.
 constexpr double AboveKeyboard = 195;
 // The keyboard's own strip covers the input field, which then needs only a sliver more.
-constexpr double InputFieldHeight = 144;
 constexpr double InputFieldMargin = 35;
 const QString KeyboardWrongValueKey = "kwv";
 
@@ -257,7 +256,8 @@ void ChatUiManager::SuggestGameClicked()
 {
     if (!HasSuggestGame())
         return;
-    TutorialManager::instance->SuggestGameClicked();
+    if (TutorialManager::instance)
+        TutorialManager::instance->SuggestGameClicked();
     UI_Manager::Instance->RemoveAndAddWindow(GameRequestPanel());
     UI_Manager::Instance->OpenWindow(WindowType::ChatGameRequest);
 }
@@ -293,7 +293,8 @@ void ChatUiManager::MuteButtonClicked()
 
 void ChatUiManager::RegisterClicked()
 {
-    TutorialManager::instance->RegisterClicked();
+    if (TutorialManager::instance)
+        TutorialManager::instance->RegisterClicked();
     UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin, {1});
 }
 
@@ -412,7 +413,7 @@ Routine ChatUiManager::MeasureKeyboardAndPullUp()
             DataPersistanceUtility::SaveDataToPreferences(true, KeyboardWrongValueKey);
             GameAnalyticsManager::DesignEvent("Debug:KeyboardHeightWrongValue");
         }
-        KeyboardHeightWithInput = KeyboardHeightWithInput - InputFieldHeight + InputFieldMargin;
+        KeyboardHeightWithInput = KeyboardHeightWithInput - m_inputFieldHeight + InputFieldMargin;
 
         const double windowHeight = View()            ? View()->height()
                                     : Stage::Instance ? Stage::Instance->Canvas().height()

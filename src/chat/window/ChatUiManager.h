@@ -42,6 +42,8 @@ class ChatUiManager : public UI_WindowBase {
 
     Q_PROPERTY(ChatTemplate chatTemplate READ Template NOTIFY headerChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY headerChanged)
+    // The view reports its input field's height, which the lift above the keyboard leaves out.
+    Q_PROPERTY(double inputFieldHeight MEMBER m_inputFieldHeight NOTIFY inputFieldHeightChanged)
     Q_PROPERTY(int avatarId MEMBER m_avatarId NOTIFY headerChanged)
     Q_PROPERTY(QString photoUrl MEMBER m_photoUrl NOTIFY headerChanged)
     Q_PROPERTY(int groupIconId MEMBER m_groupIconId NOTIFY headerChanged)
@@ -107,6 +109,8 @@ public:
     void CreateGameChatItemInUi(const Record<chat::GameMessageInfo>& info);
     void NewChatReceived(const chat::NewMessageRes& args);
     void CreateMessageNotif(const Record<chat::GameMessageInfo>& info);
+    // Whether an invitation names a room of a known game and room type; one that does not is logged.
+    static bool IsPlayableInvitation(const Record<chat::GameMessageInfo>& info);
     void RemoveGameMessage(int roomId);
     bool GameMessageExists(int roomID) const;
     bool IsMessageAlreadyCreated(const Union<chat::MessageInfo>& messageInfo) const;
@@ -181,6 +185,7 @@ signals:
     void typingChanged();
     void inputTextChanged();
     void noticeChanged();
+    void inputFieldHeightChanged();
     // The list should show its newest message.
     void scrollToEnd();
 
@@ -254,6 +259,7 @@ private:
     bool m_isGlobal = false;
 
     QString m_title;
+    double m_inputFieldHeight = 0;
     int m_avatarId = -1;
     QString m_photoUrl;
     int m_groupIconId = -1;

@@ -309,4 +309,10 @@ Item {
         target: view.controller
         function onScrollToEnd() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
     }
+
+    Binding {
+        target: view.controller
+        property: "inputFieldHeight"
+        value: input.height
+    }
 }

@@ -96,7 +96,7 @@ void ChatUiManager::ApplyStatus(SendChatStatus status, bool show)
         placeholder("Chat_NeedVip");
         const ChatPanel& panel = *currentChatPanel;
         if (HasWatchAdBox() && panel.isGlobal && panel.ShowPublicGroupWatchAdBox && !panel.CanSendTextMessageInPublic
-            && !TutorialManager::instance->IsInTutorial()) {
+            && !(TutorialManager::instance && TutorialManager::instance->IsInTutorial())) {
             m_notice.suggestGameUsable = false;
             if (!m_watchAd)
                 m_watchAd = Create<ChatWatchAdForPublicChatPanel>();
