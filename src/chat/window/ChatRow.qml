@@ -1,9 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pimora.Ui
 import Pimora.Chat
 
-// One row of a chat's message list: a day's name, a text or a game.
+// One row of a chat's message list: a day's name, a text or a game. Its components read the row by its id, which
+// the Loader makes them in the context of; Qt 6.4 refuses bound components there, so the check is quieted instead.
+// qmllint disable unqualified
 Item {
     id: row
 

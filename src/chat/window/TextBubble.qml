@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -40,7 +39,9 @@ RowLayout {
     layoutDirection: mine ? Qt.RightToLeft : Qt.LeftToRight
     spacing: Theme.tinyGap
 
-    // Made only where it shows: in a friend's chat no row names its sender.
+    // Made only where it shows: in a friend's chat no row names its sender. The avatar reads the row by its id, which
+    // Qt 6.4 does not let a Loader's bound component do, so the check is quieted here.
+    // qmllint disable unqualified
     Loader {
         active: row.showsSender
         visible: active
