@@ -60,6 +60,9 @@ TEST_F(Storage, AChangeIsStoredWithoutASaveOrACleanExit)
 // A table that is written again and again under one key, as the chat's last-seen times are, takes its own size only.
 TEST_F(Storage, RewritingAKeyKeepsOnlyItsLatestValue)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back, so resident memory tells nothing here";
+#endif
     constexpr int Writes = 30;
     constexpr qsizetype Length = 1 << 20; // 2 MiB each
     Preferences::Instance->SetString("table", QString(Length, 'a'));
