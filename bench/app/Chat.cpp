@@ -149,19 +149,7 @@ Routine Scroll(int texts, qreal& step)
     if (step == 0)
         step = std::min(LongestStep, length / (Frames + 2));
     const qreal start = list.property("originY").toReal() + (length - Frames * step) / 2;
-    list.setProperty("contentY", start);
-    co_await Wait(0.2s);
-
-    int drawn = 0;
-    const QObject counting;
-    QObject::connect(list.window(), &QQuickWindow::frameSwapped, &counting, [&drawn] { ++drawn; });
-    const Milliseconds usedBefore = ReadClock(CLOCK_THREAD_CPUTIME_ID);
-    while (drawn < Frames) {
-        list.setProperty("contentY", start + (drawn + 1) * step);
-        co_await NextFrame();
-    }
-    Report(sample::ChatScrollFrame + QByteArray::number(texts),
-           (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count() / drawn);
+    co_await TimeFlick(list, start, step, Frames, sample::ChatScrollFrame + QByteArray::number(texts));
 }
 
 // A burst into the open chat while the last-seen table holds many channels, each of which it saves.

@@ -34,6 +34,13 @@ Routine Scroll(int count)
     QQuickItem& list = *Tables().View();
     const qreal spare = list.property("contentHeight").toReal() - list.height() - Frames * UnitsPerFrame;
     const qreal start = list.property("originY").toReal() + spare / 2;
+    co_await TimeFlick(list, start, UnitsPerFrame, Frames, sample::ScrollFrame + QByteArray::number(count));
+}
+
+} // namespace
+
+Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample)
+{
     list.setProperty("contentY", start);
     co_await Wait(0.2s);
 
@@ -41,15 +48,12 @@ Routine Scroll(int count)
     const QObject counting;
     QObject::connect(list.window(), &QQuickWindow::frameSwapped, &counting, [&drawn] { ++drawn; });
     const Milliseconds usedBefore = ReadClock(CLOCK_THREAD_CPUTIME_ID);
-    while (drawn < Frames) {
-        list.setProperty("contentY", start + (drawn + 1) * UnitsPerFrame);
+    while (drawn < frames) {
+        list.setProperty("contentY", start + (drawn + 1) * step);
         co_await NextFrame();
     }
-    Report(sample::ScrollFrame + QByteArray::number(count),
-           (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count() / drawn);
+    Report(sample, (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count() / drawn);
 }
-
-} // namespace
 
 Routine ScrollTables()
 {

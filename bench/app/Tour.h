@@ -4,11 +4,18 @@
 
 #include "engine/Routine.h"
 
+#include <QByteArray>
+
+class QQuickItem;
+
 namespace bench {
 
 Routine StayHidden();
 Routine ScrollTables();
 Routine TourChat();
+
+// A flick of so many frames down a list from a place, reported as the main thread's processor time for each frame.
+Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample);
 
 // Every window that the main scene has. Those that start the browser are kept for last.
 Routine OpenWindows();

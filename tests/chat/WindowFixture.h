@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appdriver/AppTest.h"
-#include "appdriver/EmbeddedHost.h"
+#include "appdriver/ChatWindows.h"
 #include "chat/Ports.h"
 #include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatMessageList.h"
@@ -57,19 +57,7 @@ struct ChatWindowTest : AppTest {
         return panel;
     }
 
-    ChatUiManager& Open(ChatPanel* panel)
-    {
-        ChatUiManager& window = *panel->chatUiManager;
-        if (panel->chatType == ChatType::FRIEND) {
-            UI_Manager::Instance->RemoveAndAddWindow(&window);
-            UI_Manager::Instance->OpenWindow(WindowType::ChatPanel);
-        } else {
-            EmbeddedHost::Show(&window, panel->chatType == ChatType::GAMEPLAY ? 528 : 0);
-            window.ShowWindow({});
-        }
-        engine.Settle();
-        return window;
-    }
+    ChatUiManager& Open(ChatPanel* panel) { return OpenChatWindow(panel, engine); }
 
     static Union<chat::MessageInfo> Text(const nimbo::ShortUserInfo& sender, const QString& content, int id,
                                          const QDateTime& time)

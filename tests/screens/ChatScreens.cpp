@@ -1,6 +1,6 @@
 #include "Screens.h"
 #include "appdriver/AppTest.h"
-#include "appdriver/EmbeddedHost.h"
+#include "appdriver/ChatWindows.h"
 #include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatUiManager.h"
 #include "lobby/game/GameController.h"
@@ -47,19 +47,7 @@ struct ChatScreens : AppTest {
         return panel;
     }
 
-    ChatUiManager& Open(ChatPanel* panel)
-    {
-        ChatUiManager& window = *panel->chatUiManager;
-        if (panel->chatType == ChatType::FRIEND) {
-            UI_Manager::Instance->RemoveAndAddWindow(&window);
-            UI_Manager::Instance->OpenWindow(WindowType::ChatPanel);
-        } else {
-            EmbeddedHost::Show(&window, panel->chatType == ChatType::GAMEPLAY ? 528 : 0);
-            window.ShowWindow({});
-        }
-        engine.Settle();
-        return window;
-    }
+    ChatUiManager& Open(ChatPanel* panel) { return OpenChatWindow(panel, engine); }
 
     static Union<chat::MessageInfo> Text(const nimbo::ShortUserInfo& sender, const QString& content,
                                          const QDateTime& time)
