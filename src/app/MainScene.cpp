@@ -11,6 +11,7 @@
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
+#include "people/PeopleWindows.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
 
@@ -34,6 +35,8 @@ void BuildMainScene(SceneObject& root)
     auto* chat = root.Create<ChatManager>();
     lobby::gameChat.Connect(chat);
     shell::friendChats.Connect(chat);
+
+    AddPeopleWindows(*ui);
 }
 
 void PreloadMainScene()

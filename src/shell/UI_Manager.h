@@ -9,6 +9,9 @@
 #include "shell/windows/WindowArgs.h"
 #include "shell/windows/WindowType.h"
 
+#include <functional>
+#include <map>
+
 class Footer;
 class LocalText;
 class SpecialTheme;
@@ -44,6 +47,11 @@ public:
     void RemoveAndAddWindow(UI_WindowBase* window);
     // Removes whichever window answers for this one's kind.
     void RemoveWindow(const UI_WindowBase* window);
+    // A window that costs nothing until it is first opened or closed. The maker makes it, inactive, under the object
+    // of its choice, with any windows inside it, and they answer for their kinds from then on. GetWindow and
+    // IsWindowOpen do not make it.
+    using WindowMaker = std::function<UI_WindowBase*()>;
+    void AddWindowMaker(WindowType type, WindowMaker maker);
 
     // The footer's tabs. The shop does not open for an account that may not see it.
     void OnGamesTabBtnClicked();
@@ -104,11 +112,12 @@ private:
     void OnDestroyed() override;
 
     void CollectWindows();
-    UI_WindowBase* RequireWindow(WindowType type) const;
+    UI_WindowBase* RequireWindow(WindowType type);
 
     Footer* const footer;
     SpecialTheme* const m_specialTheme;
     QList<QPointer<UI_WindowBase>> windows;
+    std::map<WindowType, WindowMaker> m_windowMakers;
     Theme selectedTheme = Theme::Light;
     Publication<UI_Manager> m_publication{Instance, this};
 };

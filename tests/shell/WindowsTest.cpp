@@ -77,6 +77,30 @@ TEST_F(Windows, AreFoundByKindAndTheOneRegisteredLastReplacesItsForerunner)
     EXPECT_FALSE(Shell().OpenWindow(Outer));
 }
 
+TEST_F(Windows, AMadeOnDemandWindowIsMadeOnceWithThePagesInsideIt)
+{
+    int made = 0;
+    BareWindow* inner = nullptr;
+    const auto maker = [&]() -> UI_WindowBase* {
+        ++made;
+        BareWindow* outer = UI_Manager::Instance->Create<BareWindow>(Outer);
+        inner = outer->Create<BareWindow>(Inner);
+        return outer;
+    };
+    Shell().AddWindowMaker(Outer, maker);
+    Shell().AddWindowMaker(Inner, maker);
+    EXPECT_EQ(Shell().GetWindow(Outer), nullptr);
+    EXPECT_FALSE(Shell().IsWindowOpen(Outer));
+    EXPECT_EQ(made, 0) << "looking does not make it";
+
+    EXPECT_TRUE(Shell().OpenWindow(Inner, {3}));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(inner->shownWith, QList({3}));
+    EXPECT_TRUE(Shell().OpenWindow(Outer));
+    EXPECT_TRUE(Shell().CloseWindow(Inner));
+    EXPECT_EQ(made, 1) << "the page's window answers for the page";
+}
+
 TEST_F(Windows, ANestedPageStaysOpenButLeavesTheBackStackWithItsParent)
 {
     BareWindow* outer = Add(Outer);

@@ -68,9 +68,25 @@ void UI_Manager::CollectWindows()
     }
 }
 
-UI_WindowBase* UI_Manager::RequireWindow(WindowType type) const
+void UI_Manager::AddWindowMaker(WindowType type, WindowMaker maker)
+{
+    m_windowMakers.insert_or_assign(type, std::move(maker));
+}
+
+UI_WindowBase* UI_Manager::RequireWindow(WindowType type)
 {
     UI_WindowBase* window = GetWindow(type);
+    if (const auto found = m_windowMakers.find(type); !window && found != m_windowMakers.end()) {
+        const WindowMaker maker = std::move(found->second);
+        m_windowMakers.erase(found);
+        // A maker may make several windows at once, such as a window and the pages inside it.
+        if (UI_WindowBase* made = maker()) {
+            RemoveAndAddWindow(made);
+            for (UI_WindowBase* inner : made->FindAll<UI_WindowBase>())
+                RemoveAndAddWindow(inner);
+            window = GetWindow(type);
+        }
+    }
     if (!window)
         Log::Error(QString("Window With Type Of %1 Not Found!!!").arg(wire::EnumName(type)));
     return window;

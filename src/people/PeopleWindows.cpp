@@ -1,0 +1,15 @@
+#include "people/PeopleWindows.h"
+
+#include "people/profile/ProfilePages.h"
+#include "people/profile/UI_RegisterLoginPanel.h"
+#include "shell/UI_Manager.h"
+
+void AddPeopleWindows(UI_Manager& ui)
+{
+    // The own profile window makes its pages with it, so that opening any page makes the whole window.
+    const auto profile
+        = [&ui] { return UI_RegisterLoginPanel::instance ? nullptr : ui.Create<UI_RegisterLoginPanel>(); };
+    ui.AddWindowMaker(WindowType::RegisterLogin, profile);
+    for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
+        ui.AddWindowMaker(page, profile);
+}

@@ -1,0 +1,37 @@
+#include "people/profile/ProfilePages.h"
+
+#include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/sound/SoundManager.h"
+
+ProfilePage::ProfilePage(WindowType type, UI_RegisterLoginPanel* panel, QString activationEvent)
+    : UI_WindowBase(type, Layer::Pages)
+    , m_panel(panel)
+    , m_activationEvent(std::move(activationEvent))
+{
+}
+
+void ProfilePage::OnBackClicked()
+{
+    UI_WindowBase::OnBackClicked();
+    if (clearInputs)
+        clearInputs();
+}
+
+void ProfilePage::OnActivated()
+{
+    UI_WindowBase::OnActivated();
+    if (!m_activationEvent.isEmpty())
+        GameAnalyticsManager::DesignEvent(m_activationEvent);
+}
+
+void Window_ProfileRegPhone::ShowWindow(const WindowArgs& args)
+{
+    ProfilePage::ShowWindow(args);
+    SoundManager::MusicFadeOut();
+}
+
+void Window_ProfileRegPhone::OnBackClicked()
+{
+    ProfilePage::OnBackClicked();
+    SoundManager::MusicFadeIn();
+}
