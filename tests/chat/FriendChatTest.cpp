@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
