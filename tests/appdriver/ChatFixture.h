@@ -9,6 +9,7 @@
 #include "chat/manager/ChatManager.h"
 #include "chat/panel/ChatPanel.h"
 #include "chat/stickers/ChatStickersPanel.h"
+#include "chat/widgets/ChatDateHolder.h"
 #include "chat/window/ChatMessageList.h"
 #include "chat/window/ChatUiManager.h"
 #include "messages/framework/SignIn.h"
@@ -210,6 +211,28 @@ struct ChatFixture : GameTest {
     }
 
     static int Rows(ChatUiManager& window, ChatMessageList::RowKind kind) { return window.Messages()->CountOf(kind); }
+
+    // What the list shows, top to bottom: a day as "-- " and its date, a text as itself, an invitation as "invitation".
+    static QStringList Rows(ChatUiManager& window)
+    {
+        const ChatMessageList& list = *window.Messages();
+        QStringList rows;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QModelIndex index = list.index(row);
+            switch (list.data(index, ChatMessageList::KindRole).value<ChatMessageList::RowKind>()) {
+            case ChatMessageList::RowKind::DateSeparator:
+                rows << "-- " + list.data(index, ChatMessageList::ContentRole).toString();
+                break;
+            case ChatMessageList::RowKind::Text:
+                rows << list.data(index, ChatMessageList::ContentRole).toString();
+                break;
+            case ChatMessageList::RowKind::Invitation:
+                rows << "invitation";
+                break;
+            }
+        }
+        return rows;
+    }
 
     QDateTime Now() const { return Clock::Instance->UtcNow(); }
 
