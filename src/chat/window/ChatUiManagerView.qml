@@ -240,7 +240,8 @@ Item {
 
                     objectName: "chatInputField"
                     text: view.controller.inputText
-                    placeholderText: view.controller.placeholder
+                    // The notice below says it with its picture; the field's own would show through it.
+                    placeholderText: view.controller.noticeShown ? "" : view.controller.placeholder
                     smallPlaceholder: view.controller.placeholderSmall
                     enabled: view.controller.inputUsable
                     color: view.inGame ? view.controller.inputTextColor : Theme.text
