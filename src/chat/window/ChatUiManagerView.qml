@@ -278,6 +278,8 @@ Item {
                                 color: view.inGame ? view.controller.inputTextColor : Theme.mutedText
                                 font.pixelSize: view.controller.placeholderSmall || view.inGame ? Theme.captionSize
                                                                                              : Theme.bodySize
+                                fit: Text.HorizontalFit
+                                minimumPixelSize: Theme.captionSize
                             }
                         }
                     }
