@@ -122,7 +122,17 @@ Item {
                 emptyArt: "chat"
                 delegate: ChatRow { inGame: view.inGame }
 
-                onCountChanged: if (atYEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                // The newest row is in view. Not `atYEnd`, which also asks for the bottom margin that
+                // positionViewAtEnd leaves out.
+                readonly property bool showsEnd: contentY + height >= originY + contentHeight - 1
+                // While the newest row is in view it stays there, also when the rows or the room for them change
+                // size, as a change of language or the keyboard makes them do; a flick up lets it go.
+                property bool keepsEnd: true
+
+                onCountChanged: if (showsEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                onMovementEnded: keepsEnd = showsEnd
+                onHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                onContentHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
             }
             ViewHost {
                 anchors.centerIn: parent
