@@ -32,8 +32,7 @@ struct ChatGamesAndStickers : ChatFixture {
     {
         if (!IsInMainScene())
             EnterMainScene();
-        ASSERT_TRUE(engine.AdvanceUntil(
-            [] { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }));
+        ASSERT_TRUE(engine.AdvanceUntil(SignedIn));
         pal.Join(channel, ShortUserInfo{.ID = FriendId, .Nickname = "Sara"});
         Chat().StartChatFromFriends(FriendshipId, FriendId, "Sara", 3, "Sara", nullptr);
         engine.Advance(1s);
@@ -44,12 +43,6 @@ struct ChatGamesAndStickers : ChatFixture {
     {
         Page().LoadGame();
         engine.Advance(1s);
-    }
-
-    void TapAndWait(const QString& path)
-    {
-        app.Tap(path);
-        engine.Advance(0.5s);
     }
 
     standin::ScriptedChatClient pal{standIn};

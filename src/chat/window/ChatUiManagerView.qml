@@ -125,14 +125,13 @@ Item {
                 // The newest row is in view. Not `atYEnd`, which also asks for the bottom margin that
                 // positionViewAtEnd leaves out.
                 readonly property bool showsEnd: contentY + height >= originY + contentHeight - 1
-                // While the newest row is in view it stays there, also when the rows or the room for them change
-                // size, as a change of language or the keyboard makes them do; a flick up lets it go.
+                // While the newest row is in view it stays there, also when the room for the rows changes or a
+                // change of language sizes them anew; a flick up lets it go.
                 property bool keepsEnd: true
 
                 onCountChanged: if (showsEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
                 onMovementEnded: keepsEnd = showsEnd
                 onHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
-                onContentHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
             }
             ViewHost {
                 anchors.centerIn: parent
@@ -321,6 +320,10 @@ Item {
     Connections {
         target: view.controller
         function onScrollToEnd() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
+    }
+    Connections {
+        target: Texts
+        function onLanguageIndexChanged() { if (list.keepsEnd) Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
     }
 
     Binding {
