@@ -129,7 +129,7 @@ Item {
                 // change of language sizes them anew; a flick up lets it go.
                 property bool keepsEnd: true
 
-                onCountChanged: if (showsEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                onCountChanged: if (atYEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
                 onMovementEnded: keepsEnd = showsEnd
                 onHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
             }
