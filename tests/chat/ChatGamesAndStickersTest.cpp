@@ -1,5 +1,6 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/connection/ChatConnection.h"
+#include "chat/invitations/ChatGameMessageItem.h"
 #include "chat/window/ChatUiManager.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "messages/hub/Cosmetics.h"
@@ -31,8 +32,7 @@ struct ChatGamesAndStickers : ChatFixture {
     {
         if (!IsInMainScene())
             EnterMainScene();
-        ASSERT_TRUE(engine.AdvanceUntil(
-            [] { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }));
+        ASSERT_TRUE(engine.AdvanceUntil(SignedIn));
         pal.Join(channel, ShortUserInfo{.ID = FriendId, .Nickname = "Sara"});
         Chat().StartChatFromFriends(FriendshipId, FriendId, "Sara", 3, "Sara", nullptr);
         engine.Advance(1s);
@@ -43,12 +43,6 @@ struct ChatGamesAndStickers : ChatFixture {
     {
         Page().LoadGame();
         engine.Advance(1s);
-    }
-
-    void TapAndWait(const QString& path)
-    {
-        app.Tap(path);
-        engine.Advance(0.5s);
     }
 
     standin::ScriptedChatClient pal{standIn};
@@ -104,6 +98,18 @@ TEST_F(ChatGamesAndStickers, AFriendsGameStartsFromOneCardAndItsInvitationGoesTo
     const auto* invitation = pal.Received(channel).front().As<chat::GameMessageInfo>();
     ASSERT_TRUE(invitation);
     EXPECT_EQ(invitation->RoomInfo->GameID, fourInARow);
+
+    // The player's own bubble of it, in the chat behind the game, counts nothing down.
+    engine.Advance(2s);
+    ChatUiManager& window = *Chat().GetPanel(channel)->chatUiManager;
+    const QStringList rows = Rows(window);
+    ASSERT_EQ(rows.count("invitation"), 1);
+    const QModelIndex row = window.Messages()->index(int(rows.indexOf("invitation")));
+    EXPECT_TRUE(window.Messages()->data(row, ChatMessageList::MineRole).toBool());
+    const auto* bubble = window.Messages()->data(row, ChatMessageList::InvitationRole).value<ChatGameMessageItem*>();
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->ShowsCountdown());
+    EXPECT_FALSE(app.Shows("countdownText"));
 }
 
 TEST_F(ChatGamesAndStickers, AnInvitationCountsDownJoinsOnceAndAFailedJoinNeverReturns)

@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "messages/framework/SignIn.h"
 #include "platform/Preferences.h"
 #include "shell/windows/BackManager.h"

@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/window/ChatUiManager.h"
 #include "messages/hub/Cosmetics.h"
 #include "messages/hub/Rooms.h"

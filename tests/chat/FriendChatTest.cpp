@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -77,9 +77,12 @@ TEST_F(FriendChat, WhatThePlayerTypesShowsAtOnceAndReachesTheFriendOnce)
     EXPECT_THAT(sara.Texts(Channel), ElementsAre("hi☒"));
 }
 
-TEST_F(FriendChat, AJoinAndAHistoryInTheSameFrameShowEachTextOnce)
+TEST_F(FriendChat, AJoinAndAHistoryInTheSameFrameShowEachTextOnceUnderItsDay)
 {
-    standIn.channels.PutText(Channel, friendsCard, "yesterday's words", At(-24 * 60));
+    constexpr int Day = 24 * 60;
+    standIn.channels.PutText(Channel, friendsCard, "two days back", At(-2 * Day));
+    standIn.channels.PutText(Channel, friendsCard, "yesterday's words", At(-Day));
+    standIn.channels.PutText(Channel, friendsCard, "and more of them", At(-Day + 1));
     standIn.channels.PutText(Channel, friendsCard, "today's words", At(-1));
     chatServer.ForgetReceived();
     Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", friendsCard);
@@ -88,8 +91,14 @@ TEST_F(FriendChat, AJoinAndAHistoryInTheSameFrameShowEachTextOnce)
 
     EXPECT_EQ(chatServer.Received<chat::JoinToChannelReq>().size(), 1);
     EXPECT_EQ(chatServer.Received<chat::GetChannelHistoryReq>().size(), 1);
-    EXPECT_EQ(app.Texts().count("yesterday's words"), 1);
-    EXPECT_EQ(app.Texts().count("today's words"), 1);
+    const auto day = [this](int minutes) {
+        return "-- " + ChatDateHolder::SetDate(At(minutes).toTimeZone(Clock::Instance->Zone()));
+    };
+    EXPECT_THAT(Rows(*FriendPanel(1)->chatUiManager),
+                ElementsAre(day(-2 * Day), "two days back", day(-Day), "yesterday's words", "and more of them", day(-1),
+                            "today's words"));
+    for (const QString text : {"two days back", "yesterday's words", "and more of them", "today's words"})
+        EXPECT_EQ(app.Texts().count(text), 1) << qPrintable(text);
 }
 
 TEST_F(FriendChat, AnUnreadTextMarksTheRowAndTabsAlsoAfterARestartUntilTheChatIsOpened)

@@ -1,4 +1,4 @@
-#include "ChatWindowsFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Rooms.h"
 #include "ui/text/Texts.h"

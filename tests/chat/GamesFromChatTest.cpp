@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "appdriver/ProbeWindow.h"
 #include "chat/window/ChatUiManager.h"
 #include "lobby/game/UI_InGamePanel.h"

@@ -1,4 +1,4 @@
-#include "ChatWindowsFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/invitations/ChatGameMessageItem.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/UI_GamePanel.h"

@@ -1,5 +1,6 @@
-#include "WindowFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/widgets/ChatDateHolder.h"
+#include "ui/text/LocalizationManager.h"
 
 namespace {
 
@@ -158,3 +159,27 @@ TEST_F(MessageList, AFriendsChatNamesNobodyAndAGroupNamesOthers)
 }
 
 } // namespace
+
+TEST_F(MessageList, TheNewestTextStaysInViewWhenTheLanguageChangesUntilTheListIsFlickedUp)
+{
+    ChatUiManager& window = Open(MakePanel(ChatType::FRIEND));
+    List<Union<chat::MessageInfo>> history;
+    for (int id = 1; id <= 30; ++id)
+        history.Edit().push_back(Text(id % 2 ? Friend() : Me(), QString("text %1").arg(id), id, Now()));
+    Deliver(window, history);
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Property("chatItemsParent", "showsEnd").toBool());
+
+    for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+        LocalizationManager::ChangeLanguage(language);
+        engine.Advance(1s);
+        EXPECT_TRUE(app.Property("chatItemsParent", "showsEnd").toBool()) << language;
+    }
+
+    app.Drag("chatItemsParent", {0, 300});
+    engine.Advance(1s);
+    ASSERT_FALSE(app.Property("chatItemsParent", "showsEnd").toBool());
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    engine.Advance(1s);
+    EXPECT_FALSE(app.Property("chatItemsParent", "showsEnd").toBool());
+}

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/options/ChatOptionsPanel.h"
 
 namespace {

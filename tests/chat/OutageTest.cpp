@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "ui/text/Texts.h"
 
 namespace {

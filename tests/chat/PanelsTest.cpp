@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/window/ChatUiManager.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"

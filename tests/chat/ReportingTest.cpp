@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "appdriver/EmbeddedHost.h"
 #include "chat/window/ChatUiManager.h"
 #include "ui/text/Texts.h"

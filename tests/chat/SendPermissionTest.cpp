@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "appdriver/ProbeWindow.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Groups.h"

@@ -1,4 +1,4 @@
-#include "ChatWindowsFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "messages/hub/Cosmetics.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/Session.h"

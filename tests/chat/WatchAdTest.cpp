@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "chat/widgets/ChatWatchAdForPublicChatPanel.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"

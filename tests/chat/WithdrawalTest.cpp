@@ -1,4 +1,4 @@
-#include "ChatFixture.h"
+#include "appdriver/ChatFixture.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Rooms.h"

@@ -122,7 +122,16 @@ Item {
                 emptyArt: "chat"
                 delegate: ChatRow { inGame: view.inGame }
 
+                // The newest row is in view. Not `atYEnd`, which also asks for the bottom margin that
+                // positionViewAtEnd leaves out.
+                readonly property bool showsEnd: contentY + height >= originY + contentHeight - 1
+                // While the newest row is in view it stays there, also when the room for the rows changes or a
+                // change of language sizes them anew; a flick up lets it go.
+                property bool keepsEnd: true
+
                 onCountChanged: if (atYEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                onMovementEnded: keepsEnd = showsEnd
+                onHeightChanged: if (keepsEnd && !moving) Qt.callLater(positionViewAtEnd) // qmllint disable type
             }
             ViewHost {
                 anchors.centerIn: parent
@@ -240,7 +249,8 @@ Item {
 
                     objectName: "chatInputField"
                     text: view.controller.inputText
-                    placeholderText: view.controller.placeholder
+                    // The notice below says it with its picture; the field's own would show through it.
+                    placeholderText: view.controller.noticeShown ? "" : view.controller.placeholder
                     smallPlaceholder: view.controller.placeholderSmall
                     enabled: view.controller.inputUsable
                     color: view.inGame ? view.controller.inputTextColor : Theme.text
@@ -277,6 +287,8 @@ Item {
                                 color: view.inGame ? view.controller.inputTextColor : Theme.mutedText
                                 font.pixelSize: view.controller.placeholderSmall || view.inGame ? Theme.captionSize
                                                                                              : Theme.bodySize
+                                fit: Text.HorizontalFit
+                                minimumPixelSize: Theme.captionSize
                             }
                         }
                     }
@@ -308,6 +320,10 @@ Item {
     Connections {
         target: view.controller
         function onScrollToEnd() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
+    }
+    Connections {
+        target: Texts
+        function onLanguageIndexChanged() { if (list.keepsEnd) Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
     }
 
     Binding {

@@ -79,7 +79,7 @@ RowLayout {
                 HeadingLabel {
                     objectName: "titleText"
                     text: row.invitation ? row.invitation.title : ""
-                    lines: 1
+                    lines: 2
                 }
                 CaptionLabel {
                     textKey: "Chat_InvitedYou"

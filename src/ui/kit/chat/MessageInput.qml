@@ -41,6 +41,8 @@ T.TextField {
             lines: 1
             color: field.placeholderColor
             font.pixelSize: field.smallPlaceholder ? Theme.captionSize : Theme.bodySize
+            fit: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize
             visible: field.length === 0 && field.preeditText === ""
         }
     }
