@@ -84,6 +84,19 @@ TEST_F(ChatConnections, EveryKindOfDropLeavesTheHubAloneAndEndsInOneJoinOfEveryC
     EXPECT_THAT(hub.Received<RegisterArgs>(), IsEmpty()) << "the hub never dropped";
 }
 
+TEST_F(ChatConnections, TheLiveChatIsOnePanelThatMovesToTheLatestGroup)
+{
+    EnterChat();
+    Chat().SetLiveChat(4);
+    engine.Settle();
+    ChatPanel* panel = Chat().LiveChatPanel();
+    Chat().SetLiveChat(5);
+    engine.Settle();
+    EXPECT_EQ(Chat().LiveChatPanel(), panel);
+    EXPECT_EQ(panel->ChannelId, ChatManager::GetPublicGroupChannelId(5));
+    EXPECT_THAT(SingleJoins(), ElementsAre(live, ChatManager::GetPublicGroupChannelId(5)));
+}
+
 TEST_F(ChatConnections, ChatsOpenedBeforeTheSignInJoinAfterIt)
 {
     chatServer.RefuseConnections();

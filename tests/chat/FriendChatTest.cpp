@@ -58,6 +58,32 @@ TEST_F(FriendChat, JoinsWithTheFriendsListLoadsItsHistoryWhenOpenedAndCarriesTex
     EXPECT_EQ(std::tuple(last->Content, last->User->ID), std::tuple("hey", 101));
 }
 
+TEST_F(FriendChat, AHistoryThatCannotComeEndsTheLoadingDots)
+{
+    Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});
+    engine.Settle();
+    const std::function<void()> failures[]{
+        [this] { chatServer.AnswerNull<chat::GetChannelHistoryReq>(); },
+        [this] { chatServer.Answer<chat::GetChannelHistoryReq>(chat::GetChannelHistoryRes{}); },
+        [this] {
+            chatServer.Override<chat::GetChannelHistoryReq>(
+                [](standin::Client&, const chat::GetChannelHistoryReq&) -> chat::GetChannelHistoryRes {
+                    throw standin::Refusal("no such channel");
+                });
+        },
+    };
+    for (const auto& fail : failures) {
+        fail();
+        Chat().StartChatFromFriends(1, 101, "Sara", 0, "Sara", FriendPanel(1)->friendUserInfo);
+        engine.Settle();
+        ChatUiManager& window = *FriendPanel(1)->chatUiManager;
+        EXPECT_TRUE(window.IsOpen);
+        EXPECT_FALSE(window.IsLoading());
+        window.Close();
+        engine.Settle();
+    }
+}
+
 TEST_F(FriendChat, WhatThePlayerTypesShowsAtOnceAndReachesTheFriendOnce)
 {
     Chat().CreateChatPanelsForFriends({Friend(1, 101, "Sara")});

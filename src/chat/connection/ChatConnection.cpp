@@ -167,9 +167,14 @@ void ChatConnection::SendLeftGroup(int userId, int channelId)
     Request(chat::LeftGroupReq{.UserInfo = user, .ChannelID = channelId}, Callback<>{}, ErrorCallback(this, OnFailed));
 }
 
-void ChatConnection::SendGetChatHistory(int channelId, Reply<chat::GetChannelHistoryRes> onSucceeded)
+void ChatConnection::SendGetChatHistory(int channelId, Reply<chat::GetChannelHistoryRes> onSucceeded,
+                                        Callback<> onRefused)
 {
-    Request(chat::GetChannelHistoryReq{.ID = channelId}, std::move(onSucceeded), ErrorCallback(this, OnFailed));
+    const auto refused = [onRefused](const BaseErrorMessage& error) {
+        OnFailed(error);
+        onRefused();
+    };
+    Request(chat::GetChannelHistoryReq{.ID = channelId}, std::move(onSucceeded), ErrorCallback(this, refused));
 }
 
 } // namespace Tellmark::Quillon::Chat

@@ -55,7 +55,8 @@ public:
     void RemoveGameMessage(int roomId, int channelId, int reason);
     void SendJoinedGroup(int userId, int channelId, const Text& pushToken);
     void SendLeftGroup(int userId, int channelId);
-    void SendGetChatHistory(int channelId, Reply<chat::GetChannelHistoryRes> onSucceeded);
+    // A refusal is logged, and then told to onRefused.
+    void SendGetChatHistory(int channelId, Reply<chat::GetChannelHistoryRes> onSucceeded, Callback<> onRefused = {});
 
 private:
     void ChatConnection_OnConnected();

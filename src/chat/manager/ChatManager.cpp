@@ -337,13 +337,14 @@ void ChatManager::RemoveChatPanel(int channelId)
 void ChatManager::SetLiveChat(int groupID)
 {
     livechatChannelId = GetPublicGroupChannelId(groupID);
-    if (ChatPanel* old = LiveChatPanel())
-        old->Destroy();
+    // One panel for good, put on the group's channel: a live chat on screen stays where it is.
+    if (!LiveChatPanel()) {
+        livechatPanel = Create<ChatPanel>(ChatType::GROUP);
+        livechatPanel->isLiveChatPanel = true;
+    }
 
     constexpr int NoAvatar = 0;
     constexpr int MembersCount = 2;
-    livechatPanel = Create<ChatPanel>(ChatType::GROUP);
-    livechatPanel->isLiveChatPanel = true;
     const auto request
         = livechatPanel->Initialize(livechatChannelId, groupID, GetNormalChatColors(), "", NoAvatar, MembersCount,
                                     false, true, ChatType::GROUP, false, "", nullptr, false);

@@ -248,17 +248,22 @@ Routine ChatPanel::SendGetChatHistoryIE()
 {
     const auto signedOut = [] { return !ChatConnection::Instance || !ChatConnection::Instance->IsChatConnected(); };
     co_await WaitWhile(signedOut);
-    ChatConnection::Instance->SendGetChatHistory(ChannelId, {this, &ChatPanel::OnGetChatHistory});
+    // A history that never comes must not leave the loading dots on.
+    ChatConnection::Instance->SendGetChatHistory(ChannelId, {this, &ChatPanel::OnGetChatHistory},
+                                                 {this, [this] { chatUiManager->SetLoading(false); }});
 }
 
 void ChatPanel::OnGetChatHistory(const Record<chat::GetChannelHistoryRes>& res)
 {
     ChatManager::LogChatInfo("_____________________________ OnGetChatHistory");
-    if (!res)
+    if (!res || res->History.IsNull()) {
+        chatUiManager->SetLoading(false);
+        if (res)
+            messages = List<Union<chat::MessageInfo>>::Empty();
         return;
-    messages = res->History.IsNull() ? List<Union<chat::MessageInfo>>::Empty() : res->History;
-    if (!res->History.IsNull())
-        CreateChatItems(res->History);
+    }
+    messages = res->History;
+    CreateChatItems(res->History);
 }
 
 void ChatPanel::CreateChatItems(const List<Union<chat::MessageInfo>>& history)

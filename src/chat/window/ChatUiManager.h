@@ -174,7 +174,9 @@ public:
     // Made when it is first needed, as the panels of all friends are made at once.
     ChatMessageList* Messages() const;
     QString InputText() const { return m_inputText; }
+    // The dots while the history is on its way: on at each opening, off once it has come or cannot.
     bool IsLoading() const;
+    void SetLoading(bool loading);
     double Lift() const { return std::max(0.0, m_bottomInset - RestingBottomInset); }
 
 signals:
@@ -227,7 +229,6 @@ private:
     Routine RenderHistory(List<Union<chat::MessageInfo>> history);
     void Tween(double to);
     void SetTyping(bool typing);
-    void SetLoading(bool loading);
 
     // SendPermission.cpp
     void ApplyStatus(SendChatStatus status, bool show);
