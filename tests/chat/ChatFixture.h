@@ -16,7 +16,11 @@
 // The app in its main scene, with the chat as the people screens drive it: they hand it the player's friends and
 // groups, open chats and register the dots of their rows. The stand-in plays the chat server.
 struct ChatFixture : GameTest {
-    ChatFixture() { chatports::liveChatBar.Connect(&bar, &bar); }
+    explicit ChatFixture(const standin::Options& options = {})
+        : GameTest(options)
+    {
+        chatports::liveChatBar.Connect(&bar, &bar);
+    }
 
     static ChatManager& Chat() { return *ChatManager::instance; }
     static bool SignedIn() { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }
