@@ -122,7 +122,11 @@ Item {
                 emptyArt: "chat"
                 delegate: ChatRow { inGame: view.inGame }
 
-                onCountChanged: if (atYEnd || count < 3) Qt.callLater(positionViewAtEnd) // qmllint disable type
+                // The newest row is brought into sight once a frame, before the frame lays the list out, so that a
+                // burst of texts binds only the bubbles that end up on screen.
+                property bool endWanted: false
+
+                onCountChanged: if (atYEnd || count < 3) endWanted = true
             }
             ViewHost {
                 anchors.centerIn: parent
@@ -307,7 +311,16 @@ Item {
 
     Connections {
         target: view.controller
-        function onScrollToEnd() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
+        function onScrollToEnd() { list.endWanted = true }
+    }
+
+    Connections {
+        target: list.Window.window
+        enabled: list.endWanted
+        function onAfterAnimating() {
+            list.endWanted = false
+            list.positionViewAtEnd()
+        }
     }
 
     Binding {
