@@ -17,7 +17,8 @@ struct Options {
     QString stateFolder; // with none, nothing is saved
     quint16 hubPort = 0; // 0 lets the system choose
     quint16 httpPort = 0;
-    std::optional<QSslConfiguration> hubTls; // with the hub's certificate and key, which the chat server uses too
+    std::optional<QSslConfiguration> hubTls;  // with the hub's certificate and key, which the chat server uses too
+    std::optional<QSslConfiguration> chatTls; // the chat server's own, in place of the hub's
 };
 
 struct DiscoveryReply {

@@ -32,7 +32,11 @@ struct ChatFixture : GameTest {
     static constexpr int FriendChannel = 1895332204; // friendship 1
     static constexpr int PublicChannel = 513997584;  // public group 1
 
-    ChatFixture() { chatports::liveChatBar.Connect(&bar, &bar); }
+    explicit ChatFixture(const standin::Options& options = {})
+        : GameTest(options)
+    {
+        chatports::liveChatBar.Connect(&bar, &bar);
+    }
 
     static ChatManager& Chat() { return *ChatManager::instance; }
     static bool SignedIn() { return ChatConnection::Instance && ChatConnection::Instance->IsChatConnected(); }

@@ -6,7 +6,8 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
-GameTest::GameTest()
+GameTest::GameTest(const standin::Options& options)
+    : AppTest(options)
 {
     standIn.rooms.sendsBots = false;
 }

@@ -12,7 +12,7 @@ struct GameTest : AppTest {
     static constexpr int Prize = 180;
     static constexpr Seconds PauseAfterMatch = 3s;
 
-    GameTest();
+    explicit GameTest(const standin::Options& options = {});
 
     // The stand-in's catalogue, to be edited before the app starts.
     nimbo::GameConfigs::GameConfig& Game();

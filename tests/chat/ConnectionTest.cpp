@@ -1,4 +1,5 @@
 #include "appdriver/ChatFixture.h"
+#include "driver/TestCertificate.h"
 #include "messages/framework/SignIn.h"
 #include "platform/Preferences.h"
 #include "shell/windows/BackManager.h"
@@ -150,6 +151,53 @@ TEST_F(ChatConnections, ANewAddressIsTakenByTheNextConnection)
 
     chatServer.DropConnections();
     EXPECT_TRUE(engine.AdvanceUntil([&] { return SignedIn() && elsewhere.ConnectionCount() == 1; }, 5s));
+}
+
+// The hub at hub.test and the chat server at chat.test, each with its own certificate, both trusted.
+struct TwoCertificates {
+    TwoCertificates()
+    {
+        QFile file(trusted);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("no file for the trusted certificates");
+        for (const TestCertificate* certificate : {&hubCertificate, &chatCertificate}) {
+            QFile pem(certificate->Path());
+            if (!pem.open(QIODevice::ReadOnly))
+                throw std::runtime_error("no certificate");
+            file.write(pem.readAll());
+        }
+    }
+
+    TestCertificate hubCertificate{"hub.test"};
+    TestCertificate chatCertificate{"chat.test"};
+    QTemporaryDir folder;
+    QString trusted = folder.filePath("trusted.pem");
+};
+
+struct SecureChat : TwoCertificates, ChatFixture {
+    SecureChat()
+        : ChatFixture({.hubTls = hubCertificate.ForServer(), .chatTls = chatCertificate.ForServer()})
+    {
+        app.settings["UseSSL"] = true;
+        app.settings["TlsTrustedCertificates"] = trusted;
+        app.settings["TlsServerName"] = "hub.test";
+    }
+};
+
+TEST_F(SecureChat, TheChatServersCertificateIsCheckedAgainstTheChatsOwnName)
+{
+    const std::pair<QString, bool> rows[]{
+        {"", false},         // the host itself, 127.0.0.1
+        {"hub.test", false}, // the hub's name
+        {"chat.test", true},
+    };
+    for (const auto& [name, signsIn] : rows) {
+        SCOPED_TRACE(name.toStdString());
+        app.settings["ChatTlsServerName"] = name;
+        EnterMainScene();
+        EXPECT_EQ(engine.AdvanceUntil(SignedIn, 4s), signsIn);
+        EXPECT_EQ(chatServer.Received<LoginArgs>().empty(), !signsIn);
+    }
 }
 
 TEST_F(ChatConnections, ABanAfterAComebackWipesThePlayersDataAndQuits)

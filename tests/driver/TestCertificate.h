@@ -6,17 +6,17 @@
 
 #include <cstdlib>
 
-// A fresh self-signed certificate for the name hub.test. It is all in this header so that only the tests of TLS need to
-// link Qt's network module.
+// A fresh self-signed certificate for one name, hub.test unless told otherwise. It is all in this header so that only
+// the tests of TLS need to link Qt's network module.
 class TestCertificate {
 public:
-    TestCertificate()
+    explicit TestCertificate(const QString& name = "hub.test")
     {
         // Not through QProcess, whose way of forking ThreadSanitizer does not survive.
         const QString command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
-                                "-subj /CN=hub.test -addext subjectAltName=DNS:hub.test -keyout '%1' -out '%2'";
+                                "-subj /CN=%1 -addext subjectAltName=DNS:%1 -keyout '%2' -out '%3'";
         QFile key(m_folder.filePath("key.pem"));
-        if (std::system(qPrintable(command.arg(key.fileName(), Path()))) != 0 || !key.open(QIODevice::ReadOnly))
+        if (std::system(qPrintable(command.arg(name, key.fileName(), Path()))) != 0 || !key.open(QIODevice::ReadOnly))
             throw std::runtime_error("openssl made no certificate");
 
         m_server.setPrivateKey(QSslKey(&key, QSsl::Ec));

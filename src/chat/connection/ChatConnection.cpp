@@ -24,7 +24,7 @@ constexpr Seconds RetryAfterFailure = 3s;
 } // namespace
 
 ChatConnection::ChatConnection(QString host, std::uint16_t port, bool followsDrop)
-    : ServerProxy(std::move(host), port)
+    : ServerProxy(std::move(host), port, QStringLiteral("ChatTlsServerName"))
     , m_followsDrop(followsDrop)
 {
     OnConnected.Subscribe(this, &ChatConnection::ChatConnection_OnConnected);

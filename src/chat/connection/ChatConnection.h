@@ -10,7 +10,9 @@ struct GameRoomInfo;
 
 namespace Tellmark::Quillon::Chat {
 
-// The chat server's connection: the hub's framing and codec on a socket of its own, in TLS when the hub's is. Every
+// The chat server's connection: the hub's framing and codec on a socket of its own, in TLS when the hub's is. Its
+// certificate is checked against the setting ChatTlsServerName, or the chat host's own name when that is empty, and
+// trusted as the hub's is, by TlsTrustedCertificates. Every
 // connect signs in anonymously, as a new framework user; the player's card travels only inside the channel joins.
 //
 // An instance serves one connection. A failed connect is tried again on the same instance 3 s later; a connection that

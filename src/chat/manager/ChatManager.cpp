@@ -21,6 +21,7 @@
 #include "ui/text/Texts.h"
 
 #include <QFile>
+#include <array>
 
 namespace {
 
@@ -48,8 +49,7 @@ QStringList ReadEmojis()
 }
 
 // Names of group members, readable on the light bubbles of every chat.
-const QList<QColor> MemberNameColors{QColor("#5B3DF5"), QColor("#0F8048"), QColor("#D22F4B"),
-                                     QColor("#1F6FB2"), QColor("#A1450F"), QColor("#8A2BB0")};
+constexpr std::array<QRgb, 6> MemberNameColors{0x5B3DF5, 0x0F8048, 0xD22F4B, 0x1F6FB2, 0xA1450F, 0x8A2BB0};
 
 void ShowChatError()
 {
@@ -64,9 +64,10 @@ int PingInterval()
 } // namespace
 
 ChatManager::ChatManager()
-    : groupMembersNameColor(MemberNameColors)
-    , chatPanelsParent(this)
+    : chatPanelsParent(this)
 {
+    for (const QRgb color : MemberNameColors)
+        groupMembersNameColor.append(QColor::fromRgb(color));
 }
 
 ChatManager::~ChatManager() = default;

@@ -6,20 +6,22 @@
 
 namespace {
 
-const std::array<QString, 7> Weekdays{"یکشنبه", "دوشنبه", "سه شنبه", "چهارشنبه", "پنجشنبه", "جمعه", "شنبه"};
-const std::array<QString, 12> Months{"فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور",
-                                     "مهر",     "آبان",     "آذر",   "دی",  "بهمن",  "اسفند"};
+// Constants of the program's image, which cost its start nothing.
+constexpr std::array<QStringView, 7> Weekdays{u"یکشنبه",  u"دوشنبه", u"سه شنبه", u"چهارشنبه",
+                                              u"پنجشنبه", u"جمعه",   u"شنبه"};
+constexpr std::array<QStringView, 12> Months{u"فروردین", u"اردیبهشت", u"خرداد", u"تیر", u"مرداد", u"شهریور",
+                                             u"مهر",     u"آبان",     u"آذر",   u"دی",  u"بهمن",  u"اسفند"};
 
 } // namespace
 
 QString ChatDateHolder::GetDayOfWeek(int dayOfWeek)
 {
-    return dayOfWeek >= 0 && dayOfWeek < int(Weekdays.size()) ? Weekdays[dayOfWeek] : QString();
+    return dayOfWeek >= 0 && dayOfWeek < int(Weekdays.size()) ? Weekdays[dayOfWeek].toString() : QString();
 }
 
 QString ChatDateHolder::GetMonth(int month)
 {
-    return month >= 1 && month <= int(Months.size()) ? Months[month - 1] : QString();
+    return month >= 1 && month <= int(Months.size()) ? Months[month - 1].toString() : QString();
 }
 
 QString ChatDateHolder::SetDate(const QDateTime& date)

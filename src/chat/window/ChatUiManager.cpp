@@ -35,7 +35,7 @@ constexpr Seconds PullDuration = 0.3s;
 constexpr double AboveKeyboard = 195;
 // The keyboard's own strip covers the input field, which then needs only a sliver more.
 constexpr double InputFieldMargin = 35;
-const QString KeyboardWrongValueKey = "kwv";
+const QString KeyboardWrongValueKey = QStringLiteral("kwv");
 
 } // namespace
 

@@ -8,10 +8,10 @@ using namespace Common;
 
 constexpr auto ConnectTimeout = 5000ms;
 
-ServerProxy::ServerProxy(QString host, std::uint16_t port)
+ServerProxy::ServerProxy(QString host, std::uint16_t port, QString tlsServerNameSetting)
     : host(std::move(host))
     , port(port)
-    , peer(std::make_unique<Sorvex::Networking::TcpPeer>())
+    , peer(std::make_unique<Sorvex::Networking::TcpPeer>(std::move(tlsServerNameSetting)))
 {
     peer->OnConnect = [this] { QueueChange(true, OnConnected); };
     peer->OnConnectFailed = [this] { QueueChange(false, OnConnectionFailed); };

@@ -37,7 +37,8 @@ public:
 protected:
     using ErrorCallback = Callback<Common::BaseErrorMessage>;
 
-    ServerProxy(QString host, std::uint16_t port);
+    // In TLS, the server's certificate is checked against the name in the setting `tlsServerNameSetting`.
+    ServerProxy(QString host, std::uint16_t port, QString tlsServerNameSetting = QStringLiteral("TlsServerName"));
 
     // Neither callback comes for a request that is made while the connection is down, or is lost with it.
     template <class Res>

@@ -10,18 +10,19 @@ namespace {
 // Counted from the moment that TCP is up, which is where the connect time-out ends.
 constexpr Seconds HandshakeLimit = 10s;
 
-std::optional<PeerSocket::Tls> TlsOfTheBuild()
+std::optional<PeerSocket::Tls> TlsOfTheBuild(const QString& serverNameSetting)
 {
     const platform::Settings& settings = *platform::Settings::Instance;
     if (!settings.GetBool("UseSSL"))
         return std::nullopt;
-    return PeerSocket::Tls{settings.GetString("TlsServerName"), settings.GetString("TlsTrustedCertificates")};
+    return PeerSocket::Tls{settings.GetString(serverNameSetting), settings.GetString("TlsTrustedCertificates")};
 }
 
 } // namespace
 
-TcpPeer::TcpPeer()
-    : m_socket(*this, [this] {
+TcpPeer::TcpPeer(QString serverNameSetting)
+    : m_serverNameSetting(std::move(serverNameSetting))
+    , m_socket(*this, [this] {
         m_mainThread.Append([this] { StartTimeout(HandshakeLimit, &PeerSocket::TimeOutIfShakingHands); });
     })
 {
@@ -38,7 +39,7 @@ void TcpPeer::Connect(const QString& host, std::uint16_t port, std::chrono::mill
     // Word of an earlier attempt's handshake must not replace this attempt's time-out.
     m_mainThread.Run();
 
-    m_thread->Post([this, host, port, tls = TlsOfTheBuild()] { m_socket.Connect(host, port, tls); });
+    m_thread->Post([this, host, port, tls = TlsOfTheBuild(m_serverNameSetting)] { m_socket.Connect(host, port, tls); });
     StartTimeout(connectionTimeout, &PeerSocket::TimeOutIfConnecting);
 }
 
