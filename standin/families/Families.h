@@ -15,6 +15,7 @@ void ServeSignIn(FramedServer& server);
 // The start-up announcement. It would cover whatever a test looks at, so it is served only to those who ask for it.
 void ServePopup(StandIn& standIn);
 
+void ServeAccount(StandIn& standIn);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
@@ -37,6 +38,7 @@ void ServeTables(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
+    ServeAccount,
     ServeAdverts,
     ServeAssets,
     ServeChat,
