@@ -1,6 +1,7 @@
 #include "platform/texts/LocalTextMessages.h"
 
 #include "engine/Clock.h"
+#include "engine/DelayedCall.h"
 #include "engine/Log.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
@@ -8,23 +9,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 namespace platform {
 namespace {
 
-constexpr auto AskEvery = std::chrono::seconds(1);
+constexpr Seconds AskEvery = 1s;
+constexpr int ListenSeconds = 600;
 // A code that was sent as the listening began still counts.
 constexpr qint64 EarlierMs = 5000;
 
 } // namespace
-
-LocalTextMessages::LocalTextMessages()
-    : m_timer(new QTimer(this))
-{
-    m_timer->setInterval(AskEvery);
-    connect(m_timer, &QTimer::timeout, this, &LocalTextMessages::Ask);
-}
 
 void LocalTextMessages::Listen(const QString& phone)
 {
@@ -35,14 +29,15 @@ void LocalTextMessages::Listen(const QString& phone)
     if (phone != m_phone)
         m_delivered.clear();
     m_phone = phone;
-    m_since = Clock::Instance->UtcNow().toMSecsSinceEpoch() - EarlierMs;
-    m_timer->start();
+    const QDateTime now = Clock::Instance->UtcNow();
+    m_since = now.toMSecsSinceEpoch() - EarlierMs;
+    m_until = now.addSecs(ListenSeconds);
     Ask();
 }
 
 void LocalTextMessages::StopListening()
 {
-    m_timer->stop();
+    m_next.Cancel();
     m_phone.clear();
 }
 
@@ -50,6 +45,10 @@ void LocalTextMessages::Ask()
 {
     if (m_asking || m_phone.isEmpty() || !Http::Instance)
         return;
+    if (Clock::Instance->UtcNow() > m_until) {
+        StopListening();
+        return;
+    }
     m_asking = true;
     const QByteArray key = Settings::Instance->GetString("PhoneTextsKey").toUtf8();
     const QByteArray asked = QJsonDocument(QJsonObject{{"to", m_phone}, {"since", QString::number(m_since)}})
@@ -61,6 +60,10 @@ void LocalTextMessages::Ask()
                                  Take(response.body);
                              else
                                  Log::Warning("[LocalTextMessages] The phone cannot be read: " + response.error);
+                             if (!m_phone.isEmpty()) {
+                                 m_next.Cancel();
+                                 m_next = CallAfter(this, AskEvery, [this] { Ask(); });
+                             }
                          });
 }
 

@@ -33,7 +33,7 @@ ColumnLayout {
         font.pixelSize: Theme.titleSize
         font.letterSpacing: Theme.tinyGap
         text: block.code
-        onTextChanged: if (text !== block.code) block.edited(text)
+        onTextEdited: block.edited(text)
         onAccepted: block.submitted()
     }
     RowLayout {
