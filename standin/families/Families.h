@@ -28,6 +28,7 @@ void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
+void ServeProfile(StandIn& standIn);
 void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
@@ -50,6 +51,7 @@ inline constexpr std::array Families{
     ServeMatchmaking,
     ServeOffers,
     ServePageGames,
+    ServeProfile,
     ServePush,
     ServeQuiz,
     ServeResources,
