@@ -8,7 +8,8 @@ import Pimora.People
 Card {
     id: item
 
-    required property gameItemInProfile row
+    required property gameItemInProfile modelData
+    readonly property gameItemInProfile row: modelData
 
     objectName: "gameItem"
     padding: Theme.gap
