@@ -12,6 +12,9 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeopleWindows.h"
+#include "people/profile/ProfileLinks.h"
+#include "people/profile/achievements/AchievementUnlockedPopUp.h"
+#include "people/profile/edit/LocalGallery.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
 
@@ -37,6 +40,9 @@ void BuildMainScene(SceneObject& root)
     shell::friendChats.Connect(chat);
 
     AddPeopleWindows(*ui);
+    shell::profilePlaces.Connect(root.Create<ProfileLinks>());
+    shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());
+    peopleports::gallery.Connect(root.Create<LocalGallery>());
 }
 
 void PreloadMainScene()
