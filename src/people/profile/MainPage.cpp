@@ -171,7 +171,7 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
     const auto number = [](int value) { return Texts::Digits(QString::number(value)); };
     return {
         Statistic("Profile_GamesCount", "sports_esports", number(res.TotalGamePlayCount), "gamesCountText"),
-        Statistic("Profile_WinRate", "percent", number(res.WinRate) + "%", "winRateText"),
+        Statistic("Profile_WinRate", "percent", number(std::clamp(res.WinRate, 0, 100)) + "%", "winRateText"),
         Statistic("Profile_LeagueWins", "emoji_events", number(res.LeagueWonCount), "leagueWinText"),
         Statistic("Profile_Days", "calendar_month", number(res.UserLifeTime), "daysText"),
         Statistic("Profile_WinUnbeaten", "local_fire_department", number(res.GameUnbeatenRecord), "winUnbeatenText"),
@@ -182,9 +182,8 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
 
 void UI_RegisterLoginPanel::RefreshAchList()
 {
-    for (AchItemInProfile* row : m_achItems)
-        row->Destroy();
-    m_achItems.clear();
+    // The old rows go once the view has the new ones, so that no row of the view is left without its object.
+    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
     const auto& achievements = Player().Achievements;
     for (const bool unlocked : {true, false}) {
         for (const auto& achievement : achievements) {
@@ -196,6 +195,8 @@ void UI_RegisterLoginPanel::RefreshAchList()
         }
     }
     emit achievementsChanged();
+    for (AchItemInProfile* row : old)
+        row->Destroy();
 }
 
 QVariantList UI_RegisterLoginPanel::Achievements() const

@@ -71,7 +71,7 @@ Page {
                     RowLayout {
                         spacing: Theme.tinyGap
 
-                        Badge { objectName: "levelText"; text: Texts.Number(view.controller.level) }
+                        PriceChip { objectName: "levelText"; amount: view.controller.level; art: "xp" }
                         ProgressBar {
                             objectName: "xpFill"
                             value: view.controller.xpFill
@@ -144,8 +144,8 @@ Page {
                 objectName: "achItem"
                 width: Theme.picture
                 height: ListView.view.height
-                text: modelData.title
-                enabled: modelData.tappable
+                text: modelData?.title ?? ""
+                enabled: modelData?.tappable ?? false
                 onClicked: modelData.Clicked()
 
                 ColumnLayout {
@@ -160,9 +160,9 @@ Page {
                         RemotePicture {
                             objectName: "img"
                             anchors.fill: parent
-                            path: ach.modelData.icon
+                            path: ach.modelData?.icon ?? ""
                             circle: true
-                            opacity: ach.modelData.unlocked ? 1 : 0.5
+                            opacity: ach.modelData?.unlocked ? 1 : 0.5
                             placeholderGlyph: "emoji_events"
                         }
                         Glyph {
@@ -170,7 +170,7 @@ Page {
                             anchors { right: parent.right; bottom: parent.bottom }
                             name: "check_circle"
                             color: Theme.success
-                            visible: ach.modelData.checkMark
+                            visible: ach.modelData?.checkMark ?? false
                         }
                     }
                     CaptionLabel {
@@ -178,7 +178,7 @@ Page {
                         text: ach.text
                         centered: true
                         lines: 2
-                        opacity: ach.modelData.unlocked ? 1 : 0.5
+                        opacity: ach.modelData?.unlocked ? 1 : 0.5
                     }
                 }
             }

@@ -104,9 +104,8 @@ Window_ProfileSelectHeadline::Window_ProfileSelectHeadline()
 void Window_ProfileSelectHeadline::ShowWindow(const WindowArgs& args)
 {
     UI_WindowBase::ShowWindow(args);
-    for (AchSelectionItem* row : createdAchItems)
-        row->Destroy();
-    createdAchItems.clear();
+    // The old rows go once the view has the new ones.
+    const std::vector<AchSelectionItem*> old = std::exchange(createdAchItems, {});
 
     for (const auto& achievement : NetworkManager::Instance->InitialAchievements)
         if (achievement->ID == 0)
@@ -119,6 +118,8 @@ void Window_ProfileSelectHeadline::ShowWindow(const WindowArgs& args)
         if (!achievement->IsUnlocked)
             Add(*achievement);
     emit rowsChanged();
+    for (AchSelectionItem* row : old)
+        row->Destroy();
 }
 
 void Window_ProfileSelectHeadline::Add(const nimbo::UserAchievement& achievement)

@@ -30,29 +30,29 @@ WindowCard {
             required property AchSelectionItem modelData
 
             objectName: "achSelectionItem"
-            text: modelData.title
+            text: modelData?.title ?? ""
             tappable: false
             leading: RemotePicture {
-                path: row.modelData.icon
+                path: row.modelData?.icon ?? ""
                 size: Theme.icon
                 circle: true
-                opacity: row.modelData.isLocked ? 0.5 : 1
+                opacity: row.modelData?.isLocked ? 0.5 : 1
                 placeholderGlyph: "emoji_events"
             }
 
-            Glyph { name: "lock"; color: Theme.mutedText; visible: row.modelData.isLocked }
+            Glyph { name: "lock"; color: Theme.mutedText; visible: row.modelData?.isLocked ?? false }
             PrimaryButton {
                 objectName: "selectBtn"
                 textKey: "Profile_Select"
                 compact: true
-                visible: row.modelData.selectShown
+                visible: row.modelData?.selectShown ?? false
                 onClicked: row.modelData.SelectClicked()
             }
             Glyph {
                 objectName: "selectedBtn"
                 name: "check_circle"
                 color: Theme.success
-                visible: row.modelData.selectedShown
+                visible: row.modelData?.selectedShown ?? false
             }
         }
     }
