@@ -127,7 +127,7 @@ void UI_RegisterLoginPanel::SetHeadline(const Record<nimbo::LocaliseString>& tit
 void UI_RegisterLoginPanel::GetProfile()
 {
     Request(this, NetworkManager::GetProfile, Player().ID)
-        .WithOverlay(true)
+        .WithOverlay()
         .Then([this](const nimbo::GetProfileRes& res) { OnGetProfile(res); });
 }
 

@@ -64,7 +64,7 @@ void UI_RegisterLoginPanel::FillAvatarRows()
     };
 
     for (const auto& avatar : zurAvatars.value_or(Records<nimbo::ZurAvatar>())) {
-        Log::Info(QString("UUUUUUUUUU %1 %2").arg(avatar->ID).arg(avatar->IsLocked));
+        Log::Info(QString("UUUUUUUUUU %1 %2").arg(avatar->ID).arg(avatar->IsLocked ? "true" : "false"));
         if (avatar->IsLocked)
             continue;
         const QString image = avatar->Image;
