@@ -21,6 +21,7 @@ void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
+void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
@@ -29,6 +30,7 @@ void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
+void ServeProfile(StandIn& standIn);
 void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
@@ -44,6 +46,7 @@ inline constexpr std::array Families{
     ServeChat,
     ServeDiscovery,
     ServeFeedback,
+    ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
     ServeGroups,
@@ -52,6 +55,7 @@ inline constexpr std::array Families{
     ServeMatchmaking,
     ServeOffers,
     ServePageGames,
+    ServeProfile,
     ServePush,
     ServeQuiz,
     ServeResources,

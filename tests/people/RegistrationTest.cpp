@@ -26,7 +26,6 @@ struct Registration : AccountTest {
     void SignUpByUserName(const QString& user, const QString& password, const QString& inviteCode = {})
     {
         OpenPhonePage();
-        Form().userPassShown = true; // the configuration may leave the way hidden; the page is the same
         Panel().GotoUserPassPageBtnClicked();
         engine.Advance(1s);
         app.Type("userInput", user);

@@ -6,6 +6,9 @@
 #include "people/profile/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/header/HeaderPanel.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
 
 namespace {
@@ -110,6 +113,13 @@ void UI_RegisterLoginPanel::ShowWindow(const WindowArgs& args)
     ShowPage(WindowType::ProfileRegPhone, phonePage);
     if (phonePage)
         ClearRegistrationInputs();
+
+    ShowCard();
+    UI_Manager::Instance->headerPanel->ShowRedDotForNewAchievement(false);
+    ReadSignUpMethods();
+    zurAvatars.reset();
+    GetProfile();
+    SoundManager::PlayProfileSfx();
 }
 
 void UI_RegisterLoginPanel::OnBackClicked()
@@ -123,11 +133,18 @@ void UI_RegisterLoginPanel::OnActivated()
 {
     ResetAccountPages();
     UI_WindowBase::OnActivated();
+    if (std::exchange(m_firstActivation, false))
+        UI_Manager::Instance->OnLangChanged.Subscribe(this, &UI_RegisterLoginPanel::OnLangChanged);
 }
 
 void UI_RegisterLoginPanel::SettingClicked()
 {
     Open(WindowType::ProfileSetting);
+    const auto& player = *NetworkManager::ActiveUser;
+    m_changePassShown = player.IsVerified && !SharedUtils::IsNullOrEmpty(player.Username);
+    m_policyShown = !AssetManager().TermsAndConditionsPath.isEmpty();
+    m_faqShown = !AssetManager().FAQPath.isEmpty();
+    emit offersChanged();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Root");
 }
 

@@ -17,7 +17,6 @@ class LoginForm : public QObject {
     Q_PROPERTY(QString loginPassInput MEMBER loginPassInput NOTIFY changed)
     Q_PROPERTY(QString userInForgetInput MEMBER userInForgetInput NOTIFY changed)
     Q_PROPERTY(QString emailInForgetInput MEMBER emailInForgetInput NOTIFY changed)
-    Q_PROPERTY(bool loginUserPassBtnShown MEMBER loginUserPassBtnShown NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -40,7 +39,6 @@ public:
     QString loginPassInput;
     QString userInForgetInput;
     QString emailInForgetInput;
-    bool loginUserPassBtnShown = false; // login by user name is on
 
 signals:
     void changed();

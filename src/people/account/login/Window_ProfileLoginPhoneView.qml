@@ -40,7 +40,7 @@ Page {
         objectName: "loginUserPassBtn"
         textKey: "Login_With_Username"
         glyph: "person"
-        visible: view.form.loginUserPassBtnShown
+        visible: view.panel.registerWithUserStatus
         onClicked: view.panel.LoginGotoUserPassPageBtnClicked()
     }
     Spacer {}

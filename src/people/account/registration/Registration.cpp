@@ -98,17 +98,6 @@ void UI_RegisterLoginPanel::ResetAccountPages()
 {
     timerIsRunning = false;
     loginTimerIsRunning = false;
-
-    // The sign-up methods that the configuration turns on; a later entry of the same kind wins.
-    bool userPass = false;
-    if (NetworkManager::Configs) {
-        for (const auto& status : Configs().RegistrationInfo.RegistraionTypeStatuses) {
-            if (status.RegistrationType == RegistrationType::UsernamePassword)
-                userPass = status.IsActive;
-        }
-    }
-    registration->Set(registration->userPassShown, userPass);
-    login->Set(login->loginUserPassBtnShown, userPass);
 }
 
 void UI_RegisterLoginPanel::ClearRegistrationInputs()

@@ -21,7 +21,6 @@ class RegistrationForm : public QObject {
     Q_PROPERTY(bool submitOtpBtnShown MEMBER submitOtpBtnShown NOTIFY changed)
     Q_PROPERTY(bool cancelAutofillTextShown MEMBER cancelAutofillTextShown NOTIFY changed)
     Q_PROPERTY(QString codeSentTo MEMBER codeSentTo NOTIFY changed)
-    Q_PROPERTY(bool userPassShown MEMBER userPassShown NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -47,8 +46,7 @@ public:
     QString resentTimerText;
     bool submitOtpBtnShown = true;
     bool cancelAutofillTextShown = true;
-    QString codeSentTo;         // the number in the code page's title
-    bool userPassShown = false; // registration by user name is on
+    QString codeSentTo; // the number in the code page's title
 
 signals:
     void changed();

@@ -40,7 +40,7 @@ Page {
         objectName: "userPassBtn"
         textKey: "Register_With_Username"
         glyph: "person"
-        visible: view.form.userPassShown
+        visible: view.panel.registerWithUserStatus
         onClicked: view.panel.GotoUserPassPageBtnClicked()
     }
     LinkButton {
