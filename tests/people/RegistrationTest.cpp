@@ -1,5 +1,6 @@
 #include "AccountFixture.h"
 #include "people/account/registration/RegistrationEvents.h"
+#include "platform/texts/LocalTextMessages.h"
 #include "shell/wallet/ResourceManager.h"
 
 using namespace nimbo;
@@ -295,6 +296,40 @@ TEST_F(Registration, TheNicknamePagesInvitationRewardNeedsAReply)
     EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 150);
 }
 
+TEST_F(Registration, AnInviteCodeOnTheNicknamePageEarnsTheInvitedPlayersRewardOnce)
+{
+    Start();
+    const standin::Account& inviter = standIn.accounts.Create();
+    OpenPhonePage();
+    SubmitNumber();
+    app.Type("otpInput", QString::number(TextedCode()));
+    app.Tap("submitOtpBtn");
+    engine.Settle();
+    app.Tap("rightButton"); // the registration reward
+    engine.Settle();
+    ASSERT_TRUE(IsOpen(WindowType::ProfileRegNickname));
+
+    const int coins = ResourceManager::instance->GetCoins();
+    app.Type("nicknameInput", "Nika");
+    app.Type("inviteCodeInOtpInput", inviter.InviteCode);
+    app.Tap("submitNicknameAndInvitecodeBtn");
+    engine.Settle();
+    EXPECT_EQ(NetworkManager::ActiveUser->Nickname, "Nika");
+    EXPECT_EQ(Player().Nickname, "Nika");
+    EXPECT_EQ(DialogText(), Texts::Number(150) + " " + Texts::Get("coins_rewarded"));
+    app.Tap("rightButton");
+    engine.Settle();
+    EXPECT_EQ(hub.Received<ClaimInvitationRewardReq>().at(0).InvitedID, Player().ID);
+    EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 150);
+    EXPECT_EQ(Player().Resource->Coin, coins + 150);
+
+    Panel().ShowPage(WindowType::ProfileRegNickname, true);
+    engine.Advance(1s);
+    app.Tap("submitNicknameAndInvitecodeBtn");
+    EXPECT_TRUE(Toasted("Wrong_Code"));
+    EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 150);
+}
+
 TEST_F(Registration, ANicknameRefusalSaysWhy)
 {
     Start();
@@ -317,6 +352,29 @@ TEST_F(Registration, ANicknameRefusalSaysWhy)
         EXPECT_TRUE(IsOpen(WindowType::ProfileRegNickname));
     }
     EXPECT_NE(NetworkManager::ActiveUser->Nickname, "Nika");
+}
+
+} // namespace
+
+namespace {
+
+// Off the phone: the local port reads the stand-in's texts to the number submitted.
+TEST_F(Registration, OnADesktopTheStandInsTextFillsTheCodeByItself)
+{
+    Start();
+    platform::LocalTextMessages phone; // in place of the test's fake
+    standin::Outbox::Of(standIn).Text(Number, "an old code 11111");
+    engine.Advance(10s);
+
+    OpenPhonePage();
+    SubmitNumber();
+    ASSERT_TRUE(engine.AdvanceUntil([&] { return !hub.Received<RegisterAccountReq>().empty(); }, 10s));
+    EXPECT_EQ(hub.Received<RegisterAccountReq>()[0].Token, TextedCode());
+    EXPECT_TRUE(Player().IsVerified);
+
+    const auto asked = standIn.web.Received("/phone/texts").size();
+    engine.Advance(5s);
+    EXPECT_EQ(standIn.web.Received("/phone/texts").size(), asked);
 }
 
 } // namespace
