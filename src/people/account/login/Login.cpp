@@ -1,7 +1,7 @@
 // Login by phone code or by user name and password, which moves this device to an account registered before and ends
 // in a restart; and the request for a password-recovery e-mail.
 
-#include "people/account/registration/AccountInput.h"
+#include "people/account/registration/CodePages.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 
@@ -13,31 +13,12 @@
 #include "shell/UI_Manager.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/requests/Request.h"
-#include "shell/toasts/SnackbarManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
 
 using namespace nimbo;
 
 namespace {
-
-constexpr int CountdownSeconds = 120;
-
-void Toast(const QString& key)
-{
-    if (SnackbarManager::instance)
-        SnackbarManager::instance->NewSnackbar(Texts::Get(key));
-}
-
-bool IsBlank(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
-QString CountdownText(int seconds)
-{
-    return QString("%1:%2").arg(seconds / 60).arg(seconds % 60);
-}
 
 // The identifier that the device authenticates with, so that the next start signs in as the account logged in to.
 Text DeviceId()
@@ -94,24 +75,18 @@ void UI_RegisterLoginPanel::OpenLoginOtpPage()
 {
     ShowPage(WindowType::ProfileLoginOtp, true);
     registration->Set(registration->codeSentTo, insertedPhoneNumberForRegister);
-    if (loginTimerIsRunning)
-        return;
-    login->Set(login->loginResendOtpBtnShown, false);
-    loginResendOtpTime = CountdownSeconds;
-    login->Set(login->loginResentTimerText, CountdownText(loginResendOtpTime));
-    StartRoutine(this, LoginResendOtpTimer());
-    loginTimerIsRunning = true;
+    if (!loginTimerIsRunning)
+        StartRoutine(this, LoginResendOtpTimer());
 }
 
 Routine UI_RegisterLoginPanel::LoginResendOtpTimer()
 {
-    while (loginResendOtpTime > 0) {
-        --loginResendOtpTime;
-        login->Set(login->loginResentTimerText, CountdownText(loginResendOtpTime));
-        co_await Wait(1s);
-    }
-    login->Set(login->loginResendOtpBtnShown, true);
-    loginTimerIsRunning = false;
+    co_await CountDownToResend({
+        .seconds = loginResendOtpTime,
+        .running = loginTimerIsRunning,
+        .showTime = [this](const QString& time) { login->Set(login->loginResentTimerText, time); },
+        .showResend = [this](bool shown) { login->Set(login->loginResendOtpBtnShown, shown); },
+    });
 }
 
 void UI_RegisterLoginPanel::LoginResendOtpBtnClicked()

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "people/account/registration/AccountForm.h"
+
 #include <QtQml/qqmlregistration.h>
 
 // What the login pages show and what the player has typed there: login by phone, its code page, login by user name
 // and the forgotten-password page. The own profile window decides; the pages' views bind to these.
-class LoginForm : public QObject {
+class LoginForm : public AccountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the own profile window")
@@ -19,17 +20,7 @@ class LoginForm : public QObject {
     Q_PROPERTY(QString emailInForgetInput MEMBER emailInForgetInput NOTIFY changed)
 
 public:
-    using QObject::QObject;
-
-    // Sets a field and tells the views.
-    template <class T>
-    void Set(T& field, T value)
-    {
-        if (field == value)
-            return;
-        field = std::move(value);
-        emit changed();
-    }
+    using AccountForm::AccountForm;
 
     QString loginPhoneInput;
     QString loginOtpInput;
@@ -39,7 +30,4 @@ public:
     QString loginPassInput;
     QString userInForgetInput;
     QString emailInForgetInput;
-
-signals:
-    void changed();
 };

@@ -1,7 +1,7 @@
 // Registration by phone code or by user name, the nickname and invite-code page that follows a phone sign-up, and the
 // reward dialogs with their claims: the part of the own profile window that turns a guest into a registered player.
 
-#include "people/account/registration/AccountInput.h"
+#include "people/account/registration/CodePages.h"
 #include "people/account/registration/RegistrationEvents.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
@@ -17,7 +17,6 @@
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/header/HeaderPanel.h"
 #include "shell/requests/Request.h"
-#include "shell/toasts/SnackbarManager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
@@ -28,27 +27,8 @@ using namespace nimbo;
 
 namespace {
 
-constexpr int PhoneLength = 11;
-constexpr int CountdownSeconds = 120;
 constexpr Seconds AutoFillStep = 0.3s;
 constexpr Seconds AutoFillPause = 1s;
-
-void Toast(const QString& key)
-{
-    if (SnackbarManager::instance)
-        SnackbarManager::instance->NewSnackbar(Texts::Get(key));
-}
-
-bool IsBlank(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
-// "1:59", "1:5", "0:0": minutes and seconds without leading zeros.
-QString CountdownText(int seconds)
-{
-    return QString("%1:%2").arg(seconds / 60).arg(seconds % 60);
-}
 
 const GameConfigs& Configs()
 {
@@ -61,18 +41,6 @@ LongerUserInfo& EditActiveUser()
 }
 
 } // namespace
-
-std::optional<int> ParseCode(const QString& text)
-{
-    bool ok = false;
-    const int code = text.trimmed().toInt(&ok);
-    return ok ? std::optional(code) : std::nullopt;
-}
-
-bool IsPhoneNumber(const QString& phone)
-{
-    return phone.size() == PhoneLength && phone.startsWith("09");
-}
 
 void UI_RegisterLoginPanel::SetUpAccountPages()
 {
@@ -164,24 +132,18 @@ void UI_RegisterLoginPanel::OpenOtpPage()
 {
     ShowPage(WindowType::ProfileRegOtp, true);
     registration->Set(registration->codeSentTo, insertedPhoneNumberForRegister);
-    if (timerIsRunning)
-        return;
-    registration->Set(registration->resendOtpBtnShown, false);
-    resendOtpTime = CountdownSeconds;
-    registration->Set(registration->resentTimerText, CountdownText(resendOtpTime));
-    StartRoutine(this, ResendOtpTimer());
-    timerIsRunning = true;
+    if (!timerIsRunning)
+        StartRoutine(this, ResendOtpTimer());
 }
 
 Routine UI_RegisterLoginPanel::ResendOtpTimer()
 {
-    while (resendOtpTime > 0) {
-        --resendOtpTime;
-        registration->Set(registration->resentTimerText, CountdownText(resendOtpTime));
-        co_await Wait(1s);
-    }
-    registration->Set(registration->resendOtpBtnShown, true);
-    timerIsRunning = false;
+    co_await CountDownToResend({
+        .seconds = resendOtpTime,
+        .running = timerIsRunning,
+        .showTime = [this](const QString& time) { registration->Set(registration->resentTimerText, time); },
+        .showResend = [this](bool shown) { registration->Set(registration->resendOtpBtnShown, shown); },
+    });
 }
 
 void UI_RegisterLoginPanel::ResendOtpBtnClicked()

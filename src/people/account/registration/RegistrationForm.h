@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "people/account/registration/AccountForm.h"
+
 #include <QtQml/qqmlregistration.h>
 
 // What the registration pages show and what the player has typed there: the phone page, the code page, the user-name
 // page and the nickname page. The own profile window decides; the pages' views bind to these.
-class RegistrationForm : public QObject {
+class RegistrationForm : public AccountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the own profile window")
@@ -23,17 +24,7 @@ class RegistrationForm : public QObject {
     Q_PROPERTY(QString codeSentTo MEMBER codeSentTo NOTIFY changed)
 
 public:
-    using QObject::QObject;
-
-    // Sets a field and tells the views.
-    template <class T>
-    void Set(T& field, T value)
-    {
-        if (field == value)
-            return;
-        field = std::move(value);
-        emit changed();
-    }
+    using AccountForm::AccountForm;
 
     QString phoneInput;
     QString otpInput;
@@ -47,7 +38,4 @@ public:
     bool submitOtpBtnShown = true;
     bool cancelAutofillTextShown = true;
     QString codeSentTo; // the number in the code page's title
-
-signals:
-    void changed();
 };
