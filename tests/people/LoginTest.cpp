@@ -174,6 +174,18 @@ TEST_F(Login, TheTwoLoginsToastTheirOwnErrors)
     }
 }
 
+// A success that lacks the account's record cannot be followed into a restart.
+TEST_F(Login, ASuccessWithoutTheAccountChangesNothing)
+{
+    const int me = Player().ID;
+    hub.Answer<NimboLoginReq>(NimboLoginRes{.Result = true});
+    LogInByUserName("sara", "secret");
+    EXPECT_TRUE(Toasted("Error"));
+    EXPECT_FALSE(app.Shows("DialogBox"));
+    EXPECT_FALSE(BackManager::instance->DontDoAnything());
+    EXPECT_EQ(NetworkManager::ActiveUser->ID, me);
+}
+
 TEST_F(Login, AUserNameSignUpWithATakenNameLogsInWithTheSameCredentials)
 {
     const standin::Account& owner = WithPassword("sara", "secret");
