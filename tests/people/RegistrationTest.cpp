@@ -130,6 +130,27 @@ TEST_F(Registration, AResendSendsTheNumberAgainButKeepsTheCountdown)
     EXPECT_EQ(Form().resentTimerText, "1:59");
 }
 
+// Back from the code page goes to the phone page, whose own back empties the number; the countdown runs on.
+TEST_F(Registration, BackStepsFromTheCodePageToAnEmptiedPhonePage)
+{
+    Start();
+    OpenPhonePage();
+    SubmitNumber();
+    app.Type("otpInput", "123");
+    app.Tap("backFromOtpBtn");
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::ProfileRegOtp));
+    EXPECT_TRUE(IsOpen(WindowType::ProfileRegPhone));
+    EXPECT_EQ(Form().otpInput, "");
+    EXPECT_EQ(Form().phoneInput, Number);
+
+    app.Tap("backFromPhonePanelBtn");
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::ProfileRegPhone));
+    EXPECT_EQ(Form().phoneInput, "");
+    EXPECT_EQ(Form().resentTimerText, "1:57");
+}
+
 TEST_F(Registration, AnEmptyOrLetteredCodeSendsNothingAndAWrongOneIsRefused)
 {
     Start();
