@@ -203,6 +203,7 @@ TEST_F(Registration, AnAutoFillThatIsCutShortGivesTheButtonBackAndSendsNothing)
     EXPECT_FALSE(Form().submitOtpBtnShown);
     UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
     engine.Advance(3s);
+    EXPECT_FALSE(app.Phone().listeningTo);
     EXPECT_TRUE(Form().submitOtpBtnShown);
     EXPECT_THAT(hub.Received<RegisterAccountReq>(), IsEmpty());
 }

@@ -201,6 +201,7 @@ signals:
 
 protected:
     void OnActivated() override;
+    void OnDeactivated() override; // Registration.cpp
     void OnCreated() override;
 
 private:

@@ -68,6 +68,14 @@ void UI_RegisterLoginPanel::ResetAccountPages()
     loginTimerIsRunning = false;
 }
 
+// No code page waits once the window has gone.
+void UI_RegisterLoginPanel::OnDeactivated()
+{
+    if (m_listensForTexts && platform::TextMessages::Instance)
+        platform::TextMessages::Instance->StopListening();
+    UI_WindowBase::OnDeactivated();
+}
+
 void UI_RegisterLoginPanel::ClearRegistrationInputs()
 {
     for (QString* input : {&registration->phoneInput, &registration->otpInput, &registration->userInput,
