@@ -105,6 +105,24 @@ TEST_F(Registration, ANumberIsSentOnlyWithElevenCharactersFromZeroNine)
     EXPECT_THAT(hub.Received<RegisterPhoneNumberReq>(), IsEmpty());
 }
 
+// A Persian keyboard's digits are the same number.
+TEST_F(Registration, PersianDigitsAreTakenAsTheirNumber)
+{
+    Start();
+    OpenPhonePage();
+    SubmitNumber("۰۹۱۲۳۴۵۶۷۸۹");
+    ASSERT_EQ(hub.Received<RegisterPhoneNumberReq>().size(), 1);
+    EXPECT_EQ(hub.Received<RegisterPhoneNumberReq>()[0].Phone, Number);
+    QString code = QString::number(TextedCode());
+    for (QChar& digit : code)
+        digit = QChar(0x06F0 + digit.digitValue());
+    app.Type("otpInput", code);
+    app.Tap("submitOtpBtn");
+    engine.Settle();
+    EXPECT_TRUE(Player().IsVerified);
+    EXPECT_EQ(Player().Phone, Number);
+}
+
 TEST_F(Registration, AResendSendsTheNumberAgainButKeepsTheCountdown)
 {
     Start();

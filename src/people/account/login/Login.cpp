@@ -37,7 +37,7 @@ void UI_RegisterLoginPanel::ClearLoginInputs()
 
 void UI_RegisterLoginPanel::LoginSubmitPhoneBtnClicked()
 {
-    const QString number = login->loginPhoneInput;
+    const QString number = WesternDigits(login->loginPhoneInput);
     if (number == NetworkManager::ActiveUser->Phone && !number.isEmpty()) {
         Toast("Already_Registered");
         return;
@@ -115,8 +115,8 @@ void UI_RegisterLoginPanel::LoginSubmitOtpBtnClicked()
         Toast("Wrong_Code");
         return;
     }
-    Request(this, NetworkManager::Login, RegistrationType::Phone, login->loginPhoneInput, *code, Text(""), Text(""),
-            DeviceId())
+    Request(this, NetworkManager::Login, RegistrationType::Phone, WesternDigits(login->loginPhoneInput), *code,
+            Text(""), Text(""), DeviceId())
         .WithOverlay()
         .Then([this](const NimboLoginRes& res) { OnLoginSubmitOtp(res); });
 }

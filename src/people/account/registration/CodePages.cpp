@@ -16,6 +16,17 @@ QString TimeText(int seconds)
 
 } // namespace
 
+QString WesternDigits(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= QChar(0x06F0) && c <= QChar(0x06F9))
+            c = QChar('0' + (c.unicode() - 0x06F0));
+        else if (c >= QChar(0x0660) && c <= QChar(0x0669))
+            c = QChar('0' + (c.unicode() - 0x0660));
+    }
+    return text;
+}
+
 bool IsPhoneNumber(const QString& phone)
 {
     return phone.size() == PhoneLength && phone.startsWith("09");
@@ -24,7 +35,7 @@ bool IsPhoneNumber(const QString& phone)
 std::optional<int> ParseCode(const QString& text)
 {
     bool ok = false;
-    const int code = text.trimmed().toInt(&ok);
+    const int code = WesternDigits(text).trimmed().toInt(&ok);
     return ok ? std::optional(code) : std::nullopt;
 }
 

@@ -97,7 +97,7 @@ void UI_RegisterLoginPanel::ListenForCode(const QString& phone)
 
 void UI_RegisterLoginPanel::SubmitPhoneBtnClicked()
 {
-    const QString number = registration->phoneInput;
+    const QString number = WesternDigits(registration->phoneInput);
     if (!IsPhoneNumber(number)) {
         Toast("Not_Valid");
         return;
@@ -177,7 +177,7 @@ void UI_RegisterLoginPanel::SubmitOtpBtnClicked()
         Toast("Wrong_Code");
         return;
     }
-    Request(this, NetworkManager::VerifiyRegisterToken, registration->phoneInput, *code, Text(""))
+    Request(this, NetworkManager::VerifiyRegisterToken, WesternDigits(registration->phoneInput), *code, Text(""))
         .WithOverlay()
         .Then([this](const RegisterAccountRes& res) { SubmitOtpResult(res); });
 }
@@ -201,7 +201,7 @@ void UI_RegisterLoginPanel::SubmitOtpResult(const RegisterAccountRes& res)
     LongerUserInfo& user = EditActiveUser();
     user.IsVerified = true;
     user.VerifyTime = DateTime::From(Clock::Instance->UtcNow());
-    user.Phone = registration->phoneInput;
+    user.Phone = WesternDigits(registration->phoneInput);
     ShowRegisterRewardDialog(Configs().RegistrationInfo.RegistrationReward->Coin, 0, false, true);
     RefreshOtherWindowsRegisterStates();
     GameAnalyticsManager::DesignEvent("Register:Success");

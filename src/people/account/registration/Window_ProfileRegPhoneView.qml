@@ -24,7 +24,7 @@ Page {
         glyph: "smartphone"
         maximumLength: 11
         inputMethodHints: Qt.ImhDialableCharactersOnly | Qt.ImhNoPredictiveText
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+        validator: RegularExpressionValidator { regularExpression: /[0-9۰-۹٠-٩]*/ }
         text: view.form.phoneInput
         onTextChanged: view.form.phoneInput = text
         onAccepted: view.panel.SubmitPhoneBtnClicked()
