@@ -37,6 +37,7 @@ TEST_F(AccountScreens, TheSignUpPages)
     engine.Advance(0.7s);
     Draw(WindowType::ProfileRegOtp, "account-register-code");
     EXPECT_FALSE(app.Shows("submitOtpBtn"));
+    engine.Advance(10s); // the made-up code is refused, and its toast leaves
 
     Panel().registration->Set(Panel().registration->userInput, QString("sara_gamer"));
     Panel().registration->Set(Panel().registration->passInput, QString("secret"));

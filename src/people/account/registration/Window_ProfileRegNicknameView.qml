@@ -15,7 +15,7 @@ Page {
     backName: "backFromNicknameBtn"
     onBackClicked: view.panel.BackFromNicknameClicked()
 
-    Art { name: "confetti"; size: Theme.largePicture; Layout.alignment: Qt.AlignHCenter }
+    Art { name: "rocket"; size: Theme.largePicture; Layout.alignment: Qt.AlignHCenter }
     HeadingLabel { textKey: "Nickname_Heading"; centered: true }
     Label { textKey: "Nickname_Hint"; color: Theme.mutedText; centered: true }
     TextField {
