@@ -12,6 +12,10 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeopleWindows.h"
+#include "people/friends/FriendsManager.h"
+#include "people/profile/ProfileLinks.h"
+#include "people/profile/achievements/AchievementUnlockedPopUp.h"
+#include "people/profile/edit/LocalGallery.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
 
@@ -36,7 +40,15 @@ void BuildMainScene(SceneObject& root)
     lobby::gameChat.Connect(chat);
     shell::friendChats.Connect(chat);
 
+    // The one piece of the people layer made at start: the friend list is asked for with the scene.
+    auto* friends = root.Create<FriendsManager>();
+    chatports::friends.Connect(friends);
+    shell::peoplePlaces.Connect(friends);
+
     AddPeopleWindows(*ui);
+    shell::profilePlaces.Connect(root.Create<ProfileLinks>());
+    shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());
+    peopleports::gallery.Connect(root.Create<LocalGallery>());
 }
 
 void PreloadMainScene()

@@ -2,6 +2,8 @@
 
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/achievements/Window_ProfileAchievementDetail.h"
+#include "people/profile/achievements/Window_ProfileSelectHeadline.h"
 #include "shell/UI_Manager.h"
 
 void AddPeopleWindows(UI_Manager& ui)
@@ -12,4 +14,7 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::RegisterLogin, profile);
     for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
         ui.AddWindowMaker(page, profile);
+    ui.AddWindowMaker(WindowType::ProfileAchievementDetail,
+                      [&ui] { return ui.Create<Window_ProfileAchievementDetail>(); });
+    ui.AddWindowMaker(WindowType::ProfileSelectHeadline, [&ui] { return ui.Create<Window_ProfileSelectHeadline>(); });
 }

@@ -15,11 +15,13 @@ void ServeSignIn(FramedServer& server);
 // The start-up announcement. It would cover whatever a test looks at, so it is served only to those who ask for it.
 void ServePopup(StandIn& standIn);
 
+void ServeAccount(StandIn& standIn);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
+void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
@@ -28,6 +30,7 @@ void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
+void ServeProfile(StandIn& standIn);
 void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
@@ -37,11 +40,13 @@ void ServeTables(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
+    ServeAccount,
     ServeAdverts,
     ServeAssets,
     ServeChat,
     ServeDiscovery,
     ServeFeedback,
+    ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
     ServeGroups,
@@ -50,6 +55,7 @@ inline constexpr std::array Families{
     ServeMatchmaking,
     ServeOffers,
     ServePageGames,
+    ServeProfile,
     ServePush,
     ServeQuiz,
     ServeResources,

@@ -98,6 +98,11 @@ Account& Accounts::Create()
     return account;
 }
 
+int Accounts::SignedInOn(const QString& deviceId) const
+{
+    return m_saved.Devices.Value(Digest(deviceId));
+}
+
 void Accounts::SignIn(const QString& deviceId, int accountId)
 {
     m_saved.Devices.Set(Digest(deviceId), accountId);

@@ -27,6 +27,7 @@ public:
     // A guest with a nickname, an avatar and the configuration's first wallet, on no device.
     Account& Create();
     void SignIn(const QString& deviceId, int accountId);
+    int SignedInOn(const QString& deviceId) const; // the account's ID, or 0
 
     Account newcomer; // what every new account starts from
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdriver/StageDriver.h"
+#include "driver/FakeTextMessages.h"
 #include "driver/FakeWebBrowser.h"
 #include "driver/Fakes.h"
 
@@ -33,6 +34,7 @@ public:
     platform::PushMessaging& Push() const { return *platform::PushMessaging::Instance; }
     FakeOtherApps& OtherApps() const { return dynamic_cast<FakeOtherApps&>(*platform::OtherApps::Instance); }
     FakeSoftKeyboard& Keyboard() const { return dynamic_cast<FakeSoftKeyboard&>(*platform::SoftKeyboard::Instance); }
+    FakeTextMessages& Phone() const { return dynamic_cast<FakeTextMessages&>(*platform::TextMessages::Instance); }
     const std::map<int, platform::Notification>& Reminders() const
     {
         return dynamic_cast<FakeNotificationScheduler&>(*platform::NotificationScheduler::Instance).scheduled;

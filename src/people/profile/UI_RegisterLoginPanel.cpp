@@ -6,6 +6,9 @@
 #include "people/profile/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/header/HeaderPanel.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
 
 namespace {
@@ -50,6 +53,8 @@ const nimbo::GameConfigs::AssetManagerConfig& AssetManager()
 UI_RegisterLoginPanel::UI_RegisterLoginPanel()
     : UI_WindowBase(WindowType::RegisterLogin, Layer::Pages)
     , settingPanel(Create<Window_ProfileSetting>(this))
+    , registration(new RegistrationForm(this))
+    , login(new LoginForm(this))
 {
     m_pages = {settingPanel,
                Create<Window_ProfileEdit>(this),
@@ -65,6 +70,7 @@ UI_RegisterLoginPanel::UI_RegisterLoginPanel()
                Create<Window_ProfileBlockedFriends>(this),
                Create<Window_ProfileRegNickname>(this),
                Create<Window_ProfileLoginForgetPass>(this)};
+    SetUpAccountPages();
 }
 
 ProfilePage* UI_RegisterLoginPanel::Page(WindowType page) const
@@ -105,6 +111,15 @@ void UI_RegisterLoginPanel::ShowWindow(const WindowArgs& args)
           WindowType::ProfileRegUserPass, WindowType::ProfileLoginPhone, WindowType::ProfileLoginUserPass})
         ShowPage(page, false);
     ShowPage(WindowType::ProfileRegPhone, phonePage);
+    if (phonePage)
+        ClearRegistrationInputs();
+
+    ShowCard();
+    UI_Manager::Instance->headerPanel->ShowRedDotForNewAchievement(false);
+    ReadSignUpMethods();
+    zurAvatars.reset();
+    GetProfile();
+    SoundManager::PlayProfileSfx();
 }
 
 void UI_RegisterLoginPanel::OnBackClicked()
@@ -116,12 +131,20 @@ void UI_RegisterLoginPanel::OnBackClicked()
 
 void UI_RegisterLoginPanel::OnActivated()
 {
+    ResetAccountPages();
     UI_WindowBase::OnActivated();
+    if (std::exchange(m_firstActivation, false))
+        UI_Manager::Instance->OnLangChanged.Subscribe(this, &UI_RegisterLoginPanel::OnLangChanged);
 }
 
 void UI_RegisterLoginPanel::SettingClicked()
 {
     Open(WindowType::ProfileSetting);
+    const auto& player = *NetworkManager::ActiveUser;
+    m_changePassShown = player.IsVerified && !SharedUtils::IsNullOrEmpty(player.Username);
+    m_policyShown = !AssetManager().TermsAndConditionsPath.isEmpty();
+    m_faqShown = !AssetManager().FAQPath.isEmpty();
+    emit offersChanged();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Root");
 }
 
@@ -134,6 +157,7 @@ void UI_RegisterLoginPanel::RegisterClicked()
 void UI_RegisterLoginPanel::LoginClicked()
 {
     Open(WindowType::ProfileLoginPhone);
+    ClearLoginInputs();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Login");
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "engine/Job.h"
 #include "engine/Publication.h"
+#include "engine/Routine.h"
+#include "messages/hub/Account.h"
+#include "messages/hub/Profile.h"
+#include "messages/hub/Resources.h"
+#include "messages/hub/ZurEvent.h"
+#include "people/account/login/LoginForm.h"
+#include "people/account/registration/RegistrationForm.h"
 #include "shell/windows/UI_WindowBase.h"
 
+#include <QImage>
 #include <array>
 
+class AchItemInProfile;
 class ProfilePage;
 class Window_ProfileSetting;
 
@@ -19,6 +29,39 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window system")
     Q_PROPERTY(bool mainPageShown READ MainPageShown NOTIFY mainPageShownChanged)
+    Q_PROPERTY(RegistrationForm* registration MEMBER registration CONSTANT)
+    Q_PROPERTY(LoginForm* login MEMBER login CONSTANT)
+    // The main page's card
+    Q_PROPERTY(QString nickname MEMBER m_nickname NOTIFY cardChanged)
+    Q_PROPERTY(int avatarId MEMBER m_avatarId NOTIFY cardChanged)
+    Q_PROPERTY(QString photoUrl MEMBER m_photoUrl NOTIFY cardChanged)
+    Q_PROPERTY(QString headline READ Headline NOTIFY cardChanged)
+    Q_PROPERTY(bool headlineIsEarned READ HeadlineIsEarned NOTIFY cardChanged)
+    Q_PROPERTY(bool vipActive MEMBER m_vipActive NOTIFY cardChanged)
+    Q_PROPERTY(double vipFill MEMBER m_vipFill NOTIFY cardChanged)
+    Q_PROPERTY(QString vipTimeText MEMBER m_vipTimeText NOTIFY cardChanged)
+    Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
+    Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
+    Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
+    Q_PROPERTY(bool registered READ IsRegistered NOTIFY cardChanged)
+    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
+    Q_PROPERTY(QVariantList games READ Games NOTIFY gamesChanged)
+    Q_PROPERTY(QVariantList statistics READ Statistics NOTIFY statisticsChanged)
+    // What the settings and the sign-up pages offer
+    Q_PROPERTY(bool registerWithUserStatus MEMBER registerWithUserStatus NOTIFY offersChanged)
+    Q_PROPERTY(bool registerWithGoogleStatus MEMBER registerWithGoogleStatus NOTIFY offersChanged)
+    Q_PROPERTY(bool changePassShown MEMBER m_changePassShown NOTIFY offersChanged)
+    Q_PROPERTY(bool policyShown MEMBER m_policyShown NOTIFY offersChanged)
+    Q_PROPERTY(bool faqShown MEMBER m_faqShown NOTIFY offersChanged)
+    // The edit page
+    Q_PROPERTY(bool isAvatarPage MEMBER isAvatarPage NOTIFY editChanged)
+    Q_PROPERTY(int previewAvatarId MEMBER m_previewAvatarId NOTIFY editChanged)
+    Q_PROPERTY(QString previewUrl MEMBER m_previewUrl NOTIFY editChanged)
+    Q_PROPERTY(QString newNicknameInput MEMBER newNicknameInput NOTIFY editChanged)
+    Q_PROPERTY(bool nicknamePriceKnown READ NicknamePriceKnown NOTIFY editChanged)
+    Q_PROPERTY(int nicknamePrice READ NicknamePrice NOTIFY editChanged)
+    Q_PROPERTY(QVariantList avatarRows MEMBER m_avatarRows NOTIFY editChanged)
+    Q_PROPERTY(bool galleryShown MEMBER m_galleryShown NOTIFY editChanged)
 
 public:
     static inline UI_RegisterLoginPanel* instance = nullptr;
@@ -61,14 +104,178 @@ public:
 
     Window_ProfileSetting* const settingPanel;
 
+    // Registration, in account/registration/Registration.cpp.
+    RegistrationForm* const registration;
+    Q_INVOKABLE void SubmitPhoneBtnClicked();
+    Q_INVOKABLE void GotoUserPassPageBtnClicked();
+    Q_INVOKABLE void ResendOtpBtnClicked();
+    Q_INVOKABLE void BackFromOtpBtnClicked();
+    Q_INVOKABLE void SubmitOtpBtnClicked();
+    Q_INVOKABLE void SubmitUserPassBtnClicked();
+    Q_INVOKABLE void BackFromUserPassBtnClicked();
+    Q_INVOKABLE void SubmitNicknameAndInvitecodeClicked();
+    Q_INVOKABLE void BackFromNicknameClicked();
+    void OpenOtpPage();
+    // The full text of a message that arrived while a code page waits. Neither it nor its code reach the log.
+    void OnSmsReceive(const QString& message);
+    void ShowRegisterRewardDialog(int registerCoinReward, int invitationCoinReward, bool usedInviteCode,
+                                  bool isRegistrationReward);
+    // Tells the other windows that the account is now registered.
+    void RefreshOtherWindowsRegisterStates();
+
+    // Login and password recovery, in account/login/Login.cpp.
+    LoginForm* const login;
+    Q_INVOKABLE void LoginSubmitPhoneBtnClicked();
+    Q_INVOKABLE void LoginGotoUserPassPageBtnClicked();
+    Q_INVOKABLE void LoginResendOtpBtnClicked();
+    Q_INVOKABLE void LoginSubmitOtpBtnClicked();
+    Q_INVOKABLE void LoginSubmitUserPassBtnClicked();
+    Q_INVOKABLE void LoginForgetBtnClicked();
+    Q_INVOKABLE void RequestForgetPassEmailClicked();
+    void OpenLoginOtpPage();
+    // The device now belongs to another account: back does nothing more, and the only way on is a restart.
+    void RestartAfterLogin();
+    // The main page
+    void GetProfile();
+    void OnGetProfile(const Record<common::nimbo::GetProfileRes>& res);
+    void RefreshAchList();
+    void RefreshGamesStats(const Record<common::nimbo::GetProfileRes>& res);
+    void OnLangChanged();
+    // The headline under the name, on the main and the edit page.
+    void SetHeadline(const Record<common::nimbo::LocaliseString>& title);
+    static QString VipTimeText(int seconds);
+
+    QString Headline() const;
+    bool HeadlineIsEarned() const;
+    bool IsRegistered() const;
+    QVariantList Achievements() const;
+    QVariantList Games() const;
+    QVariantList Statistics() const;
+    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achItems; }
+
+    Q_INVOKABLE void VipIsNotActiveClicked();
+    Q_INVOKABLE void EditProfileClicked(bool isAvatar);
+    Q_INVOKABLE void OpenZurAvatars();
+
+    // The edit page
+    Q_INVOKABLE void SelectAvatarRow(int index);
+    void SelectAvatar(int id, bool hasVipLimit);
+    Q_INVOKABLE void SubmitAvatarClicked();
+    Q_INVOKABLE void SubmitChangesClicked();
+    Q_INVOKABLE void avatarInEditBtnClicked();
+    Q_INVOKABLE void selectHeadlineClicked();
+    Q_INVOKABLE void selectFromGalleryClicked();
+    // The gallery's picture, cut square and made the size of an uploaded photo.
+    void UseGalleryPicture(const QImage& picture);
+    static QImage Crop(const QImage& picture);
+    static QImage Resize(const QImage& picture, int targetX, int targetY);
+
+    static constexpr int PhotoSide = 512;
+
+    Record<common::nimbo::GetProfileRes> getProfileRes;
+    std::optional<Records<common::nimbo::ZurAvatar>> zurAvatars;
+    Record<common::nimbo::CostInfo> changeNicknameCost;
+    bool registerWithUserStatus = true;
+    bool registerWithGoogleStatus = false;
+    int remainProfileEditCount = 0;
+    bool canUploadProfilePhoto = false;
+    QString uploadProfilePhotoError;
+
+    bool isAvatarPage = false;
+    int selectedAvatarId = 0;
+    bool isZurAvatar = false;
+    QString uniAvatarFilename;
+    bool selectedFromGallery = false;
+    QByteArray imgBytes;
+    QString newNickname;
+    QString newNicknameInput;
+
 signals:
     void mainPageShownChanged();
+    void cardChanged();
+    void achievementsChanged();
+    void gamesChanged();
+    void statisticsChanged();
+    void offersChanged();
+    void editChanged();
 
 protected:
     void OnActivated() override;
+    void OnDeactivated() override; // Registration.cpp
+    void OnCreated() override;
 
 private:
+    // Registration.cpp
+    void SetUpAccountPages();
+    void ResetAccountPages();
+    void ClearRegistrationInputs();
+    void ListenForCode(const QString& phone);
+    void SubmitPhoneResult(const nimbo::RegisterPhoneNumberRes& res);
+    void SubmitOtpResult(const nimbo::RegisterAccountRes& res);
+    void SubmitUserPassResult(const nimbo::RegisterAccountRes& res);
+    void OnSubmitNicknameAndInvitecode(const nimbo::ChangeNicknameRes& res);
+    void OnClaimRegistrationReward(const nimbo::ClaimRegistrationRewardRes& res);
+    void OnClaimInvitationReward();
+    Routine ResendOtpTimer();
+    Routine DoAutoFill();
+
+    // Login.cpp
+    void ClearLoginInputs();
+    void LoginSubmitPhoneResult(const nimbo::GetTokenByPhoneRes& res);
+    void OnLoginSubmitOtp(const nimbo::NimboLoginRes& res);
+    void OnLoginSubmitUserPass(const nimbo::NimboLoginRes& res);
+    void OnLoggedIn(const nimbo::NimboLoginRes& res, std::initializer_list<WindowType> pagesToHide);
+    void OnForgetPassword(const nimbo::ForgetPasswordRes& res);
+    Routine LoginResendOtpTimer();
+
+    QString insertedPhoneNumberForRegister;
+    QString insertedUserNameForRegister;
+    QString insertedPasswordForRegister;
+    bool isOtpForReg = false;
+    bool isOpForLogin = false;
+    QString Otp;
+    int resendOtpTime = 0;
+    bool timerIsRunning = false;
+    int loginResendOtpTime = 0;
+    bool loginTimerIsRunning = false;
+    JobHandle m_autoFill;
+    bool m_listensForTexts = false;
+    void ShowCard();
+    void ShowVip();
+    void ReadSignUpMethods();
+    void ShowPicture(int avatarId, const QString& photoUrl);
+    void FillAvatarRows();
+    bool NicknamePriceKnown() const { return bool(changeNicknameCost); }
+    int NicknamePrice() const { return changeNicknameCost->Coin; }
+    void OnChangeAvatar(const common::nimbo::ChangeAvatarRes& res);
+    void OnSelectZurAvatar(const common::nimbo::ZurChangeProfilePictureRes& res);
+    void OnChangeProfilePicture(const common::nimbo::ChangeProfilePictureRes& res);
+    void OnChangeNickname(const common::nimbo::ChangeNicknameRes& res);
+    Routine WaitForZurAvatars();
+
     bool m_mainPageShown = false;
+    bool m_firstActivation = true;
+    QString m_nickname;
+    int m_avatarId = 0;
+    QString m_photoUrl;
+    Record<common::nimbo::LocaliseString> m_headline;
+    bool m_vipActive = false;
+    double m_vipFill = 0;
+    QString m_vipTimeText;
+    int m_level = 0;
+    QString m_xpText;
+    double m_xpFill = 0;
+    bool m_changePassShown = false;
+    bool m_policyShown = false;
+    bool m_faqShown = false;
+    SceneObject* m_achsParent = nullptr;
+    std::vector<AchItemInProfile*> m_achItems;
+    QVariantList m_games;
+    int m_previewAvatarId = 0;
+    QString m_previewUrl;
+    QVariantList m_avatarRows;
+    std::vector<std::function<void()>> m_avatarRowPresses;
+    bool m_galleryShown = false;
     std::array<ProfilePage*, PageTypes.size()> m_pages{};
     Publication<UI_RegisterLoginPanel> m_publication{instance, this};
 };

@@ -1,0 +1,141 @@
+#include "people/profile/achievements/Window_ProfileSelectHeadline.h"
+
+#include "messages/hub/PicturePaths.h"
+#include "messages/hub/Profile.h"
+#include "people/profile/UI_RegisterLoginPanel.h"
+#include "shell/UI_Manager.h"
+#include "shell/header/HeaderPanel.h"
+#include "shell/requests/Request.h"
+#include "shell/toasts/SnackbarManager.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/stage/ViewList.h"
+#include "ui/text/Texts.h"
+
+AchSelectionItem::AchSelectionItem(Window_ProfileSelectHeadline* holder)
+    : holder(holder)
+{
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
+}
+
+void AchSelectionItem::Set(const nimbo::UserAchievement& achievement)
+{
+    id = achievement.ID;
+    isLocked = !achievement.IsUnlocked;
+    thisHeadline = achievement.LocalisedTitle;
+    m_icon = nimbo::AchievementIconPath(*NetworkManager::Configs->Configs, achievement);
+    if (isLocked) {
+        isSelected = false;
+        ShowButtons(false, false);
+        return;
+    }
+    isSelected = id == NetworkManager::ActiveUser->HeadlineAchievementID;
+    ShowButtons(!isSelected, isSelected);
+}
+
+QString AchSelectionItem::Title() const
+{
+    return UI_Manager::LocalisedString(thisHeadline);
+}
+
+void AchSelectionItem::ShowButtons(bool select, bool selected)
+{
+    m_selectShown = select;
+    m_selectedShown = selected;
+    emit changed();
+}
+
+void AchSelectionItem::SelectClicked()
+{
+    if (m_selectShown)
+        holder->Select(id);
+}
+
+void AchSelectionItem::Clicked(bool isThisOne)
+{
+    if (isLocked) {
+        ShowButtons(false, false);
+        return;
+    }
+    if (!isThisOne) {
+        isSelected = false;
+        ShowButtons(true, false);
+        return;
+    }
+    Request(this, NetworkManager::SetHeadlineAchievement, id)
+        .WithOverlay(true)
+        .Then([this](const nimbo::SetHeadlineAchievementRes& res) { OnSetHeadlineAchievement(res); });
+}
+
+void AchSelectionItem::OnSetHeadlineAchievement(const nimbo::SetHeadlineAchievementRes& res)
+{
+    if (!res.Result) {
+        if (res.Error == nimbo::SetHeadlineAchievementErrors::AchievementNotUnlocked
+            || res.Error == nimbo::SetHeadlineAchievementErrors::AchievementNotFound)
+            SnackbarManager::instance->NewSnackbar(Texts::Get("Error"));
+        return;
+    }
+    isSelected = !isSelected;
+    ShowButtons(!isSelected, isSelected);
+
+    nimbo::LongerUserInfo& player = NetworkManager::ActiveUser.Edit();
+    UI_RegisterLoginPanel* profile = UI_RegisterLoginPanel::instance;
+    if (isSelected) {
+        player.HeadlineAchievementID = id;
+        player.LocalisedHeadlineAchievementTitle = thisHeadline;
+        if (profile)
+            profile->SetHeadline(thisHeadline);
+    } else {
+        // The title is kept, as the hub keeps it; without an ID it is not shown.
+        player.HeadlineAchievementID = 0;
+        if (profile)
+            profile->SetHeadline(nullptr);
+    }
+    UI_Manager::Instance->headerPanel->RefreshAll();
+    if (isSelected && profile)
+        profile->RefreshAchList();
+}
+
+Window_ProfileSelectHeadline::Window_ProfileSelectHeadline()
+    : UI_WindowBase(WindowType::ProfileSelectHeadline, Layer::Popups)
+    , contentParent(Create<SceneObject>())
+{
+}
+
+void Window_ProfileSelectHeadline::ShowWindow(const WindowArgs& args)
+{
+    UI_WindowBase::ShowWindow(args);
+    // The old rows go once the view has the new ones.
+    const std::vector<AchSelectionItem*> old = std::exchange(createdAchItems, {});
+
+    for (const auto& achievement : NetworkManager::Instance->InitialAchievements)
+        if (achievement->ID == 0)
+            Add(*achievement);
+    const auto& achievements = NetworkManager::ActiveUser->Achievements;
+    for (const auto& achievement : achievements)
+        if (achievement->IsUnlocked)
+            Add(*achievement);
+    for (const auto& achievement : achievements)
+        if (!achievement->IsUnlocked)
+            Add(*achievement);
+    emit rowsChanged();
+    for (AchSelectionItem* row : old)
+        row->Destroy();
+}
+
+void Window_ProfileSelectHeadline::Add(const nimbo::UserAchievement& achievement)
+{
+    auto* row = contentParent->Create<AchSelectionItem>(this);
+    row->Set(achievement);
+    createdAchItems.push_back(row);
+}
+
+void Window_ProfileSelectHeadline::Select(int id)
+{
+    for (AchSelectionItem* row : createdAchItems)
+        row->Clicked(row->id == id);
+}
+
+QVariantList Window_ProfileSelectHeadline::Rows() const
+{
+    return ViewList(QList<AchSelectionItem*>(createdAchItems.begin(), createdAchItems.end()));
+}

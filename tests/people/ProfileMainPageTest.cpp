@@ -1,0 +1,131 @@
+#include "ProfileFixture.h"
+#include "messages/hub/Configuration.h"
+#include "messages/hub/Profile.h"
+#include "shell/header/HeaderPanel.h"
+#include "ui/text/LocalizationManager.h"
+
+namespace {
+
+using namespace nimbo;
+
+struct MainPage : ProfileTest {};
+
+// The stand-in's achievements, in its order: 12 one game, 1 one win, 2 three wins in a row, 3 twenty games, 4 fifty
+// wins. Twenty games and no win unlock the first and the fourth.
+TEST_F(MainPage, ShowsTheRecordWithUnlockedAchievementsFirstAndARowForEachActiveGame)
+{
+    Played({{2, 12}, {3, 8}}, {{2, 0}});
+    Record().BestStreak = 0;
+    EnterMainScene();
+    OpenProfile();
+
+    EXPECT_EQ(hub.Received<GetProfileReq>().at(0).UserID, Player().ID);
+    EXPECT_EQ(app.TextOf("nicknameText"), Player().Nickname);
+    EXPECT_EQ(StripIds(), (std::vector<int>{12, 3, 1, 2, 4}));
+    EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("20"));
+    EXPECT_EQ(app.TextOf("winRateText"), Texts::Digits("0") + "%");
+    // The stand-in has four games, of which one is inactive.
+    EXPECT_EQ(app.Count("gameItem"), 3);
+    EXPECT_EQ(NetworkManager::ActiveUser->Achievements.size(), 5);
+}
+
+TEST_F(MainPage, AnUnreadableFirstArgumentOpensTheMainPageAndANullProfileKeepsWhatWasShown)
+{
+    EnterMainScene();
+    UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin, {QString("profile")});
+    engine.Advance(1s);
+    EXPECT_TRUE(Panel().MainPageShown());
+    const QString shown = app.TextOf("gamesCountText");
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    hub.AnswerNull<GetProfileReq>();
+    OpenProfile();
+    EXPECT_EQ(app.TextOf("gamesCountText"), shown);
+}
+
+TEST_F(MainPage, ShowsTheVipTimeInDaysOrElseInHoursAndMinutes)
+{
+    const struct {
+        int seconds;
+        QString text;
+    } cases[] = {
+        {90000, Texts::Number(1) + ' ' + Texts::Get("Days_VIP")},
+        {3600, Texts::Digits("01:00") + ' ' + Texts::Get("Hours_VIP")},
+        {59, Texts::Digits("00:00") + ' ' + Texts::Get("Hours_VIP")},
+    };
+    EnterMainScene();
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(UI_RegisterLoginPanel::VipTimeText(seconds), text) << seconds;
+}
+
+TEST_F(MainPage, APlayerWithoutVipSeesTheOfferAndAVipTheTimeLeft)
+{
+    Player().Resource.Edit().VIPAccountDuration = 86400;
+    Player().Resource.Edit().VIPAccountTotalDuration = 4 * 86400;
+    EnterMainScene();
+    OpenProfile();
+    EXPECT_TRUE(app.Shows("vipTimerBar"));
+    EXPECT_FALSE(app.Shows("vipIsNotActiveButton"));
+    EXPECT_DOUBLE_EQ(Panel().property("vipFill").toDouble(), 0.25);
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    NetworkManager::ActiveUser.Edit().Resource.Edit().VIPAccountDuration = 0;
+    OpenProfile();
+    EXPECT_TRUE(app.Shows("vipInactiveText"));
+    EXPECT_FALSE(app.Shows("vipTimerBar"));
+}
+
+TEST_F(MainPage, TheSignUpMethodsFollowTheConfigurationAndAMissingListKeepsTheDefaults)
+{
+    using Status = GameConfigs::RegistraionTypeStatus;
+    standIn.configs.RegistrationInfo.RegistraionTypeStatuses
+        = {Status{RegistrationType::Google, true}, Status{RegistrationType::UsernamePassword, true},
+           Status{RegistrationType::UsernamePassword, false}, Status{RegistrationType::Phone, false}};
+    EnterMainScene();
+    OpenProfile();
+    EXPECT_TRUE(Panel().registerWithGoogleStatus);
+    EXPECT_FALSE(Panel().registerWithUserStatus);
+}
+
+TEST_F(MainPage, WithoutTheListOfSignUpMethodsUserNamesAreOfferedAndGoogleIsNot)
+{
+    standIn.configs.RegistrationInfo.RegistraionTypeStatuses = {};
+    EnterMainScene();
+    OpenProfile();
+    EXPECT_TRUE(Panel().registerWithUserStatus);
+    EXPECT_FALSE(Panel().registerWithGoogleStatus);
+    EXPECT_TRUE(engine.Logged("XXXXXXXX RegistrationInfo.RegistraionTypeStatuses NULL"));
+}
+
+TEST_F(MainPage, OnlyARegisteredPlayerWithAUserNameIsOfferedAPasswordChange)
+{
+    const struct {
+        bool verified;
+        QString username;
+        bool offered;
+    } cases[] = {{true, "", false}, {true, "  ", false}, {false, "sara", false}, {true, "sara", true}};
+    EnterMainScene();
+    OpenProfile();
+    for (const auto& [verified, username, offered] : cases) {
+        NetworkManager::ActiveUser.Edit().IsVerified = verified;
+        NetworkManager::ActiveUser.Edit().Username = username;
+        Panel().SettingClicked();
+        EXPECT_EQ(Panel().property("changePassShown").toBool(), offered) << verified << username.toStdString();
+        app.PressBack();
+    }
+}
+
+TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
+{
+    Played({{2, 1}});
+    EnterMainScene();
+    OpenProfile();
+    const QString title = app.TextOf("achItem[0]/title");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    engine.Advance(1s);
+    EXPECT_NE(app.TextOf("achItem[0]/title"), title);
+    EXPECT_EQ(app.TextOf("achItem[0]/title"), "First game");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+}
+
+} // namespace
