@@ -29,9 +29,9 @@ constexpr int ShortestUsername = 3;
 struct Credentials {
     static constexpr auto FileName = "credentials.json";
 
-    Map<int, Text> Passwords;           // by account: salt and digest, joined by ':'
-    Map<int, Text> RecoveryPasswords;   // likewise, each good once and for an hour
-    Map<int, DateTime> RecoveryExpiry;  // by account
+    Map<int, Text> Passwords;          // by account: salt and digest, joined by ':'
+    Map<int, Text> RecoveryPasswords;  // likewise, each good once and for an hour
+    Map<int, DateTime> RecoveryExpiry; // by account
     List<int> RegistrationRewardsPaid; // accounts
 
     JSON_FIELDS(Credentials, Passwords, RecoveryPasswords, RecoveryExpiry, RegistrationRewardsPaid)
@@ -62,7 +62,7 @@ QString Digest(const QString& salt, const QString& password)
 QString Salted(const QString& password)
 {
     const QString salt = QString::number(Random::Instance->Range(0, std::numeric_limits<int>::max()), 36)
-                       + QString::number(Random::Instance->Range(0, std::numeric_limits<int>::max()), 36);
+                         + QString::number(Random::Instance->Range(0, std::numeric_limits<int>::max()), 36);
     return salt + ':' + Digest(salt, password);
 }
 
@@ -75,7 +75,7 @@ bool Matches(const QString& salted, const QString& password)
 bool IsPhoneNumber(const QString& phone)
 {
     return phone.size() == 11 && phone.startsWith("09")
-        && std::ranges::all_of(phone, [](QChar c) { return c >= '0' && c <= '9'; });
+           && std::ranges::all_of(phone, [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
 bool SameName(const QString& one, const QString& other)
@@ -100,7 +100,8 @@ Account* FindByInviteCode(StandIn& standIn, const QString& code)
 int SendCode(StandIn& standIn, std::map<QString, SentCode>& codes, const QString& phone, int forAccount)
 {
     const int code = Random::Instance->Range(10000, 100000);
-    codes[phone] = {.code = code, .forAccount = forAccount, .until = Clock::Instance->UtcNow().addSecs(CodeMinutes * 60)};
+    codes[phone]
+        = {.code = code, .forAccount = forAccount, .until = Clock::Instance->UtcNow().addSecs(CodeMinutes * 60)};
     Outbox::Of(standIn).Text(phone, QString("پیمورا: کد شما %1 است. آن را به کسی ندهید.").arg(code));
     return code;
 }
