@@ -7,6 +7,7 @@
 #include "platform/audio/LocalAudio.h"
 #include "platform/push/MailboxPushMessaging.h"
 #include "platform/reminders/LocalNotificationScheduler.h"
+#include "platform/texts/LocalTextMessages.h"
 #include "platform/webview/LocalWebBrowser.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<MailboxPushMessaging>(m_services.pushMessaging);
     DefaultTo<LocalWebBrowser>(m_services.webBrowser, m_dataFolder.Subfolder("browser"));
     DefaultTo<LocalSoftKeyboard>(m_services.softKeyboard);
+    DefaultTo<LocalTextMessages>(m_services.textMessages);
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
 #include "platform/sharing/OtherApps.h"
+#include "platform/texts/TextMessages.h"
 #include "platform/webview/WebBrowser.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ struct Services {
     std::unique_ptr<PushMessaging> pushMessaging;
     std::unique_ptr<WebBrowser> webBrowser;
     std::unique_ptr<SoftKeyboard> softKeyboard;
+    std::unique_ptr<TextMessages> textMessages;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.

@@ -279,17 +279,19 @@ ClaimRegistrationRewardRes ClaimRegistration(StandIn& standIn, Client& client, c
     return {.HasInviteCode = invited};
 }
 
-// The phone's side of the network, for the app's local text-message port: the texts sent to one number after a given
-// one, oldest first. Only the holder of the key that the stand-in makes up at each start reads them.
+// The phone's side of the network, for the app's local text-message port: a post of {"to": a number, "since":
+// milliseconds since the epoch} answers the texts sent to that number since then, oldest first. Only the holder of the
+// key that the stand-in makes up at each start reads them.
 WebReply Texts(StandIn& standIn, const QByteArray& key, const WebRequest& request)
 {
     if (request.headers.value("authorization") != "key=" + key)
         return {.status = 401};
-    const QString phone = request.query.queryItemValue("to");
-    const int after = request.query.queryItemValue("after").toInt();
+    const QJsonObject asked = QJsonDocument::fromJson(request.body).object();
+    const QString phone = asked["to"].toString();
+    const QDateTime since = QDateTime::fromMSecsSinceEpoch(asked["since"].toString().toLongLong(), Qt::UTC);
     QJsonArray texts;
     for (const SentText& text : Outbox::Of(standIn).TextsTo(phone)) {
-        if (text.number > after)
+        if (text.sent >= since)
             texts.append(QJsonObject{{"number", text.number}, {"body", text.body}});
     }
     return {.body = QJsonDocument(texts).toJson(QJsonDocument::Compact)};

@@ -50,6 +50,8 @@ const nimbo::GameConfigs::AssetManagerConfig& AssetManager()
 UI_RegisterLoginPanel::UI_RegisterLoginPanel()
     : UI_WindowBase(WindowType::RegisterLogin, Layer::Pages)
     , settingPanel(Create<Window_ProfileSetting>(this))
+    , registration(new RegistrationForm(this))
+    , login(new LoginForm(this))
 {
     m_pages = {settingPanel,
                Create<Window_ProfileEdit>(this),
@@ -65,6 +67,7 @@ UI_RegisterLoginPanel::UI_RegisterLoginPanel()
                Create<Window_ProfileBlockedFriends>(this),
                Create<Window_ProfileRegNickname>(this),
                Create<Window_ProfileLoginForgetPass>(this)};
+    SetUpAccountPages();
 }
 
 ProfilePage* UI_RegisterLoginPanel::Page(WindowType page) const
@@ -105,6 +108,8 @@ void UI_RegisterLoginPanel::ShowWindow(const WindowArgs& args)
           WindowType::ProfileRegUserPass, WindowType::ProfileLoginPhone, WindowType::ProfileLoginUserPass})
         ShowPage(page, false);
     ShowPage(WindowType::ProfileRegPhone, phonePage);
+    if (phonePage)
+        ClearRegistrationInputs();
 }
 
 void UI_RegisterLoginPanel::OnBackClicked()
@@ -116,6 +121,7 @@ void UI_RegisterLoginPanel::OnBackClicked()
 
 void UI_RegisterLoginPanel::OnActivated()
 {
+    ResetAccountPages();
     UI_WindowBase::OnActivated();
 }
 
@@ -134,6 +140,7 @@ void UI_RegisterLoginPanel::RegisterClicked()
 void UI_RegisterLoginPanel::LoginClicked()
 {
     Open(WindowType::ProfileLoginPhone);
+    ClearLoginInputs();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Login");
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/Job.h"
 #include "engine/Publication.h"
+#include "engine/Routine.h"
+#include "messages/hub/Account.h"
+#include "messages/hub/Profile.h"
+#include "people/account/login/LoginForm.h"
+#include "people/account/registration/RegistrationForm.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <array>
@@ -19,6 +25,8 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window system")
     Q_PROPERTY(bool mainPageShown READ MainPageShown NOTIFY mainPageShownChanged)
+    Q_PROPERTY(RegistrationForm* registration MEMBER registration CONSTANT)
+    Q_PROPERTY(LoginForm* login MEMBER login CONSTANT)
 
 public:
     static inline UI_RegisterLoginPanel* instance = nullptr;
@@ -61,6 +69,38 @@ public:
 
     Window_ProfileSetting* const settingPanel;
 
+    // Registration, in account/registration/Registration.cpp.
+    RegistrationForm* const registration;
+    Q_INVOKABLE void SubmitPhoneBtnClicked();
+    Q_INVOKABLE void GotoUserPassPageBtnClicked();
+    Q_INVOKABLE void ResendOtpBtnClicked();
+    Q_INVOKABLE void BackFromOtpBtnClicked();
+    Q_INVOKABLE void SubmitOtpBtnClicked();
+    Q_INVOKABLE void SubmitUserPassBtnClicked();
+    Q_INVOKABLE void BackFromUserPassBtnClicked();
+    Q_INVOKABLE void SubmitNicknameAndInvitecodeClicked();
+    Q_INVOKABLE void BackFromNicknameClicked();
+    void OpenOtpPage();
+    // The full text of a message that arrived while a code page waits. Neither it nor its code reach the log.
+    void OnSmsReceive(const QString& message);
+    void ShowRegisterRewardDialog(int registerCoinReward, int invitationCoinReward, bool usedInviteCode,
+                                  bool isRegistrationReward);
+    // Tells the other windows that the account is now registered.
+    void RefreshOtherWindowsRegisterStates();
+
+    // Login and password recovery, in account/login/Login.cpp.
+    LoginForm* const login;
+    Q_INVOKABLE void LoginSubmitPhoneBtnClicked();
+    Q_INVOKABLE void LoginGotoUserPassPageBtnClicked();
+    Q_INVOKABLE void LoginResendOtpBtnClicked();
+    Q_INVOKABLE void LoginSubmitOtpBtnClicked();
+    Q_INVOKABLE void LoginSubmitUserPassBtnClicked();
+    Q_INVOKABLE void LoginForgetBtnClicked();
+    Q_INVOKABLE void RequestForgetPassEmailClicked();
+    void OpenLoginOtpPage();
+    // The device now belongs to another account: back does nothing more, and the only way on is a restart.
+    void RestartAfterLogin();
+
 signals:
     void mainPageShownChanged();
 
@@ -68,6 +108,42 @@ protected:
     void OnActivated() override;
 
 private:
+    // Registration.cpp
+    void SetUpAccountPages();
+    void ResetAccountPages();
+    void ClearRegistrationInputs();
+    void ListenForCode(const QString& phone);
+    void SubmitPhoneResult(const nimbo::RegisterPhoneNumberRes& res);
+    void SubmitOtpResult(const nimbo::RegisterAccountRes& res);
+    void SubmitUserPassResult(const nimbo::RegisterAccountRes& res);
+    void OnSubmitNicknameAndInvitecode(const nimbo::ChangeNicknameRes& res);
+    void OnClaimRegistrationReward(const nimbo::ClaimRegistrationRewardRes& res);
+    void OnClaimInvitationReward();
+    Routine ResendOtpTimer();
+    Routine DoAutoFill();
+
+    // Login.cpp
+    void ClearLoginInputs();
+    void LoginSubmitPhoneResult(const nimbo::GetTokenByPhoneRes& res);
+    void OnLoginSubmitOtp(const nimbo::NimboLoginRes& res);
+    void OnLoginSubmitUserPass(const nimbo::NimboLoginRes& res);
+    void OnLoggedIn(const nimbo::NimboLoginRes& res, std::initializer_list<WindowType> pagesToHide);
+    void OnForgetPassword(const nimbo::ForgetPasswordRes& res);
+    Routine LoginResendOtpTimer();
+
+    QString insertedPhoneNumberForRegister;
+    QString insertedUserNameForRegister;
+    QString insertedPasswordForRegister;
+    bool isOtpForReg = false;
+    bool isOpForLogin = false;
+    QString Otp;
+    int resendOtpTime = 0;
+    bool timerIsRunning = false;
+    int loginResendOtpTime = 0;
+    bool loginTimerIsRunning = false;
+    JobHandle m_autoFill;
+    bool m_listensForTexts = false;
+
     bool m_mainPageShown = false;
     std::array<ProfilePage*, PageTypes.size()> m_pages{};
     Publication<UI_RegisterLoginPanel> m_publication{instance, this};
