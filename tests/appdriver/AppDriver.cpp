@@ -35,6 +35,7 @@ void AppDriver::Start()
     fakes.otherApps = std::make_unique<FakeOtherApps>();
     fakes.adNetwork = std::make_unique<FakeAdNetwork>();
     fakes.softKeyboard = std::make_unique<FakeSoftKeyboard>();
+    fakes.googleSignIn = std::make_unique<FakeGoogleSignIn>();
     if (!usesRealBrowser)
         fakes.webBrowser = std::make_unique<FakeWebBrowser>();
     if (usesPushMailbox)
