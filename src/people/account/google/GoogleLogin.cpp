@@ -34,7 +34,12 @@ void Toast(const QString& text)
 
 void ToastError(int code)
 {
-    Toast(Texts::Get("Error") + " code: " + QString::number(code));
+    Toast(Texts::Get("Error") + " code:" + QString::number(code));
+}
+
+void ToastRefusal()
+{
+    Toast(Texts::Get("Error") + " code: " + QString::number(ServerRefusal));
 }
 
 } // namespace
@@ -80,7 +85,7 @@ Routine UI_RegisterLoginPanel::GoogleSignInSucceededIE(QString givenName, QStrin
     // The request holds the overlay from here on; it waits until the device is authenticated at the hub.
     Request(this, NetworkManager::RegisterWithGoogle, deviceId, Text(email))
         .WithOverlay(true)
-        .OnNull([] { ToastError(ServerRefusal); })
+        .OnNull(ToastRefusal)
         .Then([this](const GoogleSignInRes& res) { OnGoogleSignInSucceeded(res); });
     ReleaseGoogleOverlay();
 }
@@ -96,7 +101,7 @@ Routine UI_RegisterLoginPanel::GoogleSignInFailedIE(int errorCode)
 void UI_RegisterLoginPanel::OnGoogleSignInSucceeded(const GoogleSignInRes& res)
 {
     if (!res.Result) {
-        ToastError(ServerRefusal);
+        ToastRefusal();
         return;
     }
     // A success without the account's record is read as a refusal: it would leave the device in between.

@@ -28,15 +28,17 @@ Page {
                 id: row
 
                 required property BlockedFriendItem modelData
+                // A row that is unblocked is gone before its delegate.
+                readonly property bool live: row.modelData !== null
 
-                objectName: "blockedFriend" + row.modelData.id
+                objectName: row.live ? "blockedFriend" + row.modelData.id : ""
                 tappable: false
-                text: row.modelData.nickName
+                text: row.live ? row.modelData.nickName : ""
                 leading: PlayerAvatar {
                     objectName: "avatarImage"
                     size: Theme.smallPicture
-                    avatarId: row.modelData.avatarId
-                    photoUrl: row.modelData.photoUrl
+                    avatarId: row.live ? row.modelData.avatarId : -1
+                    photoUrl: row.live ? row.modelData.photoUrl : ""
                 }
 
                 QuietButton {
