@@ -10,6 +10,7 @@
 
 #include "codec/Enum.h"
 #include "engine/Log.h"
+#include "messages/hub/Configuration.h"
 #include "shell/UI_Manager.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/requests/Request.h"
@@ -50,16 +51,21 @@ void LeaveDevice()
 
 } // namespace
 
+// The settings page offers deletion only where the configuration allows it.
 void UI_RegisterLoginPanel::ResetAccountSettings()
 {
     bool google = false;
+    bool deletion = false;
     if (NetworkManager::Configs && NetworkManager::Configs->Configs) {
-        for (const auto& status : NetworkManager::Configs->Configs->RegistrationInfo.RegistraionTypeStatuses) {
+        const GameConfigs& configs = *NetworkManager::Configs->Configs;
+        for (const auto& status : configs.RegistrationInfo.RegistraionTypeStatuses) {
             if (status.RegistrationType == RegistrationType::Google)
                 google = status.IsActive;
         }
+        deletion = configs.Profile && configs.Profile->EnableDeleteAccount;
     }
     account->Set(account->googleShown, google);
+    account->Set(account->deleteAccountShown, deletion);
 }
 
 void UI_RegisterLoginPanel::ShowCurrentEmail()
