@@ -149,3 +149,17 @@ TEST_F(GoogleSignIn, APickDuringAReconnectionWaitsForTheSession)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GoogleSignIn, APickThatEndsAfterTheWindowClosedLeavesNoOverlay)
+{
+    TapGoogle();
+    UI_Manager::Instance->CloseWindow(WindowType::ProfileRegPhone);
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+    Pick(sara);
+    EXPECT_FALSE(ShowsOverlay());
+    EXPECT_TRUE(hub.Received<GoogleSignInReq>().empty());
+}
+
+} // namespace

@@ -20,6 +20,8 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
+#include <QScopeGuard>
+
 using namespace nimbo;
 
 namespace {
@@ -76,8 +78,10 @@ void UI_RegisterLoginPanel::OnSignInFailed(int errorCode)
         ReleaseGoogleOverlay();
 }
 
+// The overlay goes however the routine ends, also when the window is hidden first.
 Routine UI_RegisterLoginPanel::GoogleSignInSucceededIE(QString givenName, QString email)
 {
+    const auto release = qScopeGuard([this] { ReleaseGoogleOverlay(); });
     co_await NextFrame();
     registration->Set(registration->nicknameInput, givenName + QString::number(Random::Instance->Range(10, 99)));
     Log::Info("NetworkManager.RegisterWithGoogle");
@@ -87,14 +91,13 @@ Routine UI_RegisterLoginPanel::GoogleSignInSucceededIE(QString givenName, QStrin
         .WithOverlay(true)
         .OnNull(ToastRefusal)
         .Then([this](const GoogleSignInRes& res) { OnGoogleSignInSucceeded(res); });
-    ReleaseGoogleOverlay();
 }
 
 Routine UI_RegisterLoginPanel::GoogleSignInFailedIE(int errorCode)
 {
+    const auto release = qScopeGuard([this] { ReleaseGoogleOverlay(); });
     co_await NextFrame();
     Log::Info("Failed to sign in. errorCode:" + QString::number(errorCode));
-    ReleaseGoogleOverlay();
     ToastError(errorCode);
 }
 
