@@ -3,6 +3,7 @@
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "platform/Preferences.h"
 #include "shell/UI_Manager.h"
+#include "standin/ScriptedClient.h"
 #include "standin/families/AccountChanges.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -70,12 +71,14 @@ TEST_F(GoogleSignIn, ANewGoogleAccountRegistersTheGuestAndGoesOnToItsNickname)
     EXPECT_FALSE(ShowsOverlay());
 }
 
-// The same Google account, registered from another device, moves this device to that account.
+// The same Google account, signed up on another device, moves this device to that account.
 TEST_F(GoogleSignIn, AGoogleAccountKnownBeforeMovesTheDeviceToItThroughARestart)
 {
-    standin::Account& owner = standIn.accounts.Create();
-    owner.IsVerified = true;
-    owner.Email = sara.email;
+    standin::ScriptedClient phone(standIn, "another-device");
+    const auto signedUp = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = sara.email, .DeviceID = "another-device"});
+    ASSERT_TRUE(signedUp && signedUp->Result);
+    ASSERT_EQ(signedUp->SignedInOrSignedUp, SignedInOrSignedUp::SignUp);
+    const standin::Account& owner = *standIn.accounts.Find(phone.User().ID);
     UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
     UI_RegisterLoginPanel::instance->SettingClicked();
     UI_RegisterLoginPanel::instance->LoginClicked();
