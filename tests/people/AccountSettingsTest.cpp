@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "shell/UI_Manager.h"
+#include "standin/ScriptedClient.h"
 #include "standin/families/Account.h"
 #include "standin/state/Outbox.h"
 #include "transport/session/NetworkManager.h"
@@ -271,6 +272,11 @@ TEST_F(AccountSettings, DeletionWipesTheDeviceAndTheNextStartIsANewGuest)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(app.Google().signOuts, 1);
     EXPECT_TRUE(standIn.accounts.Find(me)->Deleted);
+    standin::ScriptedClient phone(standIn, "another-device");
+    const auto google
+        = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = "sara@example.com", .DeviceID = "another-device"});
+    ASSERT_TRUE(google);
+    EXPECT_FALSE(google->Result) << "a deleted account's address signs in nowhere";
 
     app.Restart();
     EnterMainScene();

@@ -75,7 +75,8 @@ TEST_F(GoogleSignIn, ANewGoogleAccountRegistersTheGuestAndGoesOnToItsNickname)
 TEST_F(GoogleSignIn, AGoogleAccountKnownBeforeMovesTheDeviceToItThroughARestart)
 {
     standin::ScriptedClient phone(standIn, "another-device");
-    const auto signedUp = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = sara.email, .DeviceID = "another-device"});
+    const auto signedUp
+        = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = sara.email, .DeviceID = "another-device"});
     ASSERT_TRUE(signedUp && signedUp->Result);
     ASSERT_EQ(signedUp->SignedInOrSignedUp, SignedInOrSignedUp::SignUp);
     const standin::Account& owner = *standIn.accounts.Find(phone.User().ID);

@@ -44,7 +44,6 @@ class AccountForm : public QObject {
     Q_PROPERTY(bool blockedListLoaded MEMBER blockedListLoaded NOTIFY changed)
     Q_PROPERTY(bool noBlockedFriendsShown MEMBER noBlockedFriendsShown NOTIFY changed)
     Q_PROPERTY(bool googleShown MEMBER googleShown NOTIFY changed)
-    Q_PROPERTY(bool deleteAccountShown MEMBER deleteAccountShown NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -75,7 +74,6 @@ public:
     bool blockedListLoaded = false;     // a list has arrived since the page was opened
     bool noBlockedFriendsShown = false; // set only when the list is built
     bool googleShown = false;           // the configuration turns Google sign-in on
-    bool deleteAccountShown = false;    // and account deletion
 
 signals:
     void changed();

@@ -51,21 +51,17 @@ void LeaveDevice()
 
 } // namespace
 
-// The settings page offers deletion only where the configuration allows it.
+// A later entry of the same kind wins.
 void UI_RegisterLoginPanel::ResetAccountSettings()
 {
     bool google = false;
-    bool deletion = false;
     if (NetworkManager::Configs && NetworkManager::Configs->Configs) {
-        const GameConfigs& configs = *NetworkManager::Configs->Configs;
-        for (const auto& status : configs.RegistrationInfo.RegistraionTypeStatuses) {
+        for (const auto& status : NetworkManager::Configs->Configs->RegistrationInfo.RegistraionTypeStatuses) {
             if (status.RegistrationType == RegistrationType::Google)
                 google = status.IsActive;
         }
-        deletion = configs.Profile && configs.Profile->EnableDeleteAccount;
     }
     account->Set(account->googleShown, google);
-    account->Set(account->deleteAccountShown, deletion);
 }
 
 void UI_RegisterLoginPanel::ShowCurrentEmail()
