@@ -5,6 +5,7 @@
 #include "platform/adverts/SampleAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/audio/LocalAudio.h"
+#include "platform/google/LocalGoogleSignIn.h"
 #include "platform/push/MailboxPushMessaging.h"
 #include "platform/reminders/LocalNotificationScheduler.h"
 #include "platform/texts/LocalTextMessages.h"
@@ -40,6 +41,7 @@ LocalPlatform::LocalPlatform(const QString& profilePath, const QJsonObject& sett
     DefaultTo<LocalWebBrowser>(m_services.webBrowser, m_dataFolder.Subfolder("browser"));
     DefaultTo<LocalSoftKeyboard>(m_services.softKeyboard);
     DefaultTo<LocalTextMessages>(m_services.textMessages);
+    DefaultTo<LocalGoogleSignIn>(m_services.googleSignIn, QUrl(m_settings.GetString("GoogleAccountsUrl")));
 }
 
 } // namespace platform

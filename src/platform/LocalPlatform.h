@@ -11,6 +11,7 @@
 #include "platform/adverts/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/google/GoogleSignIn.h"
 #include "platform/keyboard/SoftKeyboard.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
@@ -37,6 +38,7 @@ struct Services {
     std::unique_ptr<WebBrowser> webBrowser;
     std::unique_ptr<SoftKeyboard> softKeyboard;
     std::unique_ptr<TextMessages> textMessages;
+    std::unique_ptr<GoogleSignIn> googleSignIn;
 };
 
 // Owns every platform service; each is reached through its Instance for as long as this lives.

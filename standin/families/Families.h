@@ -16,6 +16,7 @@ void ServeSignIn(FramedServer& server);
 void ServePopup(StandIn& standIn);
 
 void ServeAccount(StandIn& standIn);
+void ServeAccountChanges(StandIn& standIn);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
@@ -41,6 +42,7 @@ void ServeTables(StandIn& standIn);
 // clang-format off
 inline constexpr std::array Families{
     ServeAccount,
+    ServeAccountChanges,
     ServeAdverts,
     ServeAssets,
     ServeChat,

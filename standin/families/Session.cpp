@@ -13,6 +13,7 @@ AuthenticateRes Authenticate(StandIn& standIn, Client& client, const Authenticat
 
     Account& account = standIn.accounts.OfDevice(request.DeviceID);
     client.accountId = account.ID;
+    client.deviceId = request.DeviceID;
 
     AuthenticateRes snapshot;
     for (const auto& addPart : standIn.snapshotParts)

@@ -19,6 +19,7 @@ public:
     void Reply(qint32 requestId, const std::function<Union<Message>()>& makeReply);
 
     int accountId = 0;     // 0 until the client has said who it is
+    QString deviceId;      // the device that it authenticated as; a credential, never logged
     bool signedIn = false; // registered and logged in to the framework
 
 private:

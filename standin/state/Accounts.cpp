@@ -103,6 +103,16 @@ int Accounts::SignedInOn(const QString& deviceId) const
     return m_saved.Devices.Value(Digest(deviceId));
 }
 
+void Accounts::SignOut(const QString& deviceId)
+{
+    std::erase_if(m_saved.Devices.Edit(), [&](const auto& entry) { return entry.first == Digest(deviceId); });
+}
+
+void Accounts::SignOutEverywhere(int accountId)
+{
+    std::erase_if(m_saved.Devices.Edit(), [&](const auto& entry) { return entry.second == accountId; });
+}
+
 void Accounts::SignIn(const QString& deviceId, int accountId)
 {
     m_saved.Devices.Set(Digest(deviceId), accountId);

@@ -28,6 +28,9 @@ public:
     Account& Create();
     void SignIn(const QString& deviceId, int accountId);
     int SignedInOn(const QString& deviceId) const; // the account's ID, or 0
+    // The device starts again as a new guest at its next authentication; the account stays.
+    void SignOut(const QString& deviceId);
+    void SignOutEverywhere(int accountId);
 
     Account newcomer; // what every new account starts from
 

@@ -36,6 +36,7 @@ void AppDriver::Start()
     fakes.adNetwork = std::make_unique<FakeAdNetwork>();
     fakes.softKeyboard = std::make_unique<FakeSoftKeyboard>();
     fakes.textMessages = std::make_unique<FakeTextMessages>();
+    fakes.googleSignIn = std::make_unique<FakeGoogleSignIn>();
     if (!usesRealBrowser)
         fakes.webBrowser = std::make_unique<FakeWebBrowser>();
     if (usesPushMailbox)

@@ -33,6 +33,7 @@ public:
     FakeWebBrowser& Browser() const { return dynamic_cast<FakeWebBrowser&>(*platform::WebBrowser::Instance); }
     platform::PushMessaging& Push() const { return *platform::PushMessaging::Instance; }
     FakeOtherApps& OtherApps() const { return dynamic_cast<FakeOtherApps&>(*platform::OtherApps::Instance); }
+    FakeGoogleSignIn& Google() const { return dynamic_cast<FakeGoogleSignIn&>(*platform::GoogleSignIn::Instance); }
     FakeSoftKeyboard& Keyboard() const { return dynamic_cast<FakeSoftKeyboard&>(*platform::SoftKeyboard::Instance); }
     FakeTextMessages& Phone() const { return dynamic_cast<FakeTextMessages&>(*platform::TextMessages::Instance); }
     const std::map<int, platform::Notification>& Reminders() const

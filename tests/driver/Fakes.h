@@ -10,6 +10,7 @@
 #include "platform/adverts/SampleAdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/google/GoogleSignIn.h"
 #include "platform/keyboard/SoftKeyboard.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/reminders/NotificationScheduler.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <deque>
 #include <map>
+#include <thread>
 
 // Opens nothing, and remembers what it would have opened.
 class FakeUrlOpener final : public platform::UrlOpener {
@@ -151,6 +153,37 @@ public:
 
     std::vector<platform::SharedText> shared;
     QStringList installed;
+};
+
+// A Google sign-in that waits for the test to end it. It ends on a thread of its own, as a phone's does.
+class FakeGoogleSignIn final : public platform::GoogleSignIn {
+public:
+    void SignIn(const platform::GoogleSignInOptions& options, Completion done) override
+    {
+        asked.push_back(options);
+        m_done = std::move(done);
+    }
+    void SignOut() override { ++signOuts; }
+
+    bool IsWaiting() const { return bool(m_done); }
+    void Finish(const platform::GoogleSignInResult& result)
+    {
+        std::thread([done = std::exchange(m_done, {}), result] {
+            if (done)
+                done(result);
+        }).join();
+    }
+    void Pick(const QString& givenName, const QString& email)
+    {
+        Finish({.outcome = platform::GoogleSignInResult::Outcome::SignedIn,
+                .account = {.givenName = givenName, .email = email, .idToken = "id-token-of-" + givenName}});
+    }
+
+    std::vector<platform::GoogleSignInOptions> asked;
+    int signOuts = 0;
+
+private:
+    Completion m_done;
 };
 
 // The sample advert, with faults to choose by placement. An advert stays until the test or a tap ends it.

@@ -63,6 +63,8 @@ public:
     void RemoveFriend(int friendId) override;
     void BlockFriend(int friendId) override;
     void UnBlockFriend(int friendId);
+    // The player is unblocked: by the request above, or by the own profile's blocked list, which asks by itself.
+    void OnUnBlockFriend(int friendId);
 
     // Of the first entry of that player in any state: -1 and null when there is none.
     int GetFriendshipIdByFriendId(int friendId) const override;
@@ -83,7 +85,6 @@ private:
     void OnRejectFriend(int friendId);
     void OnRemoveFriend(int friendId);
     void OnBlockFriend(int friendId);
-    void OnUnBlockFriend(int friendId);
     void OnGetFriendsStatus(const QList<int>& ids, const nimbo::GetUsersStatusRes& res);
     void SetFriendsInLists();
     Routine WaitForFriendsListAndGetStatusIE();

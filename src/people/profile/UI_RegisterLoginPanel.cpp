@@ -2,6 +2,7 @@
 
 #include "lobby/home/UI_GamePanel.h"
 #include "messages/hub/Configuration.h"
+#include "people/account/google/GoogleAuthManager.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
@@ -55,6 +56,8 @@ UI_RegisterLoginPanel::UI_RegisterLoginPanel()
     , settingPanel(Create<Window_ProfileSetting>(this))
     , registration(new RegistrationForm(this))
     , login(new LoginForm(this))
+    , account(new AccountForm(this))
+    , google(new GoogleAuthManager(this))
 {
     m_pages = {settingPanel,
                Create<Window_ProfileEdit>(this),
@@ -132,6 +135,7 @@ void UI_RegisterLoginPanel::OnBackClicked()
 void UI_RegisterLoginPanel::OnActivated()
 {
     ResetAccountPages();
+    ResetAccountSettings();
     UI_WindowBase::OnActivated();
     if (std::exchange(m_firstActivation, false))
         UI_Manager::Instance->OnLangChanged.Subscribe(this, &UI_RegisterLoginPanel::OnLangChanged);
@@ -164,12 +168,14 @@ void UI_RegisterLoginPanel::LoginClicked()
 void UI_RegisterLoginPanel::BlockedFriendsClicked()
 {
     Open(WindowType::ProfileBlockedFriends);
+    GetFriendsForBlockedList();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:BlockedUsers");
 }
 
 void UI_RegisterLoginPanel::ChangeEmailClicked()
 {
     Open(WindowType::ProfileChangeEmail);
+    ShowCurrentEmail();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Email");
 }
 

@@ -4,17 +4,21 @@
 #include "engine/Publication.h"
 #include "engine/Routine.h"
 #include "messages/hub/Account.h"
+#include "messages/hub/Friends.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/ZurEvent.h"
+#include "messages/hub/Session.h"
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
+#include "people/account/settings/AccountForm.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QImage>
 #include <array>
 
 class AchItemInProfile;
+class GoogleAuthManager;
 class ProfilePage;
 class Window_ProfileSetting;
 
@@ -62,6 +66,7 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int nicknamePrice READ NicknamePrice NOTIFY editChanged)
     Q_PROPERTY(QVariantList avatarRows MEMBER m_avatarRows NOTIFY editChanged)
     Q_PROPERTY(bool galleryShown MEMBER m_galleryShown NOTIFY editChanged)
+    Q_PROPERTY(AccountForm* account MEMBER account CONSTANT)
 
 public:
     static inline UI_RegisterLoginPanel* instance = nullptr;
@@ -190,6 +195,27 @@ public:
     QString newNickname;
     QString newNicknameInput;
 
+    // Password, e-mail address, blocked players, deletion and sign-out, in account/settings/AccountSettings.cpp.
+    AccountForm* const account;
+    Q_INVOKABLE void submitNewPassClicked();
+    Q_INVOKABLE void backFromChangePassPanelClicked();
+    Q_INVOKABLE void SubmitEmailClicked();
+    Q_INVOKABLE void backFromChangeEmailPanelClicked();
+    Q_INVOKABLE void SubmitEmailTokenClicked();
+    Q_INVOKABLE void backFromEmailTokenPanelClicked();
+    Q_INVOKABLE void BackFromBlockedFriendsClicked();
+    Q_INVOKABLE void UnBlockFriend(BlockedFriendItem* item);
+    Q_INVOKABLE void DeleteAccountClicked();
+    Q_INVOKABLE void SignOutClicked();
+    void GetFriendsForBlockedList();
+    void DeleteAccount(bool isCheckboxChecked);
+
+    // Google sign-in, in account/google/GoogleLogin.cpp. The callbacks run on the main thread.
+    GoogleAuthManager* const google;
+    Q_INVOKABLE void LoginWithGoogle();
+    void OnSignInSucceeded(const QString& displayName, const QString& email, const QString& idToken);
+    void OnSignInFailed(int errorCode);
+
 signals:
     void mainPageShownChanged();
     void cardChanged();
@@ -227,6 +253,25 @@ private:
     void OnLoggedIn(const nimbo::NimboLoginRes& res, std::initializer_list<WindowType> pagesToHide);
     void OnForgetPassword(const nimbo::ForgetPasswordRes& res);
     Routine LoginResendOtpTimer();
+
+    // AccountSettings.cpp
+    void ResetAccountSettings();
+    void ShowCurrentEmail();
+    void OnChangePass();
+    void OnChangeEmail(const nimbo::ChangeEmailRes& res);
+    void OnSubmitEmailCode(const nimbo::SubmitChangeEmailRes& res);
+    void OnGetFriendsForBlockedList(const nimbo::GetFriendsRes& res);
+    void OnUnBlockFriend(BlockedFriendItem* row, int friendId);
+    void OnDeleteAccount();
+    void OnSignOut();
+
+    // GoogleLogin.cpp
+    void ReleaseGoogleOverlay();
+    Routine GoogleSignInSucceededIE(QString givenName, QString email);
+    Routine GoogleSignInFailedIE(int errorCode);
+    void OnGoogleSignInSucceeded(const nimbo::GoogleSignInRes& res);
+    JobHandle m_googleSignIn;
+    bool m_googleOverlay = false;
 
     QString insertedPhoneNumberForRegister;
     QString insertedUserNameForRegister;

@@ -37,6 +37,13 @@ Page {
     }
     Divider {}
     QuietButton {
+        objectName: "signInWithGoogleBtnInLoginPanel"
+        textKey: "Google_SignIn"
+        glyph: "account_circle"
+        visible: view.panel.account.googleShown
+        onClicked: view.panel.LoginWithGoogle()
+    }
+    QuietButton {
         objectName: "loginUserPassBtn"
         textKey: "Login_With_Username"
         glyph: "person"

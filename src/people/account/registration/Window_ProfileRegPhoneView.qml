@@ -37,6 +37,13 @@ Page {
     }
     Divider {}
     QuietButton {
+        objectName: "signInWithGoogleBtnInRegisterPanel"
+        textKey: "Google_SignIn"
+        glyph: "account_circle"
+        visible: view.panel.account.googleShown
+        onClicked: view.panel.LoginWithGoogle()
+    }
+    QuietButton {
         objectName: "userPassBtn"
         textKey: "Register_With_Username"
         glyph: "person"

@@ -1,0 +1,311 @@
+#include "appdriver/AppTest.h"
+#include "people/account/settings/AccountForm.h"
+#include "people/friends/FriendsManager.h"
+#include "people/profile/UI_RegisterLoginPanel.h"
+#include "platform/Preferences.h"
+#include "platform/Profile.h"
+#include "shell/UI_Manager.h"
+#include "standin/ScriptedClient.h"
+#include "standin/families/Account.h"
+#include "standin/state/Outbox.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace nimbo;
+
+namespace {
+
+// A registered player on the own profile window's settings page.
+struct AccountSettings : AppTest {
+    AccountSettings()
+    {
+        standin::Account& me = Player();
+        me.IsVerified = true;
+        me.Username = "sara";
+        me.Email = "sara@example.com";
+        EnterMainScene();
+        UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
+        Panel().SettingClicked();
+        engine.Advance(1s);
+    }
+
+    static UI_RegisterLoginPanel& Panel() { return *UI_RegisterLoginPanel::instance; }
+    static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
+    bool ShowsOverlay() { return app.Shows("UI_LoadingPanel"); }
+
+    void Open(void (UI_RegisterLoginPanel::*entry)())
+    {
+        (Panel().*entry)();
+        engine.Advance(1s);
+    }
+
+    // The code in the last mail to that address.
+    QString MailedCode(const QString& address)
+    {
+        const auto mail = standin::Outbox::Of(standIn).LastMailTo(address);
+        return mail ? QRegularExpression("([0-9]{6})").match(mail->body).captured(1) : QString();
+    }
+
+    standin::Account& Other(const QString& nickname)
+    {
+        standin::Account& other = standIn.accounts.Create();
+        other.Nickname = nickname;
+        return other;
+    }
+
+    // A file in the app's data folder, to see it go.
+    QString PutFile() const
+    {
+        const QString path = platform::Profile(app.ProfilePath()).DataPath() + "/kept.json";
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+        platform::Preferences::Instance->SetInt("kept", 1);
+        return path;
+    }
+
+    static bool PreferencesAreWiped() { return !platform::Preferences::Instance->HasKey("kept"); }
+};
+
+TEST_F(AccountSettings, ANewPasswordIsSentAloneAndOnlyWhenTyped)
+{
+    Open(&UI_RegisterLoginPanel::ChangePassClicked);
+    app.Tap("submitNewPassBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(hub.Received<ChangePasswordReq>().empty());
+
+    app.Type("newPassInput", "   ");
+    app.Tap("submitNewPassBtn");
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<ChangePasswordReq>().size(), 1) << "only an empty input is refused";
+    EXPECT_TRUE(app.ShowsText(Texts::Get("OnChangePass")));
+    EXPECT_FALSE(IsOpen(WindowType::ProfileChangePass));
+    EXPECT_TRUE(standin::HasPassword(standIn, Player(), "   "));
+}
+
+TEST_F(AccountSettings, ARefusedPasswordChangeKeepsThePageAndSaysSo)
+{
+    hub.AnswerNull<ChangePasswordReq>();
+    Open(&UI_RegisterLoginPanel::ChangePassClicked);
+    app.Type("newPassInput", "kiwi-42");
+    app.Tap("submitNewPassBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("OnChangePass")));
+    EXPECT_TRUE(IsOpen(WindowType::ProfileChangePass));
+    EXPECT_FALSE(ShowsOverlay());
+}
+
+TEST_F(AccountSettings, AnAddressNeedsAnAtSignAndADotAnywhere)
+{
+    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    EXPECT_EQ(Panel().account->emailPlaceholder, "sara@example.com");
+
+    const struct {
+        QString address;
+        bool sent;
+    } cases[] = {{"sara.example.com", false}, {"sara@example", false}, {"s.ara@example", true}};
+    for (const auto& [address, sent] : cases) {
+        const std::size_t before = hub.Received<ChangeEmailReq>().size();
+        app.Type("emailInput", address);
+        app.Tap("submitEmailBtn");
+        engine.Advance(3s);
+        EXPECT_EQ(hub.Received<ChangeEmailReq>().size() - before, sent ? 1u : 0u) << address.toStdString();
+        EXPECT_EQ(app.ShowsText(Texts::Get("Invalid_Email")), !sent) << address.toStdString();
+        engine.Advance(5s); // the toast goes
+    }
+}
+
+TEST_F(AccountSettings, TheMailedCodeMakesTheNewAddressTheAccountsAtTheNextStart)
+{
+    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    app.Type("emailInput", "sara.new@example.com");
+    app.Tap("submitEmailBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Code_Emailed")));
+    ASSERT_TRUE(IsOpen(WindowType::ProfileChangeEmailCode));
+    const QString code = MailedCode("sara.new@example.com");
+    ASSERT_EQ(code.size(), 6);
+    EXPECT_FALSE(engine.Logged(code));
+
+    app.Tap("submitEmailTokenBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(hub.Received<SubmitChangeEmailReq>().empty()) << "an empty code is not sent";
+
+    app.Type("emailTokenInput", code);
+    app.Tap("submitEmailTokenBtn");
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<SubmitChangeEmailReq>().size(), 1);
+    EXPECT_EQ(hub.Received<SubmitChangeEmailReq>()[0].Token, code);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("OnSubmitEmail")));
+    EXPECT_FALSE(IsOpen(WindowType::ProfileChangeEmail));
+    EXPECT_FALSE(IsOpen(WindowType::ProfileChangeEmailCode));
+    EXPECT_EQ(Player().Email, "sara.new@example.com");
+    EXPECT_EQ(NetworkManager::ActiveUser->Email, "sara@example.com") << "the app learns it at its next start";
+}
+
+TEST_F(AccountSettings, AWrongCodeOrATakenAddressIsToldAndOpensNothing)
+{
+    Other("Reza").Email = "reza@example.com";
+    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    app.Type("emailInput", "Reza@example.com");
+    app.Tap("submitEmailBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("ChangeEmailErrors.DuplicateEmail")));
+    EXPECT_FALSE(IsOpen(WindowType::ProfileChangeEmailCode));
+
+    app.Type("emailInput", "sara.new@example.com");
+    app.Tap("submitEmailBtn");
+    engine.Advance(1s);
+    app.Type("emailTokenInput", "000000"); // codes have no leading zero
+    app.Tap("submitEmailTokenBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Wrong_Code")));
+    EXPECT_TRUE(IsOpen(WindowType::ProfileChangeEmailCode));
+    EXPECT_EQ(Player().Email, "sara@example.com");
+}
+
+// A refusal whose error is OK still counts as sent.
+TEST_F(AccountSettings, ARefusalWithoutAnErrorStillOpensTheCodePage)
+{
+    hub.Answer<ChangeEmailReq>(ChangeEmailRes{.Result = false, .Error = ChangeEmailErrors::OK});
+    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    app.Type("emailInput", "sara.new@example.com");
+    app.Tap("submitEmailBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Code_Emailed")));
+    EXPECT_TRUE(IsOpen(WindowType::ProfileChangeEmailCode));
+}
+
+TEST_F(AccountSettings, UnblockingFromTheListBringsTheFriendBackAtOnce)
+{
+    const standin::Account& reza = Other("Reza");
+    const standin::Account& mina = Other("Mina");
+    standIn.friendships.Ask(Player().ID, reza.ID);
+    standIn.friendships.Accept(reza.ID, Player().ID);
+    standIn.friendships.Block(Player().ID, reza.ID);
+    standIn.friendships.Ask(Player().ID, mina.ID);
+    standIn.friendships.Accept(mina.ID, Player().ID);
+    FriendsManager::instance->SendGetFriends();
+    engine.Advance(1s);
+
+    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+    EXPECT_TRUE(app.ShowsText("Reza"));
+    EXPECT_FALSE(app.ShowsText("Mina")) << "friends who are not blocked are not listed";
+    EXPECT_FALSE(app.Shows("noBlockedFriends"));
+
+    app.Tap(QString("blockedFriend%1/unblockBtn").arg(reza.ID));
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<UnBlockFriendReq>().size(), 1);
+    EXPECT_EQ(hub.Received<UnBlockFriendReq>()[0].FriendID, reza.ID);
+    EXPECT_FALSE(app.ShowsText("Reza"));
+    EXPECT_FALSE(app.Shows("noBlockedFriends")) << "the empty note waits for the next opening";
+    EXPECT_EQ(standIn.friendships.StateSeenBy(Player().ID, reza.ID), int(FriendshipState::Accepted));
+    const auto& friends = *FriendsManager::instance->AcceptedFriends();
+    EXPECT_TRUE(std::ranges::any_of(friends, [&](const auto& entry) { return entry->UserInfo->ID == reza.ID; }));
+
+    app.PressBack();
+    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+    EXPECT_TRUE(app.Shows("noBlockedFriends"));
+}
+
+TEST_F(AccountSettings, ARefusedUnblockKeepsTheRowAndSaysSo)
+{
+    const standin::Account& reza = Other("Reza");
+    standIn.friendships.Ask(Player().ID, reza.ID);
+    standIn.friendships.Block(Player().ID, reza.ID);
+    hub.AnswerNull<UnBlockFriendReq>();
+    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+
+    app.Tap(QString("blockedFriend%1/unblockBtn").arg(reza.ID));
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_TRUE(app.ShowsText("Reza"));
+    EXPECT_FALSE(ShowsOverlay());
+}
+
+TEST_F(AccountSettings, CancelOnTheDeletionOrSignOutDialogSendsNothing)
+{
+    for (const auto entry : {&UI_RegisterLoginPanel::DeleteAccountClicked, &UI_RegisterLoginPanel::SignOutClicked}) {
+        Open(entry);
+        app.Tap("rightButton");
+        engine.Advance(1s);
+    }
+    EXPECT_TRUE(hub.Received<DeleteAccountReq>().empty());
+    EXPECT_TRUE(hub.Received<LogOutReq>().empty());
+    EXPECT_FALSE(app.HasQuit());
+}
+
+TEST_F(AccountSettings, ARefusedDeletionKeepsEverything)
+{
+    hub.AnswerNull<DeleteAccountReq>();
+    const QString file = PutFile();
+    Open(&UI_RegisterLoginPanel::DeleteAccountClicked);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("account_deletion")));
+    app.Tap("leftButton");
+    engine.Advance(1s);
+
+    ASSERT_EQ(hub.Received<DeleteAccountReq>().size(), 1);
+    EXPECT_FALSE(ShowsOverlay());
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_FALSE(app.HasQuit());
+    EXPECT_FALSE(PreferencesAreWiped());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(app.Google().signOuts, 0);
+}
+
+TEST_F(AccountSettings, DeletionWipesTheDeviceAndTheNextStartIsANewGuest)
+{
+    const int me = Player().ID;
+    const QString device = app.DeviceId();
+    const QString file = PutFile();
+    Open(&UI_RegisterLoginPanel::DeleteAccountClicked);
+    app.Tap("leftButton");
+    engine.Advance(1s);
+
+    EXPECT_TRUE(app.HasQuit());
+    EXPECT_TRUE(PreferencesAreWiped());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(app.Google().signOuts, 1);
+    EXPECT_TRUE(standIn.accounts.Find(me)->Deleted);
+    standin::ScriptedClient phone(standIn, "another-device");
+    const auto google
+        = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = "sara@example.com", .DeviceID = "another-device"});
+    ASSERT_TRUE(google);
+    EXPECT_FALSE(google->Result) << "a deleted account's address signs in nowhere";
+
+    app.Restart();
+    EnterMainScene();
+    EXPECT_EQ(app.DeviceId(), device);
+    EXPECT_NE(NetworkManager::ActiveUser->ID, me);
+    EXPECT_FALSE(NetworkManager::ActiveUser->IsVerified);
+}
+
+TEST_F(AccountSettings, SignOutWipesTheDeviceAndTheNextStartIsANewGuest)
+{
+    const int me = Player().ID;
+    const QString device = app.DeviceId();
+    const QString file = PutFile();
+    Open(&UI_RegisterLoginPanel::SignOutClicked);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Logout?")));
+    app.Tap("leftButton");
+    engine.Advance(1s);
+
+    EXPECT_EQ(hub.Received<LogOutReq>().size(), 1);
+    EXPECT_TRUE(app.HasQuit());
+    EXPECT_TRUE(PreferencesAreWiped());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(app.Google().signOuts, 1);
+
+    app.Restart();
+    EnterMainScene();
+    EXPECT_EQ(app.DeviceId(), device) << "the device's identifier outlives the wipe";
+    EXPECT_NE(NetworkManager::ActiveUser->ID, me);
+    EXPECT_FALSE(standIn.accounts.Find(me)->Deleted) << "a signed-out account stays for a login";
+}
+
+} // namespace
