@@ -1,5 +1,5 @@
 #include "appdriver/AppTest.h"
-#include "people/account/settings/AccountForm.h"
+#include "people/account/settings/AccountSettingsForm.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "platform/Preferences.h"

@@ -56,7 +56,7 @@ UI_RegisterLoginPanel::UI_RegisterLoginPanel()
     , settingPanel(Create<Window_ProfileSetting>(this))
     , registration(new RegistrationForm(this))
     , login(new LoginForm(this))
-    , account(new AccountForm(this))
+    , account(new AccountSettingsForm(this))
     , google(new GoogleAuthManager(this))
 {
     m_pages = {settingPanel,

@@ -11,7 +11,7 @@
 #include "messages/hub/Session.h"
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
-#include "people/account/settings/AccountForm.h"
+#include "people/account/settings/AccountSettingsForm.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QImage>
@@ -66,7 +66,7 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int nicknamePrice READ NicknamePrice NOTIFY editChanged)
     Q_PROPERTY(QVariantList avatarRows MEMBER m_avatarRows NOTIFY editChanged)
     Q_PROPERTY(bool galleryShown MEMBER m_galleryShown NOTIFY editChanged)
-    Q_PROPERTY(AccountForm* account MEMBER account CONSTANT)
+    Q_PROPERTY(AccountSettingsForm* account MEMBER account CONSTANT)
 
 public:
     static inline UI_RegisterLoginPanel* instance = nullptr;
@@ -196,7 +196,7 @@ public:
     QString newNicknameInput;
 
     // Password, e-mail address, blocked players, deletion and sign-out, in account/settings/AccountSettings.cpp.
-    AccountForm* const account;
+    AccountSettingsForm* const account;
     Q_INVOKABLE void submitNewPassClicked();
     Q_INVOKABLE void backFromChangePassPanelClicked();
     Q_INVOKABLE void SubmitEmailClicked();

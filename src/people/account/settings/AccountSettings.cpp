@@ -3,7 +3,7 @@
 // app keeps on the device and quit.
 
 #include "people/account/google/GoogleAuthManager.h"
-#include "people/account/settings/AccountForm.h"
+#include "people/account/settings/AccountSettingsForm.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"

@@ -9,7 +9,7 @@ Page {
 
     required property Window_ProfileChangeEmail controller
     readonly property UI_RegisterLoginPanel panel: view.controller.panel
-    readonly property AccountForm form: view.panel.account
+    readonly property AccountSettingsForm form: view.panel.account
 
     titleKey: "Account_ChangeEmail"
     backName: "backFromChangeEmailPanelBtn"

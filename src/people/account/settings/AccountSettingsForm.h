@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "people/account/registration/AccountForm.h"
+
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 // A row of the blocked-users page: a player whom the player has blocked.
 class BlockedFriendItem : public QObject {
@@ -32,7 +32,7 @@ public:
 
 // What the password, e-mail, e-mail code and blocked-users pages show and what the player has typed there. The own
 // profile window decides; the pages' views bind to these.
-class AccountForm : public QObject {
+class AccountSettingsForm : public AccountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the own profile window")
@@ -46,17 +46,7 @@ class AccountForm : public QObject {
     Q_PROPERTY(bool googleShown MEMBER googleShown NOTIFY changed)
 
 public:
-    using QObject::QObject;
-
-    // Sets a field and tells the views.
-    template <class T>
-    void Set(T& field, T value)
-    {
-        if (field == value)
-            return;
-        field = std::move(value);
-        emit changed();
-    }
+    using AccountForm::AccountForm;
 
     QVariantList BlockedFriends() const
     {
@@ -74,7 +64,4 @@ public:
     bool blockedListLoaded = false;     // a list has arrived since the page was opened
     bool noBlockedFriendsShown = false; // set only when the list is built
     bool googleShown = false;           // the configuration turns Google sign-in on
-
-signals:
-    void changed();
 };
