@@ -1,6 +1,8 @@
 #include "Screens.h"
 #include "appdriver/AppTest.h"
 #include "chat/manager/ChatManager.h"
+#include "messages/hub/Levels.h"
+#include "messages/hub/Resources.h"
 #include "shell/UI_Manager.h"
 
 namespace {
@@ -45,8 +47,9 @@ TEST_F(FriendsScreens, Friends)
     standin::Account& card = *standIn.accounts.Find(sara);
     card.HeadlineAchievementID = 4;
     card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "قهرمان دوز", .En = "Noughts champion"};
-    standIn.channels.PutText(ChatManager::GetFriendsChannelId(standIn.friendships.Find(sara, Player().ID)->FriendshipID),
-                             standin::CardOf(card), "سلام!", QDateTime::currentDateTimeUtc().addSecs(-60));
+    standIn.channels.PutText(
+        ChatManager::GetFriendsChannelId(standIn.friendships.Find(sara, Player().ID)->FriendshipID),
+        standin::CardOf(card), "سلام!", QDateTime::currentDateTimeUtc().addSecs(-60));
     OpenPeople();
     DrawScreens(app, "people-friends");
 

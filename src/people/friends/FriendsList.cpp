@@ -28,9 +28,9 @@ void FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>
         firstPlace.insert(ids[i], i);
     for (const auto& row : m_rows) {
         const auto place = firstPlace.constFind(row->Friend->ID);
-        row->SetStatus(place == firstPlace.cend()                     ? nimbo::Status::Offline
-                       : statuses.At(*place) == nimbo::Status::Online ? nimbo::Status::Online
-                                                                      : nimbo::Status::Offline);
+        const bool known = place != firstPlace.cend() && *place < std::ssize(statuses);
+        row->SetStatus(known && statuses.At(*place) == nimbo::Status::Online ? nimbo::Status::Online
+                                                                             : nimbo::Status::Offline);
     }
     emit dataChanged(index(0), index(Count() - 1), {OnlineRole});
 }

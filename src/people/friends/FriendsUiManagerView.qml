@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.People
 
 // The friends sub-tab. The column above the rows is kept for the news and support rows.
