@@ -118,6 +118,29 @@ TEST_F(Friends, TheFirstListIsAskedForAgainWhenItWasLost)
     }
 }
 
+// A push of kind friends waits for the first list under the overlay, which goes with the list or with its failure.
+TEST_F(Friends, WaitingForTheFirstListEndsWithItOrWithItsFailure)
+{
+    Befriend(MakePlayer("Sara"));
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "fails" : "comes");
+        hub.Delay<GetFriendsReq>(3s);
+        if (fails)
+            hub.AnswerNull<GetFriendsReq>();
+        EnterMainScene();
+        Model().WaitForFriendsListAndGetStatus();
+        engine.Advance(2s);
+        EXPECT_TRUE(app.Shows("loadingDots"));
+
+        engine.Advance(2s);
+        EXPECT_FALSE(app.Shows("loadingDots"));
+        EXPECT_EQ(hub.Received<GetUsersStatusReq>().size(), fails ? 0 : 1);
+        hub.Restore<GetFriendsReq>();
+        hub.ForgetReceived();
+        app.Stop();
+    }
+}
+
 TEST_F(Friends, ChatsComeFirstNewestFirstAndTheRestByNicknameWhateverIsOnline)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
