@@ -1,5 +1,4 @@
 #include "FriendsFixture.h"
-#include "people/friends/FriendRequestsPanel.h"
 #include "shell/reddots/RedDotManager.h"
 #include "transport/session/NetworkManager.h"
 
@@ -86,6 +85,25 @@ TEST_F(Friends, ARequestArrivesAsABannerAndIsAcceptedInTheRequestsWindow)
     EXPECT_FALSE(app.Shows("requestsCountText"));
 }
 
+// The people window is made only when it first opens, and yet a friend's unread chat marks the footer's people tab.
+TEST_F(Friends, AnUnreadFriendsChatIsMarkedBeforeThePeopleWindowIsMade)
+{
+    const int sara = MakePlayer("Sara");
+    const int channel = ChatManager::GetFriendsChannelId(Befriend(sara));
+    const nimbo::ShortUserInfo card = standin::CardOf(*standIn.accounts.Find(sara));
+    standIn.channels.PutText(channel, card, "hi", engine.clock.UtcNow().addDays(-1));
+    EnterMainScene();
+    engine.Advance(2s);
+    standIn.channels.Say(channel, card, "are you there?", chat::Zones::Zone1);
+    engine.Advance(1s);
+
+    EXPECT_EQ(UI_Manager::Instance->GetWindow(WindowType::Friends), nullptr);
+    EXPECT_TRUE(RedDotManager::instance->IsRedDotActive(RedDotType::FriendsAndGroups_FriendListItem, channel));
+    EXPECT_TRUE(RedDotManager::instance->IsRedDotActive(RedDotType::FriendsAndGroups_Navigationbar));
+    OpenPeople();
+    EXPECT_TRUE(app.Shows("friendButton/redDot"));
+}
+
 // A first list that never came is asked for again once the session is back, and one that came is never asked again.
 TEST_F(Friends, TheFirstListIsAskedForAgainWhenItWasLost)
 {
@@ -143,7 +161,7 @@ TEST_F(Friends, WaitingForTheFirstListEndsWithItOrWithItsFailure)
 
 TEST_F(Friends, ChatsComeFirstNewestFirstAndTheRestByNicknameWhateverIsOnline)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = engine.clock.UtcNow();
     const auto say = [&](int friendshipId, const QDateTime& when) {
         standIn.channels.PutText(ChatManager::GetFriendsChannelId(friendshipId), standin::CardOf(Player()), "hi", when);
     };

@@ -2,6 +2,7 @@
 
 #include "chat/manager/ChatManager.h"
 #include "people/friends/FriendRequestsPanel.h"
+#include "people/friends/FriendsList.h"
 #include "people/friends/FriendsUiManager.h"
 #include "people/friends/UI_FriendsPanel.h"
 #include "shell/UI_Manager.h"
@@ -36,6 +37,11 @@ Records<Friend> InState(const Records<Friend>& friends, FriendshipState state)
 }
 
 } // namespace
+
+FriendsManager::FriendsManager()
+    : friendRows(new FriendsList(this))
+{
+}
 
 void FriendsManager::OnCreated()
 {
@@ -83,6 +89,8 @@ void FriendsManager::OnGetFriends(const nimbo::GetFriendsRes& res)
 void FriendsManager::SetFriendsInLists()
 {
     acceptedFriends = InState(*allFriends, FriendshipState::Accepted);
+    friendRows->Replace(*acceptedFriends);
+    ShowChatDots();
     if (friendsUiManager)
         friendsUiManager->SetFriendsList(*acceptedFriends);
     requests = InState(*allFriends, FriendshipState::WaitingForMe);
@@ -359,6 +367,15 @@ void FriendsManager::ShowAcceptedBanner(const nimbo::ShortUserInfo& user, int fr
                        ChatManager::instance->StartChatFromFriends(friendshipId, friendId, nickname, avatar, nickname,
                                                                    card);
                }});
+}
+
+// New rows' dots start hidden, and only the chat knows which of them to show.
+void FriendsManager::ShowChatDots() const
+{
+    if (!ChatManager::instance)
+        return;
+    for (int row = 0; row < friendRows->Count(); ++row)
+        ChatManager::instance->ShowOrHideRedDot(friendRows->At(row)->redDot.Code, ChatType::FRIEND);
 }
 
 void FriendsManager::ShowError()
