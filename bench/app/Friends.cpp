@@ -70,13 +70,17 @@ Routine TimeStatusReply()
     Report(sample::FriendsStatus, (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count());
 }
 
-Routine Scroll(int friends, qreal& step)
+QQuickItem& List()
 {
-    QQuickItem& list = *Window()->friendsTab->View()->findChild<QQuickItem*>("friendsListItemsParent");
+    return *Window()->friendsTab->View()->findChild<QQuickItem*>("friendsListItemsParent");
+}
+
+// Through the middle of the list, by a step that the list of the few friends also allows.
+Routine Scroll(int friends, qreal step)
+{
+    QQuickItem& list = List();
     co_await Wait(0.2s);
     const qreal length = list.property("contentHeight").toReal() - list.height();
-    if (step == 0)
-        step = std::min(LongestStep, length / (Frames + 2));
     const qreal start = list.property("originY").toReal() + (length - Frames * step) / 2;
     co_await TimeFlick(list, start, step, Frames, sample::FriendsScrollFrame + QByteArray::number(friends));
 }
@@ -91,14 +95,9 @@ double ResidentMiB()
 
 } // namespace
 
+// The many friends come first, so that the first opening is the window's first.
 Routine TourFriends()
 {
-    qreal step = 0;
-    co_await HaveFriends(FewFriends);
-    UI_Manager::Instance->OpenWindow(WindowType::Friends);
-    co_await Scroll(FewFriends, step);
-    UI_Manager::Instance->CloseWindow(WindowType::Friends);
-
     co_await HaveFriends(ManyFriends);
     co_await Wait(Settling);
     co_await TimeOpening(sample::FriendsFirstOpening);
@@ -106,10 +105,18 @@ Routine TourFriends()
     co_await Wait(Settling);
     co_await TimeOpening(sample::FriendsLaterOpening);
     co_await TimeStatusReply();
+    const QQuickItem& list = List();
+    const qreal fewLength = list.property("contentHeight").toReal() * FewFriends / ManyFriends - list.height();
+    const qreal step = std::min(LongestStep, fewLength / (Frames + 2));
     co_await Scroll(ManyFriends, step);
     UI_Manager::Instance->CloseWindow(WindowType::Friends);
     co_await Wait(Settling);
     Report(sample::FriendsResident, ResidentMiB());
+
+    co_await HaveFriends(FewFriends);
+    UI_Manager::Instance->OpenWindow(WindowType::Friends);
+    co_await Scroll(FewFriends, step);
+    UI_Manager::Instance->CloseWindow(WindowType::Friends);
     UI_Manager::Instance->OnGamesTabBtnClicked();
     co_await Wait(Settling);
 }

@@ -55,18 +55,21 @@ void FriendsManager::OnCreated()
     SendGetFriends();
 }
 
+// A view made after the first list takes the lists as they are; the rows are made already.
 void FriendsManager::SetFriendsUiManager(FriendsUiManager* view)
 {
     friendsUiManager = view;
-    if (allFriends)
-        SetFriendsInLists();
+    if (allFriends) {
+        view->SetFriendsList(*acceptedFriends);
+        view->SetRequestsCount(static_cast<int>(requests.size()));
+    }
 }
 
 void FriendsManager::SetFriendRequestsPanel(FriendRequestsPanel* panel)
 {
     friendRequestsPanel = panel;
     if (allFriends)
-        SetFriendsInLists();
+        panel->SetFriendRequests(requests);
 }
 
 void FriendsManager::SendGetFriends()
@@ -100,7 +103,6 @@ void FriendsManager::SetFriendsInLists()
         FriendRequestsPanel::ShowRequestDots(!requests.empty());
     if (friendsUiManager)
         friendsUiManager->SetRequestsCount(static_cast<int>(requests.size()));
-    ListsChanged.Raise();
     if (ChatManager::instance)
         ChatManager::instance->CreateChatPanelsForFriends(*acceptedFriends);
 }
@@ -121,7 +123,11 @@ Routine FriendsManager::WaitForFriendsListAndGetStatusIE()
 {
     struct Overlay {
         Overlay() { UI_Manager::Instance->ShowLoading(); }
-        ~Overlay() { UI_Manager::Instance->HideLoading(); }
+        ~Overlay()
+        {
+            if (UI_Manager::Instance)
+                UI_Manager::Instance->HideLoading();
+        }
     };
     {
         const Overlay overlay;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chat/Ports.h"
-#include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -76,9 +75,6 @@ public:
     Record<nimbo::ShortUserInfo> GetFriendUserInfo(int friendId) const override;
 
     static void LogFriendInfo(const QString& text);
-
-    // After every change of the lists, for views that are not one of the two above.
-    Event<> ListsChanged;
 
 protected:
     void OnCreated() override;
