@@ -3,7 +3,6 @@
 
 #include "Samples.h"
 #include "Tour.h"
-#include "people/friends/FriendsList.h"
 #include "people/friends/FriendsManager.h"
 #include "people/friends/FriendsUiManager.h"
 #include "people/friends/UI_FriendsPanel.h"
@@ -55,16 +54,17 @@ Routine TimeOpening(const QByteArray& sample)
     co_await Wait(Settling);
 }
 
-// From the request to the frame after the rows have been reordered. The main thread is idle while it waits.
+// From the request to the frame after the reply has been applied, which ends by scrolling to the top. The main thread
+// is idle while it waits.
 Routine TimeStatusReply()
 {
-    bool reordered = false;
+    bool applied = false;
     const QObject watching;
-    QObject::connect(Window()->friendsTab->Friends(), &QAbstractItemModel::layoutChanged, &watching,
-                     [&reordered] { reordered = true; });
+    QObject::connect(Window()->friendsTab, &FriendsUiManager::scrollToTopChanged, &watching,
+                     [&applied] { applied = true; });
     const Milliseconds usedBefore = ReadClock(CLOCK_THREAD_CPUTIME_ID);
     FriendsManager::instance->SendGetFriendsStatus();
-    while (!reordered)
+    while (!applied)
         co_await NextFrame();
     co_await NextFrame();
     Report(sample::FriendsStatus, (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count());
@@ -104,6 +104,9 @@ Routine TourFriends()
     UI_Manager::Instance->CloseWindow(WindowType::Friends);
     co_await Wait(Settling);
     co_await TimeOpening(sample::FriendsLaterOpening);
+    // The list again, in the server's order, so that the status reply has the rows to reorder.
+    FriendsManager::instance->SendGetFriends();
+    co_await Wait(Settling);
     co_await TimeStatusReply();
     const QQuickItem& list = List();
     const qreal fewLength = list.property("contentHeight").toReal() * FewFriends / ManyFriends - list.height();
