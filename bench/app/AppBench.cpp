@@ -6,6 +6,8 @@
 #include "engine/FramePump.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "messages/hub/Friends.h"
+#include "messages/hub/Players.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 
@@ -98,6 +100,8 @@ private:
             FillChat(static_cast<int>(value));
         else if (name == sample::ChatPushesWanted)
             PushChat(static_cast<int>(value));
+        else if (name == sample::FriendsWanted)
+            ListFriends(static_cast<int>(value));
         else
             figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
@@ -130,7 +134,26 @@ private:
         }
     }
 
+    // Made-up friends, who have no accounts: the list is the stand-in's answer from now on.
+    void ListFriends(int count)
+    {
+        Records<nimbo::Friend> friends = Records<nimbo::Friend>::Empty();
+        for (int index = 0; index < count; ++index) {
+            nimbo::ShortUserInfo card;
+            card.ID = FirstFriendId + index;
+            card.Nickname = QString("Friend %1").arg(index + 1);
+            card.Avatar = index % 6;
+            card.UserCurrentXpLevel = 1 + index % 40;
+            friends.Edit().push_back(nimbo::Friend{.UserInfo = card,
+                                                   .FriendshipState = nimbo::FriendshipState::Accepted,
+                                                   .FriendshipID = FirstFriendshipId + index});
+        }
+        m_standIn.hub.Answer<nimbo::GetFriendsReq>(nimbo::GetFriendsRes{.Friends = friends});
+    }
+
     static constexpr int ChatSender = 80'000;
+    static constexpr int FirstFriendId = 95'000;
+    static constexpr int FirstFriendshipId = 90'000;
 
     int m_chatChannel = 0;
     QTemporaryDir m_folder;

@@ -58,6 +58,8 @@ void PrintMeasures(const Figures& app, const Figures& bare)
     pageless.removeIf([&](const QString& name) { return app.Has(HasPage + name); });
     const auto scrollFrame = [&](int tables) { return app.Median(ScrollFrame + QString::number(tables)); };
     const auto chatScrollFrame = [&](int texts) { return app.Median(ChatScrollFrame + QString::number(texts)); };
+    const auto friendsScrollFrame
+        = [&](int friends) { return app.Median(FriendsScrollFrame + QString::number(friends)); };
 
     const Measure measures[] = {
         {"Start to first frame", app.Median(FirstFrame), bare.Median(FirstFrame), "ms", 1.5},
@@ -78,6 +80,13 @@ void PrintMeasures(const Figures& app, const Figures& bare)
         {"  memory for each text held", app.Median(ChatMessageMemory), 2, "KiB", 1},
         {"  100 pushes into the open chat", app.Median(ChatPushes), FrameAt60Hz, "ms", 1},
         {"  memory after 20 openings, against the first", app.Median(ChatReopenedMemory), 1, "", 1.05},
+        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FrameAt60Hz, "ms", 3},
+        {"  later opening", app.Median(FriendsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"  a status reply for them all, reordered", app.Median(FriendsStatus), FrameAt60Hz, "ms", 1},
+        {"  frame time scrolling them, against 20", friendsScrollFrame(ManyFriends), friendsScrollFrame(FewFriends),
+         "ms", 1.2},
+        {"  resident memory after the tour, against the lobby", app.Median(FriendsResident), app.Median(Resident),
+         "MiB", 1.2},
     };
 
     std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");

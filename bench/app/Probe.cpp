@@ -32,6 +32,7 @@ Routine VisitLobby()
         co_await OpenWindows();
         co_await ScrollTables();
         co_await TourChat();
+        co_await TourFriends();
         co_await OpenWindowsWithPages();
     }
     Finish();

@@ -45,6 +45,14 @@ constexpr auto ChatChannel = "chat channel";
 constexpr auto ChatHistoryWanted = "chat history wanted";
 constexpr auto ChatPushesWanted = "chat pushes wanted";
 
+// The people window's, each the main thread's processor time in ms unless it says otherwise.
+constexpr auto FriendsFirstOpening = "friends first open"; // the people window with many friends
+constexpr auto FriendsLaterOpening = "friends later open";
+constexpr auto FriendsStatus = "friends status";       // a status reply for them all, reordering included
+constexpr auto FriendsScrollFrame = "friends scroll "; // and the number of friends
+constexpr auto FriendsResident = "friends resident";   // MiB, once the window has closed again
+constexpr auto FriendsWanted = "friends wanted";       // not a figure but a wish: so many friends
+
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";
 } // namespace sample
@@ -54,6 +62,8 @@ constexpr int ManyTables = 1000;
 constexpr int FewChatTexts = 20;
 constexpr int ManyChatTexts = 10'000;
 constexpr int PushesIntoChat = 100;
+constexpr int FewFriends = 20;
+constexpr int ManyFriends = 1000;
 
 inline Milliseconds ReadClock(clockid_t clock = CLOCK_MONOTONIC)
 {

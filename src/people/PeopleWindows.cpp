@@ -1,5 +1,8 @@
 #include "people/PeopleWindows.h"
 
+#include "people/friends/AddFriendPanel.h"
+#include "people/friends/FriendRequestsPanel.h"
+#include "people/friends/UI_FriendsPanel.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/Window_ProfileAchievementDetail.h"
@@ -12,6 +15,10 @@ void AddPeopleWindows(UI_Manager& ui)
     const auto profile
         = [&ui] { return UI_RegisterLoginPanel::instance ? nullptr : ui.Create<UI_RegisterLoginPanel>(); };
     ui.AddWindowMaker(WindowType::RegisterLogin, profile);
+
+    ui.AddWindowMaker(WindowType::Friends, [&ui] { return ui.Create<UI_FriendsPanel>(); });
+    ui.AddWindowMaker(WindowType::AddFriend, [&ui] { return ui.Create<AddFriendPanel>(); });
+    ui.AddWindowMaker(WindowType::FriendRequests, [&ui] { return ui.Create<FriendRequestsPanel>(); });
     for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
         ui.AddWindowMaker(page, profile);
     ui.AddWindowMaker(WindowType::ProfileAchievementDetail,

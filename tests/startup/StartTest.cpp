@@ -91,10 +91,12 @@ TEST_F(Start, FollowsAStoredPushAndTellsTheOtherScreensWhatWaits)
     missions = Missions{.RemainTime = 86400, .AttentionNeeded = true, .Key = "monday"};
     StartApp();
     destinations.ConnectPorts();
-    UI_Manager::pushNotifAction = {PushNotifOnClickPlace::GroupChat, 12};
+    // The people layer's places are the main scene's own, connected as it is made.
+    UI_Manager::pushNotifAction = {PushNotifOnClickPlace::FriendRequests, 0};
     engine.Advance(3s);
 
-    EXPECT_EQ(destinations.TakeSteps(), "group chat 12, free coins, mission dot");
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::FriendRequests));
+    EXPECT_EQ(destinations.TakeSteps(), "free coins, mission dot");
     EXPECT_TRUE(engine.Logged("OnGamesTabBtnClicked"));
     EXPECT_TRUE(app.Reminders().contains(LocalNotificationManager::dailyMissionNotifId));
     EXPECT_EQ(app.Analytics().events.count("Init:MainScene"), 1);

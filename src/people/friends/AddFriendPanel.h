@@ -25,8 +25,6 @@ public:
     Q_INVOKABLE void Search(const QString& text);
     Q_INVOKABLE void ConfirmAddingFriend();
 
-    int FriendId() const { return friendId; }
-
 signals:
     void inputChanged();
     void stateChanged();

@@ -28,8 +28,6 @@ public:
     // Opens the profile of the player who asks.
     Q_INVOKABLE void AvatarClicked() const;
 
-    const nimbo::Friend& Friend() const { return m_friend; }
-
 private:
     int UserId() const { return m_friend.UserInfo->ID; }
     QString FriendName() const { return m_friend.UserInfo->Nickname; }

@@ -24,8 +24,6 @@ public:
     // The dots that tell of requests, on the friends sub-tab and the footer's people tab.
     static void ShowRequestDots(bool shown);
 
-    const QList<FriendRequestItem*>& Items() const { return m_items; }
-
 signals:
     void requestsChanged();
 

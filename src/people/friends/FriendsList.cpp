@@ -9,9 +9,11 @@ void FriendsList::Replace(const Records<nimbo::Friend>& friends)
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(friends.size());
+    const QCollator collator;
     for (const Record<nimbo::Friend>& entry : friends) {
         auto row = std::make_unique<FriendsListItem>();
         row->SetItem(*entry);
+        row->nameKey = collator.sortKey(row->Friend->Nickname);
         m_rows.push_back(std::move(row));
     }
     endResetModel();
@@ -26,34 +28,53 @@ void FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>
     firstPlace.reserve(ids.size());
     for (int i = std::ssize(ids) - 1; i >= 0; --i)
         firstPlace.insert(ids[i], i);
-    for (const auto& row : m_rows) {
-        const auto place = firstPlace.constFind(row->Friend->ID);
-        row->SetStatus(place == firstPlace.cend()                     ? nimbo::Status::Offline
-                       : statuses.At(*place) == nimbo::Status::Online ? nimbo::Status::Online
-                                                                      : nimbo::Status::Offline);
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < Count(); ++i) {
+        FriendsListItem& row = *m_rows[i];
+        const auto place = firstPlace.constFind(row.Friend->ID);
+        const bool known = place != firstPlace.cend() && *place < std::ssize(statuses);
+        const bool wasOnline = row.IsOnline();
+        row.SetStatus(known && statuses.At(*place) == nimbo::Status::Online ? nimbo::Status::Online
+                                                                            : nimbo::Status::Offline);
+        if (row.IsOnline() != wasOnline) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
     }
-    emit dataChanged(index(0), index(Count() - 1), {OnlineRole});
+    if (first >= 0)
+        emit dataChanged(index(first), index(last), {OnlineRole});
 }
 
 void FriendsList::Order(const std::function<QDateTime(int friendshipId)>& lastMessageTime)
 {
     if (m_rows.empty())
         return;
-    for (const auto& row : m_rows)
+    std::vector<FriendsListItem*> order;
+    order.reserve(m_rows.size());
+    for (const auto& row : m_rows) {
         row->LastMessageDateTime = lastMessageTime(row->FriendShipID);
+        order.push_back(row.get());
+    }
     // The chat gives the least date for a chat without messages.
     const QDateTime none = DateTime{}.ToQDateTime();
-    const auto withoutChat
-        = [&](const auto& row) { return !row->LastMessageDateTime.isValid() || row->LastMessageDateTime <= none; };
-    const auto firstWithout
-        = std::stable_partition(m_rows.begin(), m_rows.end(), [&](const auto& row) { return !withoutChat(row); });
-    std::stable_sort(m_rows.begin(), firstWithout,
-                     [](const auto& a, const auto& b) { return a->LastMessageDateTime > b->LastMessageDateTime; });
-    QCollator collator;
-    std::stable_sort(firstWithout, m_rows.end(), [&](const auto& a, const auto& b) {
-        return collator.compare(a->Friend->Nickname, b->Friend->Nickname) < 0;
-    });
+    const auto hasChat = [&](const FriendsListItem* row) {
+        return row->LastMessageDateTime.isValid() && row->LastMessageDateTime > none;
+    };
+    const auto firstWithout = std::stable_partition(order.begin(), order.end(), hasChat);
+    std::stable_sort(order.begin(), firstWithout,
+                     [](const auto* a, const auto* b) { return a->LastMessageDateTime > b->LastMessageDateTime; });
+    // The rows keep the collation keys of their nicknames, which compare far faster than the nicknames do.
+    std::stable_sort(firstWithout, order.end(),
+                     [](const auto* a, const auto* b) { return a->nameKey.compare(b->nameKey) < 0; });
+    if (std::ranges::equal(order, m_rows, {}, {}, &std::unique_ptr<FriendsListItem>::get))
+        return;
+
     emit layoutAboutToBeChanged();
+    for (auto& row : m_rows)
+        row.release();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        m_rows[i].reset(order[i]);
     emit layoutChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "messages/hub/Players.h"
 #include "shell/reddots/RedDotItem.h"
 
+#include <QCollatorSortKey>
 #include <QDateTime>
 
 // One friend of the friends tab: the friend's card, the friendship and its chat's dot, whether the friend is online
@@ -26,5 +27,6 @@ public:
     int FriendShipID = 0;
     nimbo::Status FriendStatus = nimbo::Status::Offline;
     QDateTime LastMessageDateTime;
+    QCollatorSortKey nameKey{QCollator().sortKey({})};
     RedDotItem redDot;
 };

@@ -2,6 +2,7 @@
 
 #include "chat/manager/ChatManager.h"
 #include "people/friends/FriendRequestsPanel.h"
+#include "people/friends/FriendsList.h"
 #include "people/friends/FriendsUiManager.h"
 #include "people/friends/UI_FriendsPanel.h"
 #include "shell/UI_Manager.h"
@@ -37,6 +38,11 @@ Records<Friend> InState(const Records<Friend>& friends, FriendshipState state)
 
 } // namespace
 
+FriendsManager::FriendsManager()
+    : friendRows(new FriendsList(this))
+{
+}
+
 void FriendsManager::OnCreated()
 {
     NetworkManager::ServerFriendshipStatusChanged.Subscribe(this,
@@ -49,18 +55,21 @@ void FriendsManager::OnCreated()
     SendGetFriends();
 }
 
+// A view made after the first list takes the lists as they are; the rows are made already.
 void FriendsManager::SetFriendsUiManager(FriendsUiManager* view)
 {
     friendsUiManager = view;
-    if (allFriends)
-        SetFriendsInLists();
+    if (allFriends) {
+        view->SetFriendsList(*acceptedFriends);
+        view->SetRequestsCount(static_cast<int>(requests.size()));
+    }
 }
 
 void FriendsManager::SetFriendRequestsPanel(FriendRequestsPanel* panel)
 {
     friendRequestsPanel = panel;
     if (allFriends)
-        SetFriendsInLists();
+        panel->SetFriendRequests(requests);
 }
 
 void FriendsManager::SendGetFriends()
@@ -83,6 +92,8 @@ void FriendsManager::OnGetFriends(const nimbo::GetFriendsRes& res)
 void FriendsManager::SetFriendsInLists()
 {
     acceptedFriends = InState(*allFriends, FriendshipState::Accepted);
+    friendRows->Replace(*acceptedFriends);
+    ShowChatDots();
     if (friendsUiManager)
         friendsUiManager->SetFriendsList(*acceptedFriends);
     requests = InState(*allFriends, FriendshipState::WaitingForMe);
@@ -92,7 +103,6 @@ void FriendsManager::SetFriendsInLists()
         FriendRequestsPanel::ShowRequestDots(!requests.empty());
     if (friendsUiManager)
         friendsUiManager->SetRequestsCount(static_cast<int>(requests.size()));
-    ListsChanged.Raise();
     if (ChatManager::instance)
         ChatManager::instance->CreateChatPanelsForFriends(*acceptedFriends);
 }
@@ -113,7 +123,11 @@ Routine FriendsManager::WaitForFriendsListAndGetStatusIE()
 {
     struct Overlay {
         Overlay() { UI_Manager::Instance->ShowLoading(); }
-        ~Overlay() { UI_Manager::Instance->HideLoading(); }
+        ~Overlay()
+        {
+            if (UI_Manager::Instance)
+                UI_Manager::Instance->HideLoading();
+        }
     };
     {
         const Overlay overlay;
@@ -359,6 +373,15 @@ void FriendsManager::ShowAcceptedBanner(const nimbo::ShortUserInfo& user, int fr
                        ChatManager::instance->StartChatFromFriends(friendshipId, friendId, nickname, avatar, nickname,
                                                                    card);
                }});
+}
+
+// New rows' dots start hidden, and only the chat knows which of them to show.
+void FriendsManager::ShowChatDots() const
+{
+    if (!ChatManager::instance)
+        return;
+    for (int row = 0; row < friendRows->Count(); ++row)
+        ChatManager::instance->ShowOrHideRedDot(friendRows->At(row)->redDot.Code, ChatType::FRIEND);
 }
 
 void FriendsManager::ShowError()

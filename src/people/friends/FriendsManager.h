@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chat/Ports.h"
-#include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -13,6 +12,7 @@
 
 #include <optional>
 
+class FriendsList;
 class FriendsUiManager;
 class FriendRequestsPanel;
 
@@ -29,6 +29,12 @@ class FriendsManager : public SceneObject, public chatports::Friends, public she
 public:
     static inline FriendsManager* instance = nullptr;
     static inline bool logChat = true;
+
+    FriendsManager();
+
+    // A row for each accepted friend. They are the model's, so that the dots of the friends' chats count before the
+    // people window has been made.
+    FriendsList* const friendRows;
 
     // The two views of the model, each made with its window and gone with it. Each takes the lists at once.
     QPointer<FriendsUiManager> friendsUiManager;
@@ -72,9 +78,6 @@ public:
 
     static void LogFriendInfo(const QString& text);
 
-    // After every change of the lists, for views that are not one of the two above.
-    Event<> ListsChanged;
-
 protected:
     void OnCreated() override;
 
@@ -91,6 +94,7 @@ private:
 
     // A request that the player made and the hub turned down.
     static void ShowError();
+    void ShowChatDots() const;
     void ShowRequestBanner(const nimbo::ShortUserInfo& sender);
     void ShowAcceptedBanner(const nimbo::ShortUserInfo& user, int friendshipId);
 

@@ -23,13 +23,20 @@ bool IsVerified()
 
 FriendsUiManager::FriendsUiManager()
     : ViewObject(Layer::Embedded)
-    , m_friends(new FriendsList(this))
 {
+}
+
+FriendsList* FriendsUiManager::Friends() const
+{
+    return FriendsManager::instance ? FriendsManager::instance->friendRows : nullptr;
 }
 
 void FriendsUiManager::OnCreated()
 {
-    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { m_friends->Redraw(); });
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        if (FriendsList* rows = Friends())
+            rows->Redraw();
+    });
     SessionEvents::PlayerRefreshed.Subscribe(this, [this] { emit inviteChanged(); });
     if (FriendsManager::instance)
         FriendsManager::instance->SetFriendsUiManager(this);
@@ -46,13 +53,13 @@ void FriendsUiManager::OnActivated()
 void FriendsUiManager::SetFriendsList(const Records<nimbo::Friend>& friends)
 {
     m_hasList = true;
-    m_friends->Replace(friends);
+    m_friendCount = static_cast<int>(friends.size());
     emit listChanged();
 }
 
 bool FriendsUiManager::NoFriend() const
 {
-    return m_hasList && m_friends->Count() == 0;
+    return m_hasList && m_friendCount == 0;
 }
 
 void FriendsUiManager::SetRequestsCount(int count)
@@ -63,18 +70,20 @@ void FriendsUiManager::SetRequestsCount(int count)
 
 void FriendsUiManager::SetFriendsStatus(const QList<int>& ids, const ::List<nimbo::Status>& statuses)
 {
-    if (m_friends->Count() == 0)
+    FriendsList* rows = Friends();
+    if (!rows || rows->Count() == 0)
         return;
-    m_friends->SetStatuses(ids, statuses);
+    rows->SetStatuses(ids, statuses);
     OrderFriends();
 }
 
 void FriendsUiManager::OrderFriends()
 {
-    m_friends->Order([](int friendshipId) {
-        return ChatManager::instance ? ChatManager::instance->GetLastMessageDateTime(ChatType::FRIEND, friendshipId)
-                                     : QDateTime();
-    });
+    if (FriendsList* rows = Friends())
+        rows->Order([](int friendshipId) {
+            return ChatManager::instance ? ChatManager::instance->GetLastMessageDateTime(ChatType::FRIEND, friendshipId)
+                                         : QDateTime();
+        });
 }
 
 void FriendsUiManager::SetScrollViewToTop()
@@ -125,7 +134,7 @@ void FriendsUiManager::ShowMustRegisterDialog(Owner owner)
 
 void FriendsUiManager::FriendClicked(int row)
 {
-    const FriendsListItem* item = m_friends->At(row);
+    const FriendsListItem* item = Friends() ? Friends()->At(row) : nullptr;
     if (!item || !ChatManager::instance)
         return;
     const nimbo::ShortUserInfo& user = *item->Friend;

@@ -14,7 +14,7 @@ class FriendsUiManager : public ViewObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the people window")
     Q_MOC_INCLUDE("people/friends/FriendsList.h")
-    Q_PROPERTY(FriendsList* friends MEMBER m_friends CONSTANT)
+    Q_PROPERTY(FriendsList* friends READ Friends CONSTANT)
     Q_PROPERTY(bool loading READ Loading NOTIFY listChanged)
     Q_PROPERTY(bool noFriend READ NoFriend NOTIFY listChanged)
     Q_PROPERTY(int requestsCount MEMBER _count NOTIFY requestsCountChanged)
@@ -24,6 +24,7 @@ class FriendsUiManager : public ViewObject {
 public:
     FriendsUiManager();
 
+    // The rows are the friends model's, rebuilt already.
     void SetFriendsList(const Records<nimbo::Friend>& friends);
     // A count below 1 shows an empty counter.
     void SetRequestsCount(int count);
@@ -41,7 +42,7 @@ public:
     // A tap on a row or on its avatar opens the friend's chat.
     Q_INVOKABLE void FriendClicked(int row);
 
-    FriendsList* Friends() const { return m_friends; }
+    FriendsList* Friends() const;
 
 signals:
     void listChanged();
@@ -58,8 +59,8 @@ private:
     bool NoFriend() const;
     static QString InviteCode();
 
-    FriendsList* const m_friends;
     bool m_hasList = false;
+    int m_friendCount = 0;
     int _count = 0;
     // Counts the times that the view has been asked to scroll to the top.
     int m_scrollToTop = 0;

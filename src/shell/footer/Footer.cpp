@@ -81,10 +81,11 @@ void Footer::OpenShopTab(ShopTabs tab)
     SoundManager::PlayTabSfx();
 }
 
-// A tab without a window stays unmarked, since the window that showed before it still does.
+// A tab without a window stays unmarked, since the window that showed before it still does. A window that is made on
+// first opening has one only once it is open.
 void Footer::Open(WindowType tab, const WindowArgs& args)
 {
+    UI_Manager::Instance->OpenWindow(tab, args);
     if (UI_Manager::Instance->GetWindow(tab))
         ToggleTabBtns(tab == WindowType::GameSelection, tab == WindowType::Friends, tab == WindowType::Shop);
-    UI_Manager::Instance->OpenWindow(tab, args);
 }
