@@ -2,6 +2,7 @@
 
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/settings/Window_ProfileSelectLand.h"
 #include "shell/UI_Manager.h"
 
 void AddPeopleWindows(UI_Manager& ui)
@@ -12,4 +13,5 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::RegisterLogin, profile);
     for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
         ui.AddWindowMaker(page, profile);
+    ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
 }

@@ -34,6 +34,7 @@ void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeStickers(StandIn& standIn);
 void ServeTables(StandIn& standIn);
+void ServeTheme(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
@@ -56,6 +57,7 @@ inline constexpr std::array Families{
     ServeSession,
     ServeStickers,
     ServeTables,
+    ServeTheme,
 };
 // clang-format on
 

@@ -3,7 +3,7 @@
 #include "lobby/home/UI_GamePanel.h"
 #include "messages/hub/Configuration.h"
 #include "people/profile/ProfilePages.h"
-#include "people/profile/Window_ProfileSetting.h"
+#include "people/profile/settings/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "transport/session/NetworkManager.h"
