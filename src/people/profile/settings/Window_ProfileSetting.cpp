@@ -14,6 +14,8 @@
 Window_ProfileSetting::Window_ProfileSetting(UI_RegisterLoginPanel* panel)
     : ProfilePage(WindowType::ProfileSetting, panel)
 {
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &Window_ProfileSetting::languageMarksChanged);
 }
 
 void Window_ProfileSetting::ShowWindow(const WindowArgs& args)
@@ -96,9 +98,13 @@ void Window_ProfileSetting::OnChageLang(int id)
 
 void Window_ProfileSetting::SetLanguageMarks(int shownIndex)
 {
-    m_langText = LocalizationManager::GetLocalizedName();
     m_markedLanguage = shownIndex;
     emit languageMarksChanged();
+}
+
+QString Window_ProfileSetting::LangText()
+{
+    return LocalizationManager::GetLocalizedName();
 }
 
 bool Window_ProfileSetting::LightBtnEnabled() const

@@ -19,7 +19,7 @@ class Window_ProfileSetting : public ProfilePage {
     QML_UNCREATABLE("Made by the own profile window")
     Q_PROPERTY(bool lightBtnEnabled READ LightBtnEnabled NOTIFY themeMarksChanged)
     Q_PROPERTY(bool darkBtnEnabled READ DarkBtnEnabled NOTIFY themeMarksChanged)
-    Q_PROPERTY(QString langText MEMBER m_langText NOTIFY languageMarksChanged)
+    Q_PROPERTY(QString langText READ LangText NOTIFY languageMarksChanged)
     Q_PROPERTY(QVariantList languages READ Languages NOTIFY languageMarksChanged)
     Q_PROPERTY(bool sfxMuted READ SfxMuted NOTIFY soundViewChanged)
     Q_PROPERTY(bool musicMuted READ MusicMuted NOTIFY soundViewChanged)
@@ -52,6 +52,8 @@ public:
 
     bool LightBtnEnabled() const;
     bool DarkBtnEnabled() const;
+    // The current language's own name.
+    static QString LangText();
     QVariantList Languages() const;
     static bool SfxMuted();
     static bool MusicMuted();
@@ -67,7 +69,6 @@ private:
     void OnChangeTheme(Theme theme, const Record<common::nimbo::ChangeThemeRes>& res);
     void SetLanguageMarks(int shownIndex);
 
-    QString m_langText;
     int m_markedLanguage = -1;
     bool m_isVerified = false;
     bool m_changePassShown = false;
