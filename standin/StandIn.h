@@ -6,6 +6,7 @@
 #include "standin/net/WebServer.h"
 #include "standin/state/Accounts.h"
 #include "standin/state/Channels.h"
+#include "standin/state/Friendships.h"
 #include "standin/state/Rooms.h"
 #include "standin/state/Store.h"
 
@@ -58,6 +59,7 @@ public:
     Records<nimbo::ShortUserInfo> regulars; // made-up players without accounts, who fill seats, tables and boards
     Rooms rooms{*this};
     Channels channels{*this};
+    Friendships friendships{store};
     Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;

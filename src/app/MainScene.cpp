@@ -12,6 +12,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeopleWindows.h"
+#include "people/friends/FriendsManager.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
 
@@ -35,6 +36,11 @@ void BuildMainScene(SceneObject& root)
     auto* chat = root.Create<ChatManager>();
     lobby::gameChat.Connect(chat);
     shell::friendChats.Connect(chat);
+
+    // The one piece of the people layer made at start: the friend list is asked for with the scene.
+    auto* friends = root.Create<FriendsManager>();
+    chatports::friends.Connect(friends);
+    shell::peoplePlaces.Connect(friends);
 
     AddPeopleWindows(*ui);
 }

@@ -20,6 +20,7 @@ void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
+void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
@@ -43,6 +44,7 @@ inline constexpr std::array Families{
     ServeChat,
     ServeDiscovery,
     ServeFeedback,
+    ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
     ServeGroups,
