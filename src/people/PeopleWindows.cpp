@@ -2,6 +2,7 @@
 
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/others/OthersProfilePanel.h"
 #include "people/profile/settings/Window_ProfileSelectLand.h"
 #include "shell/UI_Manager.h"
 
@@ -13,5 +14,6 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::RegisterLogin, profile);
     for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
         ui.AddWindowMaker(page, profile);
+    ui.AddWindowMaker(WindowType::OthersProfile, [&ui] { return ui.Create<OthersProfilePanel>(); });
     ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
 }
