@@ -68,6 +68,8 @@ OthersProfilePanel::OthersProfilePanel()
 void OthersProfilePanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
+    // Names, titles and numbers are written in the language of the moment.
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, &OthersProfilePanel::profileChanged);
     if (!FriendsManager::instance)
         return;
     FriendsManager::instance->BlockRefused.Subscribe(this, [this](int refusedId) {
@@ -113,7 +115,6 @@ void OthersProfilePanel::ShowProfile(int userId)
     Log::Info(QString("ShowProfile ID: %1").arg(userId));
     HideFriendshipControls();
     m_profile = nullptr;
-    m_games.clear();
     SetStatus(Status::Loading);
     Request(this, NetworkManager::GetProfile, userId)
         .WithOverlay()
@@ -125,8 +126,6 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
 {
     Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
     m_profile = res;
-    m_games = GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
-        NetworkManager::Configs->Configs->Games, res.UserGamesLevel, GameItemInProfile::Owner::Other));
     SetStatus(Status::Shown);
     emit profileChanged();
     ShowFriendshipControls(res.FriendshipState);
@@ -338,4 +337,10 @@ QVariantList OthersProfilePanel::Achievements() const
                                 {"unlocked", achievement->IsUnlocked},
                                 {"progress", std::clamp(achievement->Progress, 0, 100) / 100.0}});
     return rows;
+}
+
+QVariantList OthersProfilePanel::Games() const
+{
+    return GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
+        NetworkManager::Configs->Configs->Games, m_profile->UserGamesLevel, GameItemInProfile::Owner::Other));
 }

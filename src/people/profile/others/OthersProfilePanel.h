@@ -30,7 +30,7 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
     Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
     Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList games READ Games NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingForMeShown MEMBER friendReqPendingForMeShown NOTIFY controlsChanged)
@@ -85,6 +85,7 @@ public:
     QVariantList Stats() const;
     // Unlocked first, then locked, each in the server's order.
     QVariantList Achievements() const;
+    QVariantList Games() const;
     QString BlockBtnText() const;
 
 signals:
@@ -104,7 +105,6 @@ private:
     bool wasInGame = false;
     Status m_status = Status::Loading;
     Record<common::nimbo::GetProfileRes> m_profile;
-    QVariantList m_games;
     bool friendReqBtnShown = false;
     bool friendReqPendingShown = false;
     bool friendReqPendingForMeShown = false;

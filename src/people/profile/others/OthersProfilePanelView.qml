@@ -118,6 +118,7 @@ Page {
                     padding: Theme.gap
                     spacing: Theme.tinyGap
                     Layout.preferredWidth: 1
+                    Layout.fillHeight: true
 
                     Glyph { name: stat.modelData.glyph; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
                     HeadingLabel { text: stat.modelData.value; centered: true; lines: 1 }
