@@ -317,12 +317,12 @@ qreal OthersProfilePanel::XpFill() const
 QVariantList OthersProfilePanel::Stats() const
 {
     const nimbo::GetProfileRes& res = *m_profile;
-    return {Stat("OthersProfile_GamesCount", "sports_esports", Texts::Number(res.TotalGamePlayCount)),
-            Stat("OthersProfile_WinRate", "percent", Texts::Number(res.WinRate) + "%"),
-            Stat("OthersProfile_LeagueWins", "military_tech", Texts::Number(res.LeagueWonCount)),
-            Stat("OthersProfile_Days", "calendar_month", Texts::Number(res.UserLifeTime)),
-            Stat("OthersProfile_WinUnbeaten", "local_fire_department", Texts::Number(res.GameUnbeatenRecord)),
-            Stat("OthersProfile_MarathonUnbeaten", "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
+    return {Stat("OthersProfile_GamesCount"_key, "sports_esports", Texts::Number(res.TotalGamePlayCount)),
+            Stat("OthersProfile_WinRate"_key, "percent", Texts::Number(res.WinRate) + "%"),
+            Stat("OthersProfile_LeagueWins"_key, "military_tech", Texts::Number(res.LeagueWonCount)),
+            Stat("OthersProfile_Days"_key, "calendar_month", Texts::Number(res.UserLifeTime)),
+            Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department", Texts::Number(res.GameUnbeatenRecord)),
+            Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
 }
 
 QVariantList OthersProfilePanel::Achievements() const
