@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.Shell
 import Pimora.People
