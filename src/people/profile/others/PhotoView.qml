@@ -19,6 +19,7 @@ TapArea {
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
+        opacity: Theme.popupDim
     }
     PlayerAvatar {
         objectName: "photoImage"
@@ -27,5 +28,13 @@ TapArea {
         avatarId: photo.controller.avatarId
         photoUrl: photo.controller.photoUrl
         vip: photo.controller.isVip
+    }
+    IconButton {
+        objectName: "closePhotoBtn"
+        anchors { top: parent.top; right: parent.right; margins: Theme.pageMargin; topMargin: Theme.headerHeight }
+        textKey: "Close"
+        glyph: "close"
+        round: true
+        onClicked: photo.controller.ClosePhotoView()
     }
 }
