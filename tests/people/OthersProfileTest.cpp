@@ -150,9 +150,11 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     EXPECT_TRUE(app.ShowsText(Texts::Number(120)));
     EXPECT_TRUE(app.ShowsText(Texts::Number(55) + "%"));
     EXPECT_EQ(app.TextOf("xpFill"), Texts::Number(200) + "/" + Texts::Number(500));
+    // The strip makes only the achievements in sight.
+    EXPECT_EQ(app.TextOf("achItem[0]"), "B");
     QStringList order;
-    for (int i = 0; i < 4; ++i)
-        order << app.TextOf(QString("achItem[%1]").arg(i));
+    for (const QVariant& row : Window().property("achievements").toList())
+        order << row.toMap()["title"].toString();
     EXPECT_EQ(order, QStringList({"B", "D", "A", "C"}));
 }
 

@@ -69,7 +69,10 @@ void OthersProfilePanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
     // Names, titles and numbers are written in the language of the moment.
-    UI_Manager::Instance->OnLangChanged.Subscribe(this, &OthersProfilePanel::profileChanged);
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        WriteRows();
+        emit profileChanged();
+    });
     if (!FriendsManager::instance)
         return;
     FriendsManager::instance->BlockRefused.Subscribe(this, [this](int refusedId) {
@@ -115,6 +118,7 @@ void OthersProfilePanel::ShowProfile(int userId)
     Log::Info(QString("ShowProfile ID: %1").arg(userId));
     HideFriendshipControls();
     m_profile = nullptr;
+    WriteRows();
     SetStatus(Status::Loading);
     Request(this, NetworkManager::GetProfile, userId)
         .WithOverlay()
@@ -126,6 +130,7 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
 {
     Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
     m_profile = res;
+    WriteRows();
     SetStatus(Status::Shown);
     emit profileChanged();
     ShowFriendshipControls(res.FriendshipState);
@@ -337,6 +342,12 @@ QVariantList OthersProfilePanel::Achievements() const
                                 {"unlocked", achievement->IsUnlocked},
                                 {"progress", std::clamp(achievement->Progress, 0, 100) / 100.0}});
     return rows;
+}
+
+void OthersProfilePanel::WriteRows()
+{
+    m_achievements = Achievements();
+    m_games = Games();
 }
 
 QVariantList OthersProfilePanel::Games() const

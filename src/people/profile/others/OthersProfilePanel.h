@@ -29,8 +29,8 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
     Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList games READ Games NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList achievements MEMBER m_achievements NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingForMeShown MEMBER friendReqPendingForMeShown NOTIFY controlsChanged)
@@ -83,9 +83,6 @@ public:
     int MaxXp() const;
     qreal XpFill() const;
     QVariantList Stats() const;
-    // Unlocked first, then locked, each in the server's order.
-    QVariantList Achievements() const;
-    QVariantList Games() const;
     QString BlockBtnText() const;
 
 signals:
@@ -100,11 +97,18 @@ private:
     void HideFriendshipControls();
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);
+    // The rows are written once for each reply and each language, so that a view reads them as they are.
+    void WriteRows();
+    // Unlocked first, then locked, each in the server's order.
+    QVariantList Achievements() const;
+    QVariantList Games() const;
 
     int friendId = 0;
     bool wasInGame = false;
     Status m_status = Status::Loading;
     Record<common::nimbo::GetProfileRes> m_profile;
+    QVariantList m_achievements;
+    QVariantList m_games;
     bool friendReqBtnShown = false;
     bool friendReqPendingShown = false;
     bool friendReqPendingForMeShown = false;

@@ -128,34 +128,37 @@ Page {
         }
 
         HeadingLabel { textKey: "OthersProfile_Achievements"; visible: view.controller.achievements.length > 0 }
-        Flow {
+        // A strip that makes only the achievements in sight.
+        ListView {
             objectName: "achsParent"
+            orientation: ListView.Horizontal
             spacing: Theme.gap
+            clip: true
+            reuseItems: true
+            implicitHeight: Theme.picture + 2 * Theme.captionSize + 2 * Theme.tinyGap
+            visible: count > 0
+            model: view.controller.achievements
             Layout.fillWidth: true
 
-            Repeater {
-                model: view.controller.achievements
+            delegate: ColumnLayout {
+                id: achievement
 
-                ColumnLayout {
-                    id: achievement
+                required property var modelData
 
-                    required property var modelData
+                objectName: "achItem"
+                width: Theme.largePicture
+                spacing: Theme.tinyGap
+                opacity: modelData.unlocked ? 1 : Theme.disabledOpacity
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.title
 
-                    objectName: "achItem"
-                    width: Theme.largePicture
-                    spacing: Theme.tinyGap
-                    opacity: modelData.unlocked ? 1 : Theme.disabledOpacity
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.title
-
-                    RemotePicture {
-                        path: achievement.modelData.icon
-                        size: Theme.picture
-                        placeholderGlyph: "emoji_events"
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    CaptionLabel { text: achievement.modelData.title; centered: true; lines: 2 }
+                RemotePicture {
+                    path: achievement.modelData.icon
+                    size: Theme.picture
+                    placeholderGlyph: "emoji_events"
+                    Layout.alignment: Qt.AlignHCenter
                 }
+                CaptionLabel { text: achievement.modelData.title; centered: true; lines: 2 }
             }
         }
 
