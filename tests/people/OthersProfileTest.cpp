@@ -4,6 +4,7 @@
 #include "messages/hub/Profile.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/others/GameItemInProfile.h"
 #include "people/profile/others/OthersProfilePanel.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
@@ -173,11 +174,15 @@ TEST_F(OthersProfile, ShowsALineForEachActiveGameWithItsOwnEntry)
     profile.UserGamesLevel = {level(5, 10, 11), level(10, 10, 22), level(1, 10, 33), level(3, 8, 44)};
     Open(profile);
 
-    ASSERT_EQ(app.Count("gameItem"), 3);
+    // The list makes only the lines in sight.
+    const QVariantList games = Window().property("games").toList();
+    ASSERT_EQ(games.size(), 3);
+    const auto line = [&](int index) { return games[index].value<GameItemInProfile>(); };
     EXPECT_EQ(app.TextOf("gameItem[0]/xpBarFill"), Texts::Number(10) + " / " + Texts::Number(5));
-    EXPECT_EQ(app.TextOf("gameItem[1]/xpBarFill"), "MAX");
-    EXPECT_EQ(app.TextOf("gameItem[2]/gamesCountTxt"), "تعداد بازي : " + Texts::Number(44));
-    EXPECT_EQ(app.Property("gameItem[2]/xpBarFill", "value").toDouble(), 1.0);
+    EXPECT_EQ(line(1).XpBarText(), "MAX");
+    EXPECT_EQ(line(2).GamesCountTxt(), "تعداد بازي : " + Texts::Number(44));
+    EXPECT_EQ(line(2).LevelText(), Texts::Number(3));
+    EXPECT_EQ(line(2).XpBarFill(), 1.0);
     EXPECT_FALSE(app.Shows("gameItem[0]/remainingGamesObject"));
 }
 

@@ -12,6 +12,7 @@ Card {
     readonly property gameItemInProfile row: modelData
 
     objectName: "gameItem"
+    width: ListView.view ? ListView.view.width : undefined
     padding: Theme.gap
     Accessible.role: Accessible.ListItem
     Accessible.name: row.gameName
