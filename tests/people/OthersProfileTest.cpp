@@ -299,6 +299,30 @@ TEST_F(OthersProfile, ThePictureEnlargesAndBackClosesItFirst)
     EXPECT_FALSE(app.Shows("photoView"));
 }
 
+TEST_F(OthersProfile, AReplyForThePlayerShownBeforeIsNotShown)
+{
+    standin::Account& late = standIn.accounts.Create();
+    late.Nickname = "Late";
+    nimbo::GetProfileRes lateProfile = Profile(NoFriendship);
+    lateProfile.UserInfo = standin::CardOf(late);
+    const nimbo::GetProfileRes shown = Profile(int(nimbo::FriendshipState::Accepted));
+    hub.Override<nimbo::GetProfileReq>([&](standin::Client&, const nimbo::GetProfileReq& request) {
+        return request.UserID == late.ID ? lateProfile : shown;
+    });
+
+    hub.Delay<nimbo::GetProfileReq>(3s);
+    UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {late.ID});
+    engine.Advance(1s);
+    app.PressBack();
+    hub.Delay<nimbo::GetProfileReq>(0s);
+    UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {Other().ID});
+    engine.Advance(5s);
+
+    EXPECT_EQ(hub.Received<nimbo::GetProfileReq>().size(), 2);
+    EXPECT_EQ(app.TextOf("username"), "Sara");
+    EXPECT_EQ(ShownControls(), QStringList({"removeFriendBtn", "blockFriendBtn"}));
+}
+
 TEST_F(OthersProfile, AFailedRequestOffersToTryAgain)
 {
     hub.AnswerNull<nimbo::GetProfileReq>();

@@ -87,8 +87,8 @@ void OthersProfilePanel::ShowWindow(const WindowArgs& args)
     if (!userId)
         return;
     UI_WindowBase::ShowWindow(args);
-    ShowProfile(*userId);
     friendId = *userId;
+    ShowProfile(*userId);
     wasInGame = InGameFlagOf(args);
     photoViewShown = false;
     emit photoViewChanged();
@@ -120,10 +120,17 @@ void OthersProfilePanel::ShowProfile(int userId)
     m_profile = nullptr;
     WriteRows();
     SetStatus(Status::Loading);
+    // A reply that comes after the window has moved on to another player is not shown.
     Request(this, NetworkManager::GetProfile, userId)
         .WithOverlay()
-        .Finally([this] { SetStatus(Status::Failed); })
-        .Then([this](const nimbo::GetProfileRes& res) { OnGetProfile(res); });
+        .Finally([this, userId] {
+            if (userId == friendId)
+                SetStatus(Status::Failed);
+        })
+        .Then([this, userId](const nimbo::GetProfileRes& res) {
+            if (userId == friendId)
+                OnGetProfile(res);
+        });
 }
 
 void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
