@@ -4,6 +4,10 @@
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/UI_GamePanel.h"
+#include "messages/hub/Friends.h"
+#include "messages/hub/Levels.h"
+#include "messages/hub/Profile.h"
+#include "people/profile/others/OthersProfilePanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
@@ -18,6 +22,8 @@ constexpr int PageGameId = 2;
 constexpr int Reopenings = 2;
 constexpr Seconds TimeOpen = 0.1s;
 constexpr Seconds TimeClosed = 0.05s;
+constexpr int ProfileAchievements = 100;
+constexpr int ProfileGames = 20;
 
 struct Opening {
     QString name;
@@ -74,6 +80,68 @@ Routine FetchTableOptions(std::optional<nimbo::GetRoomCreationConfigRes>& option
         co_await NextFrame();
 }
 
+// Another player's profile at its fullest, as its reply comes: so many achievements, half of them unlocked, and a level
+// in each of so many games.
+nimbo::GetProfileRes FullProfile(int userId)
+{
+    nimbo::GetProfileRes profile;
+    nimbo::ShortUserInfo card;
+    card.ID = userId;
+    card.Nickname = "Bench";
+    card.IsVip = true;
+    profile.UserInfo = card;
+    profile.FriendshipState = int(nimbo::FriendshipState::Accepted);
+    profile.Achievements = Records<nimbo::UserAchievement>::Empty();
+    for (int index = 0; index < ProfileAchievements; ++index) {
+        nimbo::UserAchievement achievement;
+        achievement.ID = index + 1;
+        achievement.LocalisedTitle = nimbo::LocaliseString{.Fa = QString("دستاورد %1").arg(index + 1),
+                                                           .En = QString("Achievement %1").arg(index + 1)};
+        achievement.IsUnlocked = index % 2 == 0;
+        profile.Achievements.Edit().push_back(achievement);
+    }
+    profile.UserGamesLevel = Records<nimbo::GameLevelInfo>::Empty();
+    for (int index = 0; index < ProfileGames; ++index) {
+        nimbo::GameLevelInfo level;
+        level.Level = index % 10 + 1;
+        level.MaxLevel = 10;
+        level.Progress = index * 5;
+        level.PlayCount = 100 + index;
+        profile.UserGamesLevel.Edit().push_back(level);
+    }
+    return profile;
+}
+
+// The configuration's active games, repeated until there are so many.
+Records<nimbo::GameConfigs::GameConfig> ManyGames(const Records<nimbo::GameConfigs::GameConfig>& games)
+{
+    Records<nimbo::GameConfigs::GameConfig> many = Records<nimbo::GameConfigs::GameConfig>::Empty();
+    while (std::ssize(many) < ProfileGames) {
+        for (const auto& game : games)
+            if (game->IsActive && std::ssize(many) < ProfileGames)
+                many.Edit().push_back(game);
+    }
+    return many;
+}
+
+// The window opens and fills at once, as though its reply were there; the request that it sends is answered later.
+Routine TimeFullProfile()
+{
+    const Record<nimbo::GetGameConfigsRes> configs = NetworkManager::Configs;
+    NetworkManager::Configs.Edit().Configs.Edit().Games = ManyGames(configs->Configs->Games);
+    const int userId = NetworkManager::ActiveUser->ID + 1;
+    const Opening profile{
+        QString("OthersProfile with %1 achievements and %2 games").arg(ProfileAchievements).arg(ProfileGames),
+        [userId] {
+            UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {userId});
+            static_cast<OthersProfilePanel*>(UI_Manager::Instance->GetWindow(WindowType::OthersProfile))
+                ->OnGetProfile(FullProfile(userId));
+        },
+        [] { UI_Manager::Instance->CloseWindow(WindowType::OthersProfile); }};
+    co_await Time(profile);
+    NetworkManager::Configs = configs;
+}
+
 } // namespace
 
 Routine OpenWindows()
@@ -102,6 +170,7 @@ Routine OpenWindows()
         const Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
         co_await Time(opening);
     }
+    co_await TimeFullProfile();
 }
 
 Routine OpenWindowsWithPages()

@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "appdriver/ProbeWindow.h"
 #include "messages/hub/SharedRecords.h"
+#include "transport/session/NetworkManager.h"
 
 #include <QJSEngine>
 
@@ -156,13 +157,16 @@ TEST_F(GamePage, StepsAsideForAPlayersProfile)
     EXPECT_TRUE(Page().shown && app.Shows("topPanel"));
 }
 
+// The player's own avatar opens no profile over the game.
 TEST_F(GamePage, StaysInSightWhenNoProfileOpens)
 {
     StartPlaying();
-    UI_Manager::Instance->RemoveWindow(&ProbeWindow::For(WindowType::OthersProfile));
+    const ProbeWindow& profile = ProbeWindow::For(WindowType::OthersProfile);
 
-    PageSends({"AvatarClickedInGame?id=4242"});
+    PageSends({QString("AvatarClickedInGame?id=%1").arg(NetworkManager::ActiveUser->ID)});
     engine.Advance(1s);
+
+    EXPECT_TRUE(profile.openings.empty());
 
     EXPECT_TRUE(Page().shown && app.Shows("topPanel"));
 }

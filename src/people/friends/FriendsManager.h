@@ -78,6 +78,9 @@ public:
 
     static void LogFriendInfo(const QString& text);
 
+    // With the player's id, when the hub turns down a block or an unblock: a switch that turned at once turns back.
+    Event<int> BlockRefused;
+
 protected:
     void OnCreated() override;
 

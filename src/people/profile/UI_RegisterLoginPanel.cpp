@@ -4,7 +4,7 @@
 #include "messages/hub/Configuration.h"
 #include "people/account/google/GoogleAuthManager.h"
 #include "people/profile/ProfilePages.h"
-#include "people/profile/Window_ProfileSetting.h"
+#include "people/profile/settings/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/header/HeaderPanel.h"

@@ -100,6 +100,13 @@ public:
     Q_INVOKABLE static void PolicyClicked();
     Q_INVOKABLE void PrivacyClicked();
 
+    // The settings page's sound switches, in settings/SoundToggles.cpp. Each view call stores the state as the
+    // preference that the next start reads, and shows it.
+    Q_INVOKABLE void SoundToggleClicked();
+    Q_INVOKABLE void musicToggleClicked();
+    void SetSfxBtnView();
+    void SetMusicBtnView();
+
     // The main page is this window's own view. A page is shown or hidden as a window, which also puts it on the back
     // stack or takes it off.
     bool MainPageShown() const { return m_mainPageShown; }

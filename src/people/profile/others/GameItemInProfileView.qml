@@ -12,6 +12,7 @@ Card {
     readonly property gameItemInProfile row: modelData
 
     objectName: "gameItem"
+    width: ListView.view ? ListView.view.width : undefined
     padding: Theme.gap
     Accessible.role: Accessible.ListItem
     Accessible.name: row.gameName
@@ -43,18 +44,10 @@ Card {
                 }
             }
             ProgressBar {
-                id: bar
-
                 objectName: "xpBarFill"
                 fillColor: Theme.experience
                 text: item.row.xpBarText
-                value: 0
-                Component.onCompleted: value = item.row.xpBarFill
-
-                Behavior on value {
-                    enabled: bar.visible
-                    NumberAnimation { duration: Theme.fillDuration; easing.type: Easing.OutCubic }
-                }
+                value: item.row.xpBarFill
             }
             RowLayout {
                 spacing: Theme.gap

@@ -1,0 +1,22 @@
+import QtQuick
+import Pimora.Ui
+import Pimora.People
+
+// Another player's profile over its games, of which only those in sight are made. Qt 6.4 cannot make a header of a
+// bound component, so this file stays without that pragma.
+ItemList {
+    id: list
+
+    required property OthersProfilePanel controller
+
+    objectName: "gamesParent"
+    model: controller.games
+    spacing: Theme.gap
+    empty: false
+    delegate: GameItemInProfileView {}
+
+    header: OthersProfileHeader {
+        width: ListView.view.width
+        controller: list.controller // qmllint disable unqualified
+    }
+}
