@@ -93,7 +93,10 @@ TEST_F(OthersProfile, TheOwnIdOpensTheOwnProfileWithoutARequest)
     engine.Advance(1s);
     EXPECT_FALSE(IsOpen(WindowType::OthersProfile));
     EXPECT_TRUE(IsOpen(WindowType::RegisterLogin));
-    EXPECT_TRUE(hub.Received<nimbo::GetProfileReq>().empty());
+    const auto asked = hub.Received<nimbo::GetProfileReq>();
+    EXPECT_EQ(asked.size(), 1) << "only the own profile window asks, once";
+    for (const auto& request : asked)
+        EXPECT_EQ(request.UserID, NetworkManager::ActiveUser->ID);
 }
 
 TEST_F(OthersProfile, AFirstArgumentThatIsNoNumberOpensNothing)

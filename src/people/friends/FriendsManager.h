@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/Ports.h"
+#include "engine/Event.h"
 #include "engine/Publication.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
