@@ -88,7 +88,7 @@ GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& 
     Account& asker = standIn.accounts.Of(client);
     if (Account* account = standIn.accounts.Find(request.UserID)) {
         GetProfileRes reply = ProfileOfAccount(standIn, *account);
-        reply.FriendshipState = -1;
+        reply.FriendshipState = standIn.friendships.StateSeenBy(asker.ID, account->ID);
         if (account == &asker) {
             reply.ChangeNicknameCost = RenamePrice(standIn, asker);
             const int limit = EditLimit(standIn, asker);
@@ -102,7 +102,9 @@ GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& 
     const auto regular = standIn.regulars.Find([&](const auto& each) { return each->ID == request.UserID; });
     if (!regular)
         throw Refusal("No such player");
-    return {.UserInfo = regular, .FriendshipState = -1, .CurrentLevel = XpLevelInfo{}};
+    return {.UserInfo = regular,
+            .FriendshipState = standIn.friendships.StateSeenBy(asker.ID, regular->ID),
+            .CurrentLevel = XpLevelInfo{}};
 }
 
 bool HoldsBadWord(const QString& nickname)
