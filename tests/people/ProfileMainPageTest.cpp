@@ -43,6 +43,23 @@ TEST_F(MainPage, AnUnreadableFirstArgumentOpensTheMainPageAndANullProfileKeepsWh
     EXPECT_EQ(app.TextOf("gamesCountText"), shown);
 }
 
+TEST_F(MainPage, AProfileWithoutAPhotoKeepsTheOneKnownHereAndAShortOneBreaksNothing)
+{
+    Played({{2, 1}});
+    EnterMainScene();
+    NetworkManager::ActiveUser.Edit().ProfilePhotoUrl = standIn.web.Url("/assets/avatars/owl.svg");
+    OpenProfile();
+    EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
+    EXPECT_EQ(NetworkManager::ActiveUser->ProfilePhotoUrl, standIn.web.Url("/assets/avatars/owl.svg"));
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    hub.Answer<GetProfileReq>(GetProfileRes{.FriendshipState = -1});
+    OpenProfile();
+    EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("0"));
+    EXPECT_EQ(app.Count("gameItem"), 0);
+    EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
+}
+
 TEST_F(MainPage, ShowsTheVipTimeInDaysOrElseInHoursAndMinutes)
 {
     const struct {

@@ -126,9 +126,9 @@ void UI_RegisterLoginPanel::SetHeadline(const Record<nimbo::LocaliseString>& tit
 
 void UI_RegisterLoginPanel::GetProfile()
 {
-    Request(this, NetworkManager::GetProfile, Player().ID)
-        .WithOverlay()
-        .Then([this](const nimbo::GetProfileRes& res) { OnGetProfile(res); });
+    Request(this, NetworkManager::GetProfile, Player().ID).WithOverlay().Then([this](const nimbo::GetProfileRes& res) {
+        OnGetProfile(res);
+    });
 }
 
 void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res)
@@ -146,12 +146,15 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
     m_level = level.Level;
     m_xpText = Texts::Digits(QString("%1/%2").arg(level.ClaimedXp).arg(level.MaxXp));
     m_xpFill = qBound(0.0, level.Progress / 100.0, 1.0);
-    m_headline = res->UserInfo->LocalisedHeadlineAchievementTitle;
-
     nimbo::LongerUserInfo& player = NetworkManager::ActiveUser.Edit();
-    player.HeadlineAchievementID = res->UserInfo->HeadlineAchievementID;
-    player.LocalisedHeadlineAchievementTitle = res->UserInfo->LocalisedHeadlineAchievementTitle;
-    player.Achievements = res->Achievements;
+    // A reply without the card or the list leaves what is known of them.
+    if (res->UserInfo) {
+        m_headline = res->UserInfo->LocalisedHeadlineAchievementTitle;
+        player.HeadlineAchievementID = res->UserInfo->HeadlineAchievementID;
+        player.LocalisedHeadlineAchievementTitle = res->UserInfo->LocalisedHeadlineAchievementTitle;
+    }
+    if (!res->Achievements.IsNull())
+        player.Achievements = res->Achievements;
     if (!SharedUtils::IsNullOrEmpty(res->UserInfo->ProfilePhotoUrl)) {
         player.ProfilePhotoUrl = res->UserInfo->ProfilePhotoUrl;
         ShowPicture(player.Avatar, player.ProfilePhotoUrl);
