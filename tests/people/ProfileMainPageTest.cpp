@@ -145,4 +145,19 @@ TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 }
 
+TEST_F(MainPage, LinksPressTheProfilesButtonsOnceTheWindowIsOpen)
+{
+    EnterMainScene();
+    UI_Manager::Instance->OpenPlace(NewsOrMessageItemOnClickPlace::ProfileEdit);
+    engine.Advance(1s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileEdit));
+    EXPECT_FALSE(Panel().isAvatarPage);
+    EXPECT_TRUE(app.Shows("newNicknameInput"));
+
+    UI_Manager::Instance->OpenPlace(NewsOrMessageItemOnClickPlace::Register);
+    engine.Advance(1s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileRegPhone));
+    EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileEdit));
+}
+
 } // namespace
