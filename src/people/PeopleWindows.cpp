@@ -4,6 +4,8 @@
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/Window_ProfileAchievementDetail.h"
 #include "people/profile/achievements/Window_ProfileSelectHeadline.h"
+#include "people/profile/others/OthersProfilePanel.h"
+#include "people/profile/settings/Window_ProfileSelectLand.h"
 #include "shell/UI_Manager.h"
 
 void AddPeopleWindows(UI_Manager& ui)
@@ -17,4 +19,6 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::ProfileAchievementDetail,
                       [&ui] { return ui.Create<Window_ProfileAchievementDetail>(); });
     ui.AddWindowMaker(WindowType::ProfileSelectHeadline, [&ui] { return ui.Create<Window_ProfileSelectHeadline>(); });
+    ui.AddWindowMaker(WindowType::OthersProfile, [&ui] { return ui.Create<OthersProfilePanel>(); });
+    ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
 }

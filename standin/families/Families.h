@@ -36,6 +36,7 @@ void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeStickers(StandIn& standIn);
 void ServeTables(StandIn& standIn);
+void ServeTheme(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
@@ -60,6 +61,7 @@ inline constexpr std::array Families{
     ServeSession,
     ServeStickers,
     ServeTables,
+    ServeTheme,
 };
 // clang-format on
 

@@ -241,15 +241,6 @@ SetHeadlineAchievementRes SetHeadline(StandIn& standIn, Client& client, const Se
     return {.Result = true};
 }
 
-ChangeThemeRes ChangeTheme(StandIn& standIn, Client& client, const ChangeThemeReq& request)
-{
-    Account& account = standIn.accounts.Of(client);
-    if (request.ThemeID != 0 && request.ThemeID != 1)
-        return {.Result = false};
-    account.Theme = request.ThemeID;
-    return {.Result = true};
-}
-
 // Each person's part in a finished game counts towards the record and the achievements.
 void RecordGame(StandIn& standIn, Room& room)
 {
@@ -287,7 +278,6 @@ void ServeProfile(StandIn& standIn)
     hub.On<ZurChangeProfilePictureReq>(std::bind_front(ChangeToZurAvatar, std::ref(standIn)));
     hub.On<ChangeProfilePictureReq>(std::bind_front(ChangePicture, std::ref(standIn)));
     hub.On<SetHeadlineAchievementReq>(std::bind_front(SetHeadline, std::ref(standIn)));
-    hub.On<ChangeThemeReq>(std::bind_front(ChangeTheme, std::ref(standIn)));
 }
 
 } // namespace standin

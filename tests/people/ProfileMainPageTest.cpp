@@ -114,24 +114,6 @@ TEST_F(MainPage, WithoutTheListOfSignUpMethodsUserNamesAreOfferedAndGoogleIsNot)
     EXPECT_TRUE(engine.Logged("XXXXXXXX RegistrationInfo.RegistraionTypeStatuses NULL"));
 }
 
-TEST_F(MainPage, OnlyARegisteredPlayerWithAUserNameIsOfferedAPasswordChange)
-{
-    const struct {
-        bool verified;
-        QString username;
-        bool offered;
-    } cases[] = {{true, "", false}, {true, "  ", false}, {false, "sara", false}, {true, "sara", true}};
-    EnterMainScene();
-    OpenProfile();
-    for (const auto& [verified, username, offered] : cases) {
-        NetworkManager::ActiveUser.Edit().IsVerified = verified;
-        NetworkManager::ActiveUser.Edit().Username = username;
-        Panel().SettingClicked();
-        EXPECT_EQ(Panel().property("changePassShown").toBool(), offered) << verified << username.toStdString();
-        app.PressBack();
-    }
-}
-
 TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
 {
     Played({{2, 1}});

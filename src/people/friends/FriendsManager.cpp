@@ -228,7 +228,10 @@ void FriendsManager::BlockFriend(int friendId)
 {
     Request(this, NetworkManager::SendBlockFriend, friendId)
         .WithOverlay()
-        .OnNull(&FriendsManager::ShowError)
+        .OnNull([this, friendId] {
+            ShowError();
+            BlockRefused.Raise(friendId);
+        })
         .Then([this, friendId](const nimbo::BlockFriendRes& res) {
             OnBlockFriend(res.FriendID ? res.FriendID : friendId);
         });
@@ -244,7 +247,10 @@ void FriendsManager::UnBlockFriend(int friendId)
 {
     Request(this, NetworkManager::UnBlockFriend, friendId)
         .WithOverlay()
-        .OnNull(&FriendsManager::ShowError)
+        .OnNull([this, friendId] {
+            ShowError();
+            BlockRefused.Raise(friendId);
+        })
         .Then([this, friendId](const nimbo::UnBlockFriendRes&) { OnUnBlockFriend(friendId); });
 }
 

@@ -72,6 +72,8 @@ public:
 
     // After every change of the lists, for views that are not one of the two above.
     Event<> ListsChanged;
+    // With the player's id, when the hub turns down a block or an unblock: a switch that turned at once turns back.
+    Event<int> BlockRefused;
 
 protected:
     void OnCreated() override;

@@ -3,12 +3,11 @@
 #include "lobby/home/UI_GamePanel.h"
 #include "messages/hub/Configuration.h"
 #include "people/profile/ProfilePages.h"
-#include "people/profile/Window_ProfileSetting.h"
+#include "people/profile/settings/Window_ProfileSetting.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/header/HeaderPanel.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
 
 namespace {
@@ -127,18 +126,18 @@ void UI_RegisterLoginPanel::OnBackClicked()
 void UI_RegisterLoginPanel::OnActivated()
 {
     UI_WindowBase::OnActivated();
-    if (std::exchange(m_firstActivation, false))
+    // Once, so that the stored mute states follow the audio from the start.
+    if (std::exchange(m_firstActivation, false)) {
         UI_Manager::Instance->OnLangChanged.Subscribe(this, &UI_RegisterLoginPanel::OnLangChanged);
+        SetMusicBtnView();
+        SetSfxBtnView();
+    }
 }
 
 void UI_RegisterLoginPanel::SettingClicked()
 {
+    // The page sets which of its entries show as it opens.
     Open(WindowType::ProfileSetting);
-    const auto& player = *NetworkManager::ActiveUser;
-    m_changePassShown = player.IsVerified && !SharedUtils::IsNullOrEmpty(player.Username);
-    m_policyShown = !AssetManager().TermsAndConditionsPath.isEmpty();
-    m_faqShown = !AssetManager().FAQPath.isEmpty();
-    emit offersChanged();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Root");
 }
 

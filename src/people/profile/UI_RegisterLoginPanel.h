@@ -44,9 +44,6 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     // What the settings and the sign-up pages offer
     Q_PROPERTY(bool registerWithUserStatus MEMBER registerWithUserStatus NOTIFY offersChanged)
     Q_PROPERTY(bool registerWithGoogleStatus MEMBER registerWithGoogleStatus NOTIFY offersChanged)
-    Q_PROPERTY(bool changePassShown MEMBER m_changePassShown NOTIFY offersChanged)
-    Q_PROPERTY(bool policyShown MEMBER m_policyShown NOTIFY offersChanged)
-    Q_PROPERTY(bool faqShown MEMBER m_faqShown NOTIFY offersChanged)
     // The edit page
     Q_PROPERTY(bool isAvatarPage MEMBER isAvatarPage NOTIFY editChanged)
     Q_PROPERTY(int previewAvatarId MEMBER m_previewAvatarId NOTIFY editChanged)
@@ -88,6 +85,13 @@ public:
     Q_INVOKABLE static void FaqClicked();
     Q_INVOKABLE static void PolicyClicked();
     Q_INVOKABLE void PrivacyClicked();
+
+    // The settings page's sound switches, in settings/SoundToggles.cpp. Each view call stores the state as the
+    // preference that the next start reads, and shows it.
+    Q_INVOKABLE void SoundToggleClicked();
+    Q_INVOKABLE void musicToggleClicked();
+    void SetSfxBtnView();
+    void SetMusicBtnView();
 
     // The main page is this window's own view. A page is shown or hidden as a window, which also puts it on the back
     // stack or takes it off.
@@ -192,9 +196,6 @@ private:
     int m_level = 0;
     QString m_xpText;
     double m_xpFill = 0;
-    bool m_changePassShown = false;
-    bool m_policyShown = false;
-    bool m_faqShown = false;
     SceneObject* m_achsParent = nullptr;
     std::vector<AchItemInProfile*> m_achItems;
     QVariantList m_games;

@@ -98,7 +98,6 @@ QtObject {
 
     readonly property int pressDuration: 60
     readonly property int switchDuration: 150
-    readonly property int fillDuration: 300
     readonly property int popDuration: 360
     readonly property int pointDuration: 500
     readonly property int spinDuration: 900

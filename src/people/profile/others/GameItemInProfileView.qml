@@ -43,18 +43,10 @@ Card {
                 }
             }
             ProgressBar {
-                id: bar
-
                 objectName: "xpBarFill"
                 fillColor: Theme.experience
                 text: item.row.xpBarText
-                value: 0
-                Component.onCompleted: value = item.row.xpBarFill
-
-                Behavior on value {
-                    enabled: bar.visible
-                    NumberAnimation { duration: Theme.fillDuration; easing.type: Easing.OutCubic }
-                }
+                value: item.row.xpBarFill
             }
             RowLayout {
                 spacing: Theme.gap

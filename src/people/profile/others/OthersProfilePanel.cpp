@@ -1,0 +1,346 @@
+#include "people/profile/others/OthersProfilePanel.h"
+
+#include "engine/Log.h"
+#include "messages/hub/Configuration.h"
+#include "messages/hub/Friends.h"
+#include "messages/hub/Levels.h"
+#include "messages/hub/PicturePaths.h"
+#include "messages/hub/Players.h"
+#include "people/friends/FriendsManager.h"
+#include "people/profile/others/GameItemInProfile.h"
+#include "shell/Ports.h"
+#include "shell/UI_Manager.h"
+#include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/push/PushNotifManager.h"
+#include "shell/requests/Request.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/toasts/SnackbarManager.h"
+#include "shell/windows/BackManager.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first argument when it is a whole number, also as its text.
+std::optional<int> UserIdOf(const WindowArgs& args)
+{
+    try {
+        return args.Find<int>(0);
+    } catch (const std::bad_any_cast&) {
+    }
+    try {
+        bool ok = false;
+        const int id = args.Get<QString>(0).trimmed().toInt(&ok);
+        return ok ? std::optional(id) : std::nullopt;
+    } catch (const std::bad_any_cast&) {
+    }
+    return std::nullopt;
+}
+
+bool InGameFlagOf(const WindowArgs& args)
+{
+    try {
+        return args.Find<bool>(1).value_or(false);
+    } catch (const std::bad_any_cast&) {
+        return false;
+    }
+}
+
+void Toast(const QString& key)
+{
+    SnackbarManager::instance->NewSnackbar(LocalizationManager::GetLocalizedValue(key));
+}
+
+QVariantMap Stat(const QString& key, const QString& glyph, const QString& value)
+{
+    return {{"key", key}, {"glyph", glyph}, {"value", value}};
+}
+
+} // namespace
+
+OthersProfilePanel::OthersProfilePanel()
+    : UI_WindowBase(WindowType::OthersProfile, Layer::Pages)
+{
+}
+
+void OthersProfilePanel::OnCreated()
+{
+    UI_WindowBase::OnCreated();
+    // Names, titles and numbers are written in the language of the moment.
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, &OthersProfilePanel::profileChanged);
+    if (!FriendsManager::instance)
+        return;
+    FriendsManager::instance->BlockRefused.Subscribe(this, [this](int refusedId) {
+        if (refusedId == friendId && blockFriendBtnShown)
+            isBlocked ? UnBlocked() : Blocked();
+    });
+}
+
+void OthersProfilePanel::ShowWindow(const WindowArgs& args)
+{
+    const std::optional<int> userId = UserIdOf(args);
+    if (!userId)
+        return;
+    UI_WindowBase::ShowWindow(args);
+    ShowProfile(*userId);
+    friendId = *userId;
+    wasInGame = InGameFlagOf(args);
+    photoViewShown = false;
+    emit photoViewChanged();
+    SoundManager::PlayProfileSfx();
+}
+
+void OthersProfilePanel::OnBackClicked()
+{
+    if (photoViewShown) {
+        ClosePhotoView();
+        return;
+    }
+    UI_WindowBase::OnBackClicked();
+    if (wasInGame) {
+        shell::gameScreen->ShowOrHideWebview(true);
+        UI_Manager::Instance->ToggleShowHideInGameCanvas(true);
+    }
+}
+
+void OthersProfilePanel::ShowProfile(int userId)
+{
+    if (userId == NetworkManager::ActiveUser->ID) {
+        BackManager::instance->BackToHome();
+        UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
+        return;
+    }
+    Log::Info(QString("ShowProfile ID: %1").arg(userId));
+    HideFriendshipControls();
+    m_profile = nullptr;
+    SetStatus(Status::Loading);
+    Request(this, NetworkManager::GetProfile, userId)
+        .WithOverlay()
+        .Finally([this] { SetStatus(Status::Failed); })
+        .Then([this](const nimbo::GetProfileRes& res) { OnGetProfile(res); });
+}
+
+void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
+{
+    Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
+    m_profile = res;
+    SetStatus(Status::Shown);
+    emit profileChanged();
+    ShowFriendshipControls(res.FriendshipState);
+}
+
+void OthersProfilePanel::SetStatus(Status status)
+{
+    m_status = status;
+    emit profileChanged();
+}
+
+void OthersProfilePanel::HideFriendshipControls()
+{
+    friendReqBtnShown = friendReqPendingShown = friendReqPendingForMeShown = false;
+    removeFriendShown = blockFriendBtnShown = false;
+    emit controlsChanged();
+}
+
+void OthersProfilePanel::ShowFriendshipControls(int friendshipState)
+{
+    HideFriendshipControls();
+    switch (friendshipState) {
+    case -1:
+        friendReqBtnShown = true;
+        break;
+    case int(nimbo::FriendshipState::WaitingForMe):
+        friendReqPendingForMeShown = true;
+        break;
+    case int(nimbo::FriendshipState::WaitingForAnother):
+        friendReqPendingShown = true;
+        break;
+    case int(nimbo::FriendshipState::Accepted):
+        removeFriendShown = blockFriendBtnShown = true;
+        UnBlocked();
+        break;
+    case int(nimbo::FriendshipState::Blocked):
+        blockFriendBtnShown = true;
+        Blocked();
+        break;
+    default:
+        break;
+    }
+    emit controlsChanged();
+}
+
+void OthersProfilePanel::Blocked()
+{
+    isBlocked = true;
+    emit controlsChanged();
+}
+
+void OthersProfilePanel::UnBlocked()
+{
+    isBlocked = false;
+    emit controlsChanged();
+}
+
+QString OthersProfilePanel::BlockBtnText() const
+{
+    // Fixed labels, in Persian in both languages.
+    return isBlocked ? QStringLiteral("رفع بلاک") : QStringLiteral("بلاک");
+}
+
+void OthersProfilePanel::FriendReqClicked()
+{
+    if (NetworkManager::ActiveUser->IsVerified) {
+        AddFriend();
+        return;
+    }
+    Toast("Must_register");
+    UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
+    UI_Manager::Instance->OpenWindow(WindowType::ProfileRegPhone);
+    GameAnalyticsManager::DesignEvent("Click:AddFriend:Registration");
+}
+
+void OthersProfilePanel::AddFriend()
+{
+    Request(this, NetworkManager::SendAddFriend, friendId)
+        .WithOverlay()
+        .OnNull([] {
+            Toast("Error");
+            GameAnalyticsManager::DesignEvent("Click:AddFriend:Error");
+        })
+        .Then([this](const nimbo::AddFriendRes& res) { OnAddFriend(res); });
+}
+
+void OthersProfilePanel::OnAddFriend(const nimbo::AddFriendRes& res)
+{
+    // A success that names nobody cannot be listed, and so is no success.
+    if (!res.Result || !res.Friend || !res.Friend->UserInfo) {
+        Toast("Error");
+        GameAnalyticsManager::DesignEvent("Click:AddFriend:Error");
+        return;
+    }
+    FriendsManager::instance->AddToAllFriends(*res.Friend);
+    Toast("Sent");
+    const QString text = LocalizationManager::GetLocalizedValue("User") + " " + NetworkManager::ActiveUser->Nickname
+                         + " " + LocalizationManager::GetLocalizedValue("Notif_FriendReq");
+    PushNotifManager::instance->NewNotif(LocalizationManager::GetLocalizedValue("Notif_NewFriend"), text,
+                                         res.Friend->UserInfo->FirebaseToken,
+                                         {.place = PushNotifOnClickPlace::FriendRequests});
+    friendReqBtnShown = false;
+    friendReqPendingShown = true;
+    emit controlsChanged();
+    GameAnalyticsManager::DesignEvent("Click:AddFriend:RequestSent");
+}
+
+void OthersProfilePanel::RemoveFriendClicked()
+{
+    FriendsManager::instance->RemoveFriend(friendId);
+    BackManager::instance->BackToHome();
+}
+
+void OthersProfilePanel::BlockFriendClicked()
+{
+    // The switch turns at once. The friends model handles the reply, and turns it back when the hub refuses.
+    if (isBlocked) {
+        FriendsManager::instance->UnBlockFriend(friendId);
+        UnBlocked();
+    } else {
+        FriendsManager::instance->BlockFriend(friendId);
+        Blocked();
+    }
+}
+
+void OthersProfilePanel::PhotoViewClicked()
+{
+    photoViewShown = true;
+    emit photoViewChanged();
+}
+
+void OthersProfilePanel::ClosePhotoView()
+{
+    photoViewShown = false;
+    emit photoViewChanged();
+}
+
+QString OthersProfilePanel::Username() const
+{
+    return m_profile->UserInfo->Nickname;
+}
+
+QString OthersProfilePanel::PhotoUrl() const
+{
+    const QString url = m_profile->UserInfo->ProfilePhotoUrl;
+    return url.trimmed().isEmpty() ? QString() : url;
+}
+
+int OthersProfilePanel::AvatarId() const
+{
+    return m_profile->UserInfo->Avatar;
+}
+
+bool OthersProfilePanel::IsVip() const
+{
+    return m_profile->UserInfo->IsVip;
+}
+
+QString OthersProfilePanel::HeadlineText() const
+{
+    return UI_Manager::LocalisedString(m_profile->UserInfo->LocalisedHeadlineAchievementTitle);
+}
+
+bool OthersProfilePanel::HasHeadline() const
+{
+    return m_profile->UserInfo->HeadlineAchievementID > 0;
+}
+
+int OthersProfilePanel::Level() const
+{
+    return m_profile->CurrentLevel->Level;
+}
+
+int OthersProfilePanel::ClaimedXp() const
+{
+    return m_profile->CurrentLevel->ClaimedXp;
+}
+
+int OthersProfilePanel::MaxXp() const
+{
+    return m_profile->CurrentLevel->MaxXp;
+}
+
+qreal OthersProfilePanel::XpFill() const
+{
+    return std::clamp(m_profile->CurrentLevel->Progress, 0, 100) / 100.0;
+}
+
+QVariantList OthersProfilePanel::Stats() const
+{
+    const nimbo::GetProfileRes& res = *m_profile;
+    return {Stat("OthersProfile_GamesCount"_key, "sports_esports", Texts::Number(res.TotalGamePlayCount)),
+            Stat("OthersProfile_WinRate"_key, "percent", Texts::Number(res.WinRate) + "%"),
+            Stat("OthersProfile_LeagueWins"_key, "military_tech", Texts::Number(res.LeagueWonCount)),
+            Stat("OthersProfile_Days"_key, "calendar_month", Texts::Number(res.UserLifeTime)),
+            Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department", Texts::Number(res.GameUnbeatenRecord)),
+            Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
+}
+
+QVariantList OthersProfilePanel::Achievements() const
+{
+    const nimbo::GameConfigs& configs = *NetworkManager::Configs->Configs;
+    std::vector<Record<nimbo::UserAchievement>> ordered(m_profile->Achievements.begin(), m_profile->Achievements.end());
+    std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
+    QVariantList rows;
+    for (const auto& achievement : ordered)
+        rows.append(QVariantMap{{"title", UI_Manager::LocalisedString(achievement->LocalisedTitle)},
+                                {"icon", nimbo::AchievementIconPath(configs, *achievement)},
+                                {"unlocked", achievement->IsUnlocked},
+                                {"progress", std::clamp(achievement->Progress, 0, 100) / 100.0}});
+    return rows;
+}
+
+QVariantList OthersProfilePanel::Games() const
+{
+    return GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
+        NetworkManager::Configs->Configs->Games, m_profile->UserGamesLevel, GameItemInProfile::Owner::Other));
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/Publication.h"
+#include "messages/hub/Profile.h"
+#include "shell/windows/UI_WindowBase.h"
+
+#include <QVariantList>
+
+namespace common::nimbo {
+struct AddFriendRes;
+}
+
+// Another player's public profile: picture, name, level, achievements, lifetime figures and a line for each game, with
+// what the viewer can do about the friendship. Opened with {user id}, or {user id, true} over a running game, which
+// its back brings back. The player's own id opens the own profile instead.
+class OthersProfilePanel : public UI_WindowBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window system")
+    Q_PROPERTY(Status status READ GetStatus NOTIFY profileChanged)
+    Q_PROPERTY(QString username READ Username NOTIFY profileChanged)
+    Q_PROPERTY(QString photoUrl READ PhotoUrl NOTIFY profileChanged)
+    Q_PROPERTY(int avatarId READ AvatarId NOTIFY profileChanged)
+    Q_PROPERTY(bool isVip READ IsVip NOTIFY profileChanged)
+    Q_PROPERTY(QString headlineText READ HeadlineText NOTIFY profileChanged)
+    Q_PROPERTY(bool hasHeadline READ HasHeadline NOTIFY profileChanged)
+    Q_PROPERTY(int level READ Level NOTIFY profileChanged)
+    Q_PROPERTY(int claimedXp READ ClaimedXp NOTIFY profileChanged)
+    Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
+    Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList games READ Games NOTIFY profileChanged)
+    Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool friendReqPendingForMeShown MEMBER friendReqPendingForMeShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool removeFriendShown MEMBER removeFriendShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool blockFriendBtnShown MEMBER blockFriendBtnShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool isBlocked MEMBER isBlocked NOTIFY controlsChanged)
+    Q_PROPERTY(QString blockBtnText READ BlockBtnText NOTIFY controlsChanged)
+    Q_PROPERTY(bool photoViewShown MEMBER photoViewShown NOTIFY photoViewChanged)
+
+public:
+    // What the window has of the profile: the request is out, its reply is shown, or none came.
+    enum class Status { Loading, Shown, Failed };
+    Q_ENUM(Status)
+
+    static inline OthersProfilePanel* instance = nullptr;
+
+    OthersProfilePanel();
+
+    void ShowWindow(const WindowArgs& args) override;
+    void OnBackClicked() override;
+
+    void ShowProfile(int userId);
+    void OnGetProfile(const common::nimbo::GetProfileRes& res);
+
+    Q_INVOKABLE void FriendReqClicked();
+    Q_INVOKABLE void RemoveFriendClicked();
+    Q_INVOKABLE void BlockFriendClicked();
+    Q_INVOKABLE void PhotoViewClicked();
+    Q_INVOKABLE void ClosePhotoView();
+    Q_INVOKABLE void Retry() { ShowProfile(friendId); }
+
+    void AddFriend();
+    void OnAddFriend(const common::nimbo::AddFriendRes& res);
+    void Blocked();
+    void UnBlocked();
+
+    Status GetStatus() const { return m_status; }
+    int FriendId() const { return friendId; }
+    bool WasInGame() const { return wasInGame; }
+    bool IsBlocked() const { return isBlocked; }
+
+    QString Username() const;
+    QString PhotoUrl() const;
+    int AvatarId() const;
+    bool IsVip() const;
+    QString HeadlineText() const;
+    bool HasHeadline() const;
+    int Level() const;
+    int ClaimedXp() const;
+    int MaxXp() const;
+    qreal XpFill() const;
+    QVariantList Stats() const;
+    // Unlocked first, then locked, each in the server's order.
+    QVariantList Achievements() const;
+    QVariantList Games() const;
+    QString BlockBtnText() const;
+
+signals:
+    void profileChanged();
+    void controlsChanged();
+    void photoViewChanged();
+
+protected:
+    void OnCreated() override;
+
+private:
+    void HideFriendshipControls();
+    void ShowFriendshipControls(int friendshipState);
+    void SetStatus(Status status);
+
+    int friendId = 0;
+    bool wasInGame = false;
+    Status m_status = Status::Loading;
+    Record<common::nimbo::GetProfileRes> m_profile;
+    bool friendReqBtnShown = false;
+    bool friendReqPendingShown = false;
+    bool friendReqPendingForMeShown = false;
+    bool removeFriendShown = false;
+    bool blockFriendBtnShown = false;
+    bool isBlocked = false;
+    bool photoViewShown = false;
+    Publication<OthersProfilePanel> m_publication{instance, this};
+};
