@@ -18,10 +18,13 @@ constexpr qsizetype MaxPhotoBytes = 2 * 1024 * 1024;
 constexpr auto PhotosPath = "/photos";
 
 // Words that no nickname may hold, in either language.
-const QStringList BadWords{"احمق", "خر ", "idiot", "stupid", "fool"};
+const QStringList BadWords{"احمق", "idiot", "stupid"};
 
+// The uploaded photos, by the name in their address.
 struct Photos {
-    Map<Text, Bytes> ByName; // forgotten with the stand-in: an account keeps only the address
+    static constexpr auto FileName = "photos.json";
+
+    Map<Text, Bytes> ByName;
 
     JSON_FIELDS(Photos, ByName)
 };
@@ -109,8 +112,8 @@ GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& 
 
 bool HoldsBadWord(const QString& nickname)
 {
-    const QString spaced = nickname.toLower() + ' ';
-    return std::ranges::any_of(BadWords, [&](const QString& word) { return spaced.contains(word); });
+    const QString lower = nickname.toLower();
+    return std::ranges::any_of(BadWords, [&](const QString& word) { return lower.contains(word); });
 }
 
 ChangeNicknameRes ChangeNickname(StandIn& standIn, Client& client, const ChangeNicknameReq& request)
