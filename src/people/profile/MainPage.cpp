@@ -103,11 +103,6 @@ void UI_RegisterLoginPanel::ReadSignUpMethods()
     emit offersChanged();
 }
 
-bool UI_RegisterLoginPanel::IsRegistered() const
-{
-    return Player().IsVerified;
-}
-
 QString UI_RegisterLoginPanel::Headline() const
 {
     return UI_Manager::LocalisedString(m_headline);

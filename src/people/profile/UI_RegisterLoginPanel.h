@@ -37,7 +37,6 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(bool registered READ IsRegistered NOTIFY cardChanged)
     Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
     Q_PROPERTY(QVariantList games READ Games NOTIFY gamesChanged)
     Q_PROPERTY(QVariantList statistics READ Statistics NOTIFY statisticsChanged)
@@ -114,7 +113,6 @@ public:
 
     QString Headline() const;
     bool HeadlineIsEarned() const;
-    bool IsRegistered() const;
     QVariantList Achievements() const;
     QVariantList Games() const;
     QVariantList Statistics() const;
