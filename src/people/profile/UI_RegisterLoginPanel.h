@@ -47,6 +47,8 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(bool isAvatarPage MEMBER isAvatarPage NOTIFY editChanged)
     Q_PROPERTY(int previewAvatarId MEMBER m_previewAvatarId NOTIFY editChanged)
     Q_PROPERTY(QString previewUrl MEMBER m_previewUrl NOTIFY editChanged)
+    // The gallery's picture as it will go up, while it is the choice.
+    Q_PROPERTY(QString galleryPreview READ GalleryPreview NOTIFY editChanged)
     Q_PROPERTY(QString newNicknameInput MEMBER newNicknameInput NOTIFY editChanged)
     Q_PROPERTY(bool nicknamePriceKnown READ NicknamePriceKnown NOTIFY editChanged)
     Q_PROPERTY(int nicknamePrice READ NicknamePrice NOTIFY editChanged)
@@ -174,6 +176,7 @@ private:
     void ReadSignUpMethods();
     void ShowPicture(int avatarId, const QString& photoUrl);
     void FillAvatarRows();
+    QString GalleryPreview() const;
     bool NicknamePriceKnown() const { return bool(changeNicknameCost); }
     int NicknamePrice() const { return changeNicknameCost->Coin; }
     void OnChangeAvatar(const common::nimbo::ChangeAvatarRes& res);
