@@ -2,6 +2,7 @@
 
 #include "engine/Publication.h"
 #include "engine/Routine.h"
+#include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/ZurEvent.h"
@@ -173,6 +174,7 @@ protected:
 private:
     void ShowCard();
     void ShowVip();
+    void ShowLevel(const common::nimbo::XpLevelInfo& level);
     void ReadSignUpMethods();
     void ShowPicture(int avatarId, const QString& photoUrl);
     void FillAvatarRows();
