@@ -114,6 +114,24 @@ TEST_F(Achievements, TheHeadlineListUnmarksTheOldAtOnceAndMarksTheNewOnTheServer
     EXPECT_EQ(HeaderHeadline(), "اولین برد");
 }
 
+TEST_F(Achievements, AFailedChoiceGivesTheOldHeadlineItsMarkBack)
+{
+    Player().HeadlineAchievementID = 12;
+    OpenProfile();
+    UI_Manager::Instance->OpenWindow(WindowType::ProfileSelectHeadline);
+    for (const bool refused : {true, false}) {
+        if (refused)
+            hub.Answer<SetHeadlineAchievementReq>(
+                SetHeadlineAchievementRes{.Result = false, .Error = SetHeadlineAchievementErrors::OK});
+        else
+            hub.AnswerNull<SetHeadlineAchievementReq>();
+        app.Tap("selectBtn");
+        engine.Advance(1s);
+        EXPECT_TRUE(app.Shows("achSelectionItem[0]/selectedBtn")) << refused;
+        EXPECT_EQ(app.Count("selectedBtn"), 1) << refused;
+    }
+}
+
 TEST_F(Achievements, TheHeadlineListAnswersEitherRefusalWithError)
 {
     OpenProfile();
