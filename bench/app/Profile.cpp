@@ -1,11 +1,11 @@
 // The own profile's share of the tour: the window opened with a hundred achievements and twenty games, its reply
 // handled and the first frame drawn, once made and again after.
 
+#include "messages/hub/Profile.h"
 #include "Samples.h"
 #include "Tour.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Levels.h"
-#include "messages/hub/Profile.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
