@@ -37,14 +37,6 @@ Opening OfWindow(WindowType type, const WindowArgs& args = {})
             [type] { UI_Manager::Instance->CloseWindow(type); }};
 }
 
-// Now, without the pause in which Qt gathers more changes.
-void DrawFrame()
-{
-    QCoreApplication::sendPostedEvents();
-    QEvent update(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&Stage::Instance->Window(), &update);
-}
-
 // From the call to the end of the first frame, painting included: the main thread's processor time, and the wall
 // clock's beside it, which also counts the main thread's waits for the threads and processes that it starts.
 Routine Time(Opening opening)
@@ -143,6 +135,13 @@ Routine TimeFullProfile()
 }
 
 } // namespace
+
+void DrawFrame()
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Stage::Instance->Window(), &update);
+}
 
 Routine OpenWindows()
 {

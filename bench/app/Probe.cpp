@@ -30,6 +30,7 @@ Routine VisitLobby()
     if (qEnvironmentVariableIsSet(TourVariable)) {
         co_await StayHidden();
         co_await OpenWindows();
+        co_await OpenOwnProfile();
         co_await ScrollTables();
         co_await TourChat();
         co_await TourFriends();

@@ -18,6 +18,12 @@ Routine TourFriends();
 // A flick of so many frames down a list from a place, reported as the main thread's processor time for each frame.
 Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample);
 
+// Now, without the pause in which Qt gathers more changes.
+void DrawFrame();
+
+// The own profile window with many achievements and games, its reply handled within the opening.
+Routine OpenOwnProfile();
+
 // Every window that the main scene has. Those that start the browser are kept for last.
 Routine OpenWindows();
 Routine OpenWindowsWithPages();

@@ -19,10 +19,13 @@ constexpr qsizetype MaxPhotoBytes = 2 * 1024 * 1024;
 constexpr auto PhotosPath = "/photos";
 
 // Words that no nickname may hold, in either language.
-const QStringList BadWords{"احمق", "خر ", "idiot", "stupid", "fool"};
+const QStringList BadWords{"احمق", "idiot", "stupid"};
 
+// The uploaded photos, by the name in their address.
 struct Photos {
-    Map<Text, Bytes> ByName; // forgotten with the stand-in: an account keeps only the address
+    static constexpr auto FileName = "photos.json";
+
+    Map<Text, Bytes> ByName;
 
     JSON_FIELDS(Photos, ByName)
 };
@@ -89,7 +92,7 @@ GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& 
     Account& asker = standIn.accounts.Of(client);
     if (Account* account = standIn.accounts.Find(request.UserID)) {
         GetProfileRes reply = ProfileOfAccount(standIn, *account);
-        reply.FriendshipState = -1;
+        reply.FriendshipState = standIn.friendships.StateSeenBy(asker.ID, account->ID);
         if (account == &asker) {
             reply.ChangeNicknameCost = RenamePrice(standIn, asker);
             const int limit = EditLimit(standIn, asker);
@@ -103,13 +106,15 @@ GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& 
     const auto regular = standIn.regulars.Find([&](const auto& each) { return each->ID == request.UserID; });
     if (!regular)
         throw Refusal("No such player");
-    return {.UserInfo = regular, .FriendshipState = -1, .CurrentLevel = XpLevelInfo{}};
+    return {.UserInfo = regular,
+            .FriendshipState = standIn.friendships.StateSeenBy(asker.ID, regular->ID),
+            .CurrentLevel = XpLevelInfo{}};
 }
 
 bool HoldsBadWord(const QString& nickname)
 {
-    const QString spaced = nickname.toLower() + ' ';
-    return std::ranges::any_of(BadWords, [&](const QString& word) { return spaced.contains(word); });
+    const QString lower = nickname.toLower();
+    return std::ranges::any_of(BadWords, [&](const QString& word) { return lower.contains(word); });
 }
 
 ChangeNicknameRes ChangeNickname(StandIn& standIn, Client& client, const ChangeNicknameReq& request)
@@ -242,15 +247,6 @@ SetHeadlineAchievementRes SetHeadline(StandIn& standIn, Client& client, const Se
     return {.Result = true};
 }
 
-ChangeThemeRes ChangeTheme(StandIn& standIn, Client& client, const ChangeThemeReq& request)
-{
-    Account& account = standIn.accounts.Of(client);
-    if (request.ThemeID != 0 && request.ThemeID != 1)
-        return {.Result = false};
-    account.Theme = request.ThemeID;
-    return {.Result = true};
-}
-
 // Each person's part in a finished game counts towards the record and the achievements.
 void RecordGame(StandIn& standIn, Room& room)
 {
@@ -288,7 +284,6 @@ void ServeProfile(StandIn& standIn)
     hub.On<ZurChangeProfilePictureReq>(std::bind_front(ChangeToZurAvatar, std::ref(standIn)));
     hub.On<ChangeProfilePictureReq>(std::bind_front(ChangePicture, std::ref(standIn)));
     hub.On<SetHeadlineAchievementReq>(std::bind_front(SetHeadline, std::ref(standIn)));
-    hub.On<ChangeThemeReq>(std::bind_front(ChangeTheme, std::ref(standIn)));
 }
 
 } // namespace standin

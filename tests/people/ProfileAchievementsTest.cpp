@@ -1,6 +1,7 @@
 #include "ProfileFixture.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/achievements/Window_ProfileSelectHeadline.h"
+#include "shell/Ports.h"
 
 namespace {
 
@@ -113,6 +114,24 @@ TEST_F(Achievements, TheHeadlineListUnmarksTheOldAtOnceAndMarksTheNewOnTheServer
     EXPECT_EQ(HeaderHeadline(), "اولین برد");
 }
 
+TEST_F(Achievements, AFailedChoiceGivesTheOldHeadlineItsMarkBack)
+{
+    Player().HeadlineAchievementID = 12;
+    OpenProfile();
+    UI_Manager::Instance->OpenWindow(WindowType::ProfileSelectHeadline);
+    for (const bool refused : {true, false}) {
+        if (refused)
+            hub.Answer<SetHeadlineAchievementReq>(
+                SetHeadlineAchievementRes{.Result = false, .Error = SetHeadlineAchievementErrors::OK});
+        else
+            hub.AnswerNull<SetHeadlineAchievementReq>();
+        app.Tap("selectBtn");
+        engine.Advance(1s);
+        EXPECT_TRUE(app.Shows("achSelectionItem[0]/selectedBtn")) << refused;
+        EXPECT_EQ(app.Count("selectedBtn"), 1) << refused;
+    }
+}
+
 TEST_F(Achievements, TheHeadlineListAnswersEitherRefusalWithError)
 {
     OpenProfile();
@@ -125,6 +144,23 @@ TEST_F(Achievements, TheHeadlineListAnswersEitherRefusalWithError)
         EXPECT_EQ(Toast(), Texts::Get("Error"));
         engine.Advance(5s);
     }
+}
+
+// A tutorial that is always under way.
+struct InTutorial : QObject, shell::TutorialState {
+    bool IsInTutorial() const override { return true; }
+};
+
+TEST_F(Achievements, DuringATutorialOnlyTheNewcomersAchievementOpens)
+{
+    OpenProfile();
+    InTutorial tutorial;
+    shell::tutorial.Connect(&tutorial, &tutorial);
+    app.Tap("achItem[1]");
+    EXPECT_FALSE(IsOpen(WindowType::ProfileAchievementDetail));
+    app.Tap("achItem[0]");
+    EXPECT_TRUE(IsOpen(WindowType::ProfileAchievementDetail));
+    EXPECT_EQ(app.TextOf("Window_ProfileAchievementDetail/desc"), "یک بازی را تا آخر بازی کن");
 }
 
 } // namespace

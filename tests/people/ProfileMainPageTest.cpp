@@ -43,6 +43,23 @@ TEST_F(MainPage, AnUnreadableFirstArgumentOpensTheMainPageAndANullProfileKeepsWh
     EXPECT_EQ(app.TextOf("gamesCountText"), shown);
 }
 
+TEST_F(MainPage, AProfileWithoutAPhotoKeepsTheOneKnownHereAndAShortOneBreaksNothing)
+{
+    Played({{2, 1}});
+    EnterMainScene();
+    NetworkManager::ActiveUser.Edit().ProfilePhotoUrl = standIn.web.Url("/assets/avatars/owl.svg");
+    OpenProfile();
+    EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
+    EXPECT_EQ(NetworkManager::ActiveUser->ProfilePhotoUrl, standIn.web.Url("/assets/avatars/owl.svg"));
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    hub.Answer<GetProfileReq>(GetProfileRes{.FriendshipState = -1});
+    OpenProfile();
+    EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("0"));
+    EXPECT_EQ(app.Count("gameItem"), 0);
+    EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
+}
+
 TEST_F(MainPage, ShowsTheVipTimeInDaysOrElseInHoursAndMinutes)
 {
     const struct {
@@ -97,24 +114,6 @@ TEST_F(MainPage, WithoutTheListOfSignUpMethodsUserNamesAreOfferedAndGoogleIsNot)
     EXPECT_TRUE(engine.Logged("XXXXXXXX RegistrationInfo.RegistraionTypeStatuses NULL"));
 }
 
-TEST_F(MainPage, OnlyARegisteredPlayerWithAUserNameIsOfferedAPasswordChange)
-{
-    const struct {
-        bool verified;
-        QString username;
-        bool offered;
-    } cases[] = {{true, "", false}, {true, "  ", false}, {false, "sara", false}, {true, "sara", true}};
-    EnterMainScene();
-    OpenProfile();
-    for (const auto& [verified, username, offered] : cases) {
-        NetworkManager::ActiveUser.Edit().IsVerified = verified;
-        NetworkManager::ActiveUser.Edit().Username = username;
-        Panel().SettingClicked();
-        EXPECT_EQ(Panel().property("changePassShown").toBool(), offered) << verified << username.toStdString();
-        app.PressBack();
-    }
-}
-
 TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
 {
     Played({{2, 1}});
@@ -126,6 +125,21 @@ TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
     EXPECT_NE(app.TextOf("achItem[0]/title"), title);
     EXPECT_EQ(app.TextOf("achItem[0]/title"), "First game");
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+}
+
+TEST_F(MainPage, LinksPressTheProfilesButtonsOnceTheWindowIsOpen)
+{
+    EnterMainScene();
+    UI_Manager::Instance->OpenPlace(NewsOrMessageItemOnClickPlace::ProfileEdit);
+    engine.Advance(1s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileEdit));
+    EXPECT_FALSE(Panel().isAvatarPage);
+    EXPECT_TRUE(app.Shows("newNicknameInput"));
+
+    UI_Manager::Instance->OpenPlace(NewsOrMessageItemOnClickPlace::Register);
+    engine.Advance(1s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileRegPhone));
+    EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileEdit));
 }
 
 } // namespace

@@ -1,12 +1,30 @@
 #include "Screens.h"
 #include "appdriver/AppTest.h"
 #include "messages/hub/Levels.h"
+#include "people/Ports.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "shell/UI_Manager.h"
 #include "standin/state/Profiles.h"
 #include "transport/session/NetworkManager.h"
 
+#include <QPainter>
+
 namespace {
+
+// A gallery whose picture is a sunset of three bands, wider than it is high.
+struct Gallery : QObject, peopleports::Gallery {
+    void PickPicture(Owner owner, std::function<void(const QImage&)> picked) override
+    {
+        QImage picture(900, 600, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 900, 200, QColor("#FF9A5C"));
+        painter.fillRect(0, 200, 900, 200, QColor("#E8553D"));
+        painter.fillRect(0, 400, 900, 200, QColor("#5B3DF5"));
+        painter.end();
+        if (owner)
+            picked(picture);
+    }
+};
 
 // A player some way in: games played and won, two achievements and a dig-map avatar, and VIP for a while yet.
 struct ProfileScreens : AppTest {
@@ -49,6 +67,13 @@ TEST_F(ProfileScreens, Edit)
     app.Tap("avatarInEditBtn");
     engine.Advance(1s);
     DrawScreens(app, "profile-edit-avatar");
+
+    // A photo of the gallery, chosen and not yet saved.
+    Gallery gallery;
+    peopleports::gallery.Connect(&gallery, &gallery);
+    app.Tap("selectFromGalleryBtn");
+    engine.Advance(1s);
+    DrawScreens(app, "profile-edit-gallery");
 }
 
 TEST_F(ProfileScreens, Achievements)

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "messages/hub/Configuration.h"
 #include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Levels.h"
 #include "messages/hub/Players.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/AchItemInProfile.h"
@@ -57,8 +58,16 @@ void UI_RegisterLoginPanel::ShowCard()
     m_nickname = Player().Nickname;
     ShowPicture(Player().Avatar, Player().ProfilePhotoUrl);
     m_headline = Player().LocalisedHeadlineAchievementTitle;
-    m_level = Player().CurrentXpLevel->Level;
+    ShowLevel(*Player().CurrentXpLevel);
     ShowVip();
+}
+
+void UI_RegisterLoginPanel::ShowLevel(const nimbo::XpLevelInfo& level)
+{
+    m_level = level.Level;
+    m_xpText = Texts::Digits(QString("%1/%2").arg(level.ClaimedXp).arg(level.MaxXp));
+    m_xpFill = qBound(0.0, level.Progress / 100.0, 1.0);
+    emit cardChanged();
 }
 
 void UI_RegisterLoginPanel::ShowPicture(int avatarId, const QString& photoUrl)
@@ -103,11 +112,6 @@ void UI_RegisterLoginPanel::ReadSignUpMethods()
     emit offersChanged();
 }
 
-bool UI_RegisterLoginPanel::IsRegistered() const
-{
-    return Player().IsVerified;
-}
-
 QString UI_RegisterLoginPanel::Headline() const
 {
     return UI_Manager::LocalisedString(m_headline);
@@ -142,16 +146,16 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
     canUploadProfilePhoto = res->CanUploadProfilePhoto;
     uploadProfilePhotoError = res->UploadProfilePhotoError;
 
-    const nimbo::XpLevelInfo& level = *res->CurrentLevel;
-    m_level = level.Level;
-    m_xpText = Texts::Digits(QString("%1/%2").arg(level.ClaimedXp).arg(level.MaxXp));
-    m_xpFill = qBound(0.0, level.Progress / 100.0, 1.0);
-    m_headline = res->UserInfo->LocalisedHeadlineAchievementTitle;
-
+    ShowLevel(*res->CurrentLevel);
     nimbo::LongerUserInfo& player = NetworkManager::ActiveUser.Edit();
-    player.HeadlineAchievementID = res->UserInfo->HeadlineAchievementID;
-    player.LocalisedHeadlineAchievementTitle = res->UserInfo->LocalisedHeadlineAchievementTitle;
-    player.Achievements = res->Achievements;
+    // A reply without the card or the list leaves what is known of them.
+    if (res->UserInfo) {
+        m_headline = res->UserInfo->LocalisedHeadlineAchievementTitle;
+        player.HeadlineAchievementID = res->UserInfo->HeadlineAchievementID;
+        player.LocalisedHeadlineAchievementTitle = res->UserInfo->LocalisedHeadlineAchievementTitle;
+    }
+    if (!res->Achievements.IsNull())
+        player.Achievements = res->Achievements;
     if (!SharedUtils::IsNullOrEmpty(res->UserInfo->ProfilePhotoUrl)) {
         player.ProfilePhotoUrl = res->UserInfo->ProfilePhotoUrl;
         ShowPicture(player.Avatar, player.ProfilePhotoUrl);

@@ -9,7 +9,6 @@
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/header/HeaderPanel.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
 
 namespace {
@@ -137,18 +136,18 @@ void UI_RegisterLoginPanel::OnActivated()
     ResetAccountPages();
     ResetAccountSettings();
     UI_WindowBase::OnActivated();
-    if (std::exchange(m_firstActivation, false))
+    // Once, so that the stored mute states follow the audio from the start.
+    if (std::exchange(m_firstActivation, false)) {
         UI_Manager::Instance->OnLangChanged.Subscribe(this, &UI_RegisterLoginPanel::OnLangChanged);
+        SetMusicBtnView();
+        SetSfxBtnView();
+    }
 }
 
 void UI_RegisterLoginPanel::SettingClicked()
 {
+    // The page sets which of its entries show as it opens.
     Open(WindowType::ProfileSetting);
-    const auto& player = *NetworkManager::ActiveUser;
-    m_changePassShown = player.IsVerified && !SharedUtils::IsNullOrEmpty(player.Username);
-    m_policyShown = !AssetManager().TermsAndConditionsPath.isEmpty();
-    m_faqShown = !AssetManager().FAQPath.isEmpty();
-    emit offersChanged();
     GameAnalyticsManager::DesignEvent("Click:Profile:Settings:Root");
 }
 

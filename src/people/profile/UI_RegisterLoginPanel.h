@@ -5,6 +5,7 @@
 #include "engine/Routine.h"
 #include "messages/hub/Account.h"
 #include "messages/hub/Friends.h"
+#include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/ZurEvent.h"
@@ -47,20 +48,18 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(bool registered READ IsRegistered NOTIFY cardChanged)
     Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
     Q_PROPERTY(QVariantList games READ Games NOTIFY gamesChanged)
     Q_PROPERTY(QVariantList statistics READ Statistics NOTIFY statisticsChanged)
     // What the settings and the sign-up pages offer
     Q_PROPERTY(bool registerWithUserStatus MEMBER registerWithUserStatus NOTIFY offersChanged)
     Q_PROPERTY(bool registerWithGoogleStatus MEMBER registerWithGoogleStatus NOTIFY offersChanged)
-    Q_PROPERTY(bool changePassShown MEMBER m_changePassShown NOTIFY offersChanged)
-    Q_PROPERTY(bool policyShown MEMBER m_policyShown NOTIFY offersChanged)
-    Q_PROPERTY(bool faqShown MEMBER m_faqShown NOTIFY offersChanged)
     // The edit page
     Q_PROPERTY(bool isAvatarPage MEMBER isAvatarPage NOTIFY editChanged)
     Q_PROPERTY(int previewAvatarId MEMBER m_previewAvatarId NOTIFY editChanged)
     Q_PROPERTY(QString previewUrl MEMBER m_previewUrl NOTIFY editChanged)
+    // The gallery's picture as it will go up, while it is the choice.
+    Q_PROPERTY(QString galleryPreview READ GalleryPreview NOTIFY editChanged)
     Q_PROPERTY(QString newNicknameInput MEMBER newNicknameInput NOTIFY editChanged)
     Q_PROPERTY(bool nicknamePriceKnown READ NicknamePriceKnown NOTIFY editChanged)
     Q_PROPERTY(int nicknamePrice READ NicknamePrice NOTIFY editChanged)
@@ -159,7 +158,6 @@ public:
 
     QString Headline() const;
     bool HeadlineIsEarned() const;
-    bool IsRegistered() const;
     QVariantList Achievements() const;
     QVariantList Games() const;
     QVariantList Statistics() const;
@@ -294,9 +292,11 @@ private:
     bool m_listensForTexts = false;
     void ShowCard();
     void ShowVip();
+    void ShowLevel(const common::nimbo::XpLevelInfo& level);
     void ReadSignUpMethods();
     void ShowPicture(int avatarId, const QString& photoUrl);
     void FillAvatarRows();
+    QString GalleryPreview() const;
     bool NicknamePriceKnown() const { return bool(changeNicknameCost); }
     int NicknamePrice() const { return changeNicknameCost->Coin; }
     void OnChangeAvatar(const common::nimbo::ChangeAvatarRes& res);
@@ -317,9 +317,6 @@ private:
     int m_level = 0;
     QString m_xpText;
     double m_xpFill = 0;
-    bool m_changePassShown = false;
-    bool m_policyShown = false;
-    bool m_faqShown = false;
     SceneObject* m_achsParent = nullptr;
     std::vector<AchItemInProfile*> m_achItems;
     QVariantList m_games;

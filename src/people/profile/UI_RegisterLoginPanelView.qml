@@ -131,15 +131,22 @@ Page {
             Layout.preferredHeight: Theme.picture + Theme.wideGap * 2
             orientation: ListView.Horizontal
             spacing: Theme.gap
-            model: view.controller.achievements
-            // Each rebuild starts the strip again at its reading start.
-            onModelChanged: positionViewAtBeginning()
+            // By count, so that a list rebuilt at the same length keeps its rows and only rebinds them.
+            model: view.controller.achievements.length
             visible: count > 0
+
+            Connections {
+                target: view.controller
+
+                // Each rebuild starts the strip again at its reading start.
+                function onAchievementsChanged() { strip.positionViewAtBeginning() }
+            }
 
             delegate: TapArea {
                 id: ach
 
-                required property AchItemInProfile modelData
+                required property int index
+                readonly property AchItemInProfile modelData: view.controller.achievements[index] ?? null
 
                 objectName: "achItem"
                 width: Theme.picture

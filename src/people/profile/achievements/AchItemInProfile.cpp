@@ -2,6 +2,7 @@
 
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/PicturePaths.h"
+#include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 // The one achievement that the newcomers' tutorial points at.
 constexpr int NewbieAchievementId = 12;
-
-bool InTutorial()
-{
-    return TutorialManager::instance && TutorialManager::instance->IsInTutorial();
-}
 
 } // namespace
 
@@ -47,7 +43,7 @@ void AchItemInProfile::Clicked()
 {
     if (m_isOtherProfile)
         return;
-    if (InTutorial()) {
+    if (shell::tutorial->IsInTutorial()) {
         if (m_achievement->ID != NewbieAchievementId)
             return;
         UI_Manager::Instance->OpenWindow(WindowType::ProfileAchievementDetail, {m_achievement});

@@ -2,20 +2,12 @@
 
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/PicturePaths.h"
+#include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
-
-namespace {
-
-bool InTutorial()
-{
-    return TutorialManager::instance && TutorialManager::instance->IsInTutorial();
-}
-
-} // namespace
 
 AchievementUnlockedPopUp::AchievementUnlockedPopUp()
     : ViewObject(Layer::Celebrations)
@@ -31,7 +23,7 @@ void AchievementUnlockedPopUp::Set(const nimbo::Achievement& achievement)
     emit changed();
 
     SoundManager::PlaySfx(SoundManager::achiv);
-    if (InTutorial())
+    if (shell::tutorial->IsInTutorial())
         GameAnalyticsManager::TutorialStepAllGames("AchievementPop");
     GameAnalyticsManager::DesignEvent(QString("Acheivement:%1").arg(achievement.ID));
 }
@@ -50,7 +42,7 @@ void AchievementUnlockedPopUp::GoToProfileClicked()
 {
     BackManager::instance->BackToHome();
     UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
-    if (InTutorial())
+    if (shell::tutorial->IsInTutorial())
         TutorialManager::instance->AchievementUnlocked();
     Destroy();
 }

@@ -5,6 +5,7 @@
 #include "messages/hub/PicturePaths.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/header/HeaderPanel.h"
@@ -63,7 +64,7 @@ void Window_ProfileAchievementDetail::OnSetHeadlineAchievement(const nimbo::SetH
             SnackbarManager::instance->NewSnackbar(Texts::Get("not_exist"));
         return;
     }
-    if (TutorialManager::instance && TutorialManager::instance->IsInTutorial())
+    if (shell::tutorial->IsInTutorial())
         TutorialManager::instance->SetHeadline();
 
     nimbo::LongerUserInfo& player = NetworkManager::ActiveUser.Edit();

@@ -63,12 +63,20 @@ void AchSelectionItem::Clicked(bool isThisOne)
     }
     Request(this, NetworkManager::SetHeadlineAchievement, id)
         .WithOverlay(true)
+        .OnNull([this] { holder->RestoreMarks(); })
         .Then([this](const nimbo::SetHeadlineAchievementRes& res) { OnSetHeadlineAchievement(res); });
+}
+
+void AchSelectionItem::Remark()
+{
+    isSelected = true;
+    ShowButtons(false, true);
 }
 
 void AchSelectionItem::OnSetHeadlineAchievement(const nimbo::SetHeadlineAchievementRes& res)
 {
     if (!res.Result) {
+        holder->RestoreMarks();
         if (res.Error == nimbo::SetHeadlineAchievementErrors::AchievementNotUnlocked
             || res.Error == nimbo::SetHeadlineAchievementErrors::AchievementNotFound)
             SnackbarManager::instance->NewSnackbar(Texts::Get("Error"));
@@ -131,8 +139,19 @@ void Window_ProfileSelectHeadline::Add(const nimbo::UserAchievement& achievement
 
 void Window_ProfileSelectHeadline::Select(int id)
 {
-    for (AchSelectionItem* row : createdAchItems)
+    m_unmarked.clear();
+    for (AchSelectionItem* row : createdAchItems) {
+        if (row->id != id && row->isSelected)
+            m_unmarked.emplace_back(row);
         row->Clicked(row->id == id);
+    }
+}
+
+void Window_ProfileSelectHeadline::RestoreMarks()
+{
+    for (const QPointer<AchSelectionItem>& row : std::exchange(m_unmarked, {}))
+        if (row)
+            row->Remark();
 }
 
 QVariantList Window_ProfileSelectHeadline::Rows() const

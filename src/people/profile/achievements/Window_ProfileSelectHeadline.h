@@ -31,6 +31,8 @@ public:
     // Whether this row is the one tapped.
     void Clicked(bool isThisOne);
     void OnSetHeadlineAchievement(const common::nimbo::SetHeadlineAchievementRes& res);
+    // Marks the row as the headline again, after a choice that failed.
+    void Remark();
 
     Q_INVOKABLE void SelectClicked();
 
@@ -65,6 +67,8 @@ public:
 
     void ShowWindow(const WindowArgs& args) override;
     void Select(int id);
+    // The rows that the last choice unmarked get their mark back.
+    void RestoreMarks();
 
     const std::vector<AchSelectionItem*>& CreatedAchItems() const { return createdAchItems; }
     QVariantList Rows() const;
@@ -77,4 +81,5 @@ private:
 
     SceneObject* const contentParent;
     std::vector<AchSelectionItem*> createdAchItems;
+    std::vector<QPointer<AchSelectionItem>> m_unmarked;
 };

@@ -274,8 +274,12 @@ void UI_RegisterLoginPanel::UseGalleryPicture(const QImage& picture)
     square.save(&buffer, "JPG", 85);
     selectedFromGallery = true;
     isZurAvatar = false;
-    m_previewUrl = "data:image/jpeg;base64," + QString::fromLatin1(imgBytes.toBase64());
     emit editChanged();
+}
+
+QString UI_RegisterLoginPanel::GalleryPreview() const
+{
+    return selectedFromGallery ? "data:image/jpeg;base64," + QString::fromLatin1(imgBytes.toBase64()) : QString();
 }
 
 void UI_RegisterLoginPanel::selectFromGalleryClicked()

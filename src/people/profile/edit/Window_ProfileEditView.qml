@@ -21,11 +21,23 @@ Page {
         textKey: "Profile_ChangePicture"
         Layout.alignment: Qt.AlignHCenter
         onClicked: view.panel.avatarInEditBtnClicked()
-        contentItem: PlayerAvatar {
-            objectName: "avatarImageInEditProfiel"
-            size: Theme.largePicture
-            avatarId: view.panel.previewAvatarId
-            photoUrl: view.panel.previewUrl
+        contentItem: Item {
+            implicitWidth: Theme.largePicture
+            implicitHeight: Theme.largePicture
+
+            PlayerAvatar {
+                objectName: "avatarImageInEditProfiel"
+                size: Theme.largePicture
+                avatarId: view.panel.previewAvatarId
+                photoUrl: view.panel.previewUrl
+                visible: view.panel.galleryPreview === ""
+            }
+            Avatar {
+                objectName: "galleryPreview"
+                size: Theme.largePicture
+                source: view.panel.galleryPreview
+                visible: view.panel.galleryPreview !== ""
+            }
         }
     }
 
@@ -88,8 +100,9 @@ Page {
                     avatarId: modelData.avatarId
                     zurAvatar: modelData.zurAvatar
                     isVip: modelData.isVip
-                    selected: isZurAvatar ? view.panel.previewUrl.endsWith(zurAvatar)
-                                          : view.panel.previewUrl === "" && view.panel.previewAvatarId === avatarId
+                    selected: view.panel.galleryPreview === ""
+                              && (isZurAvatar ? view.panel.previewUrl.endsWith(zurAvatar)
+                                              : view.panel.previewUrl === "" && view.panel.previewAvatarId === avatarId)
                     onClicked: view.panel.SelectAvatarRow(cell.modelData.index)
                 }
             }
