@@ -75,7 +75,7 @@ Page {
                         ProgressBar {
                             objectName: "xpFill"
                             value: view.controller.xpFill
-                            text: view.controller.xpText
+                            text: Texts.Digits(view.controller.xpText)
                             fillColor: Theme.experience
 
                             Behavior on value { NumberAnimation { duration: 300 } }
