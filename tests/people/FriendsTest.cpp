@@ -121,6 +121,10 @@ TEST_F(Friends, TheFirstListIsAskedForAgainWhenItWasLost)
         EnterMainScene();
         OpenPeople();
         EXPECT_TRUE(FriendRows().isEmpty());
+        if (std::string_view(name) == "an error") {
+            EXPECT_FALSE(app.Shows("listSpinner")) << "a failed list is awaited no longer";
+            EXPECT_TRUE(app.Shows("emptyState"));
+        }
 
         hub.DropConnections();
         hub.Restore<GetFriendsReq>();

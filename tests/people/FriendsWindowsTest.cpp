@@ -73,6 +73,7 @@ TEST_F(FriendsWindows, ABlankSearchSendsNothingAndAFailedOneGivesTheSearchBack)
     EXPECT_FALSE(app.Shows("loadingObject"));
     EXPECT_TRUE(app.IsEnabled("searchButton"));
     EXPECT_FALSE(app.Shows("confirmPanel"));
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
 }
 
 TEST_F(FriendsWindows, AFoundPlayerIsConfirmedByWhatWasTypedAndAFailedRequestClosesTheWindow)
@@ -97,17 +98,22 @@ TEST_F(FriendsWindows, AFoundPlayerIsConfirmedByWhatWasTypedAndAFailedRequestClo
     EXPECT_FALSE(app.Shows("errorText"));
 }
 
-TEST_F(FriendsWindows, ASuccessWithoutItsFriendChangesNothing)
+TEST_F(FriendsWindows, ASuccessWithoutItsFriendOrItsPlayerChangesNothing)
 {
     MakePlayer("Sara");
-    hub.Answer<AddFriendReq>(AddFriendRes{.Result = true});
-    OpenAddFriend();
-    Search("sara");
-    app.Tap("confirmButton");
-    engine.Advance(1s);
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
-    EXPECT_TRUE(Model().AllFriends()->empty());
-    EXPECT_TRUE(PushesSent().isEmpty());
+    for (const AddFriendRes& res : {AddFriendRes{.Result = true}, AddFriendRes{.Result = true, .Friend = Friend{}}}) {
+        hub.Answer<AddFriendReq>(res);
+        OpenAddFriend();
+        Search("sara");
+        app.Tap("confirmButton");
+        engine.Advance(1s);
+        EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+        EXPECT_TRUE(IsOpen(WindowType::AddFriend));
+        EXPECT_TRUE(Model().AllFriends()->empty());
+        EXPECT_TRUE(PushesSent().isEmpty());
+        app.PressBack();
+        engine.Advance(3s);
+    }
 }
 
 TEST_F(FriendsWindows, LeavingEitherWindowWithBackAsksWhoIsOnline)

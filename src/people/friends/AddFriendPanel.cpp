@@ -44,6 +44,7 @@ void AddFriendPanel::Search(const QString& text)
             m_searching = false;
             emit stateChanged();
         })
+        .OnNull([] { SnackbarManager::instance->NewSnackbar(Texts::Get("Error")); })
         .Then([this](const nimbo::CanAddFriendNewRes& res) { OnCanAddFriendNew(res); });
 }
 
@@ -73,7 +74,8 @@ void AddFriendPanel::ConfirmAddingFriend()
 
 void AddFriendPanel::OnAddFriend(const nimbo::AddFriendRes& res)
 {
-    if (res.Result && !res.Friend) {
+    // A request that went out names the player it went to; without one nothing is known to have been sent.
+    if (res.Result && (!res.Friend || !res.Friend->UserInfo)) {
         SnackbarManager::instance->NewSnackbar(Texts::Get("Error"));
         return;
     }

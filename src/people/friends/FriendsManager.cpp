@@ -75,9 +75,15 @@ void FriendsManager::SetFriendRequestsPanel(FriendRequestsPanel* panel)
 void FriendsManager::SendGetFriends()
 {
     m_fetchingFriends = true;
+    if (friendsUiManager)
+        friendsUiManager->RefreshLoading();
     Request(this, NetworkManager::SendGetFriends)
         .WithOverlay()
-        .Finally([this] { m_fetchingFriends = false; })
+        .Finally([this] {
+            m_fetchingFriends = false;
+            if (friendsUiManager)
+                friendsUiManager->RefreshLoading();
+        })
         .Then([this](const nimbo::GetFriendsRes& res) { OnGetFriends(res); });
 }
 

@@ -78,6 +78,7 @@ public:
     Record<nimbo::ShortUserInfo> GetFriendUserInfo(int friendId) const override;
 
     static void LogFriendInfo(const QString& text);
+    bool IsFetchingFriends() const { return m_fetchingFriends; }
 
     // With the player's id, when the hub turns down a block or an unblock: a switch that turned at once turns back.
     Event<int> BlockRefused;

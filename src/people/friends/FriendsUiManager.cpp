@@ -57,9 +57,15 @@ void FriendsUiManager::SetFriendsList(const Records<nimbo::Friend>& friends)
     emit listChanged();
 }
 
+// Until the first list comes the tab waits for it, but not for one that has failed: that shows the empty look.
+bool FriendsUiManager::Loading() const
+{
+    return !m_hasList && FriendsManager::instance && FriendsManager::instance->IsFetchingFriends();
+}
+
 bool FriendsUiManager::NoFriend() const
 {
-    return m_hasList && m_friendCount == 0;
+    return m_friendCount == 0 && !Loading();
 }
 
 void FriendsUiManager::SetRequestsCount(int count)

@@ -25,6 +25,8 @@ public:
     FriendsUiManager();
 
     // The rows are the friends model's, rebuilt already.
+    // The first list is on its way, or has failed and so is no longer awaited.
+    void RefreshLoading() { emit listChanged(); }
     void SetFriendsList(const Records<nimbo::Friend>& friends);
     // A count below 1 shows an empty counter.
     void SetRequestsCount(int count);
@@ -55,7 +57,7 @@ protected:
     void OnActivated() override;
 
 private:
-    bool Loading() const { return !m_hasList; }
+    bool Loading() const;
     bool NoFriend() const;
     static QString InviteCode();
 
