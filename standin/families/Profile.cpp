@@ -127,7 +127,8 @@ ChangeNicknameRes ChangeNickname(StandIn& standIn, Client& client, const ChangeN
     Account* inviter = nullptr;
     if (!request.InviteCode.trimmed().isEmpty()) {
         for (Account* each : standIn.accounts.All())
-            if (each != &account && each->InviteCode.compare(request.InviteCode.trimmed(), Qt::CaseInsensitive) == 0)
+            if (each != &account && !each->Deleted
+                && each->InviteCode.compare(request.InviteCode.trimmed(), Qt::CaseInsensitive) == 0)
                 inviter = each;
         if (!inviter || request.HasCost || WasInvited(standIn, account.ID)) {
             refused.Error = ChangeProfileErrors::WrongInviteCode;
