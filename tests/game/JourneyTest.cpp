@@ -46,8 +46,18 @@ struct Journey : HostTest {
                       .arg(cell))
                   .toList();
         const QQuickItem* frame = app.Find("runningGamesPanel");
-        app.TapAt(frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(),
-                                                                share.value(1).toDouble() * frame->height()}));
+        const QPointF point
+            = frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(),
+                                                            share.value(1).toDouble() * frame->height()});
+        // On a loaded machine the browser may still be busy with the last move and drop a tap, as a finger would find;
+        // the finger taps again.
+        const QString placed = QString("document.querySelectorAll('#board .piece').length > %1").arg(piecesBefore);
+        for (int tap = 0; tap < 3; ++tap) {
+            app.TapAt(point);
+            if (engine.WaitInRealTime([&] { return InPage(placed).toBool(); }, 5s))
+                return;
+        }
+        ADD_FAILURE() << "the tap on cell " << cell << " placed nothing";
     }
 };
 

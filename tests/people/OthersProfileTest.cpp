@@ -260,6 +260,15 @@ TEST_F(OthersProfile, BlockingAFriendTakesThemOffTheListAndARefusedUnblockTurnsT
     EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
     EXPECT_TRUE(Window().IsBlocked());
     EXPECT_EQ(app.TextOf("blockFriendBtn"), "رفع بلاک");
+
+    // One lost with its connection turns the switch back too.
+    hub.Restore<nimbo::UnBlockFriendReq>();
+    hub.Hold<nimbo::UnBlockFriendReq>();
+    app.Tap("blockFriendBtn");
+    EXPECT_FALSE(Window().IsBlocked());
+    hub.DropConnections();
+    Reconnect();
+    EXPECT_TRUE(Window().IsBlocked());
 }
 
 TEST_F(OthersProfile, RemovingAFriendGoesHome)

@@ -119,16 +119,24 @@ TEST_F(Achievements, AFailedChoiceGivesTheOldHeadlineItsMarkBack)
     Player().HeadlineAchievementID = 12;
     OpenProfile();
     UI_Manager::Instance->OpenWindow(WindowType::ProfileSelectHeadline);
-    for (const bool refused : {true, false}) {
-        if (refused)
+    enum class Failure { Refused, Null, Lost };
+    for (const Failure failure : {Failure::Refused, Failure::Null, Failure::Lost}) {
+        SCOPED_TRACE(int(failure));
+        if (failure == Failure::Refused)
             hub.Answer<SetHeadlineAchievementReq>(
                 SetHeadlineAchievementRes{.Result = false, .Error = SetHeadlineAchievementErrors::OK});
-        else
+        else if (failure == Failure::Null)
             hub.AnswerNull<SetHeadlineAchievementReq>();
+        else
+            hub.Hold<SetHeadlineAchievementReq>();
         app.Tap("selectBtn");
+        if (failure == Failure::Lost) {
+            hub.DropConnections();
+            Reconnect();
+        }
         engine.Advance(1s);
-        EXPECT_TRUE(app.Shows("achSelectionItem[0]/selectedBtn")) << refused;
-        EXPECT_EQ(app.Count("selectedBtn"), 1) << refused;
+        EXPECT_TRUE(app.Shows("achSelectionItem[0]/selectedBtn"));
+        EXPECT_EQ(app.Count("selectedBtn"), 1);
     }
 }
 

@@ -22,6 +22,7 @@ struct Requests : AppTest {
         Request(screen, NetworkManager::CheckVip)
             .WithOverlay()
             .Finally([this] { told << "released"; })
+            .OnLost([this] { told << "lost"; })
             .OnNull([this] { told << "null"; })
             .Then([this](const IsVIPRes&) { told << "reply"; });
         engine.Settle();
@@ -62,7 +63,7 @@ TEST_F(Requests, ADropLetsGoOfWhatWasHeldAndShowsTheOverlayUntilTheReconnect)
 
     hub.DropConnections();
     engine.Advance(1s);
-    EXPECT_EQ(told, QStringList{"released"});
+    EXPECT_EQ(told, QStringList({"released", "lost"}));
     EXPECT_TRUE(app.Shows("loadingDots"));
 
     engine.Advance(1s);

@@ -248,6 +248,7 @@ void FriendsManager::BlockFriend(int friendId)
 {
     Request(this, NetworkManager::SendBlockFriend, friendId)
         .WithOverlay()
+        .OnLost([this, friendId] { BlockRefused.Raise(friendId); })
         .OnNull([this, friendId] {
             ShowError();
             BlockRefused.Raise(friendId);
@@ -267,6 +268,7 @@ void FriendsManager::UnBlockFriend(int friendId)
 {
     Request(this, NetworkManager::UnBlockFriend, friendId)
         .WithOverlay()
+        .OnLost([this, friendId] { BlockRefused.Raise(friendId); })
         .OnNull([this, friendId] {
             ShowError();
             BlockRefused.Raise(friendId);

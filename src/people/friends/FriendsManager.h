@@ -80,7 +80,8 @@ public:
     static void LogFriendInfo(const QString& text);
     bool IsFetchingFriends() const { return m_fetchingFriends; }
 
-    // With the player's id, when the hub turns down a block or an unblock: a switch that turned at once turns back.
+    // With the player's id, when the hub turns down a block or an unblock, or it is lost: a switch that turned at once
+    // turns back.
     Event<int> BlockRefused;
 
 protected:

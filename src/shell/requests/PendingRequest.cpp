@@ -48,8 +48,8 @@ Routine PendingRequest::SendWhenConnected(Sender send)
     HoldOverlay();
     NetworkManager::ServerStatusUpdate.Subscribe(this, [this](NetworkManager::ServerStatusMessage state) {
         using enum NetworkManager::ServerStatusMessage;
-        if (state == Disconnected || state == Connecting)
-            Finish();
+        if ((state == Disconnected || state == Connecting) && Finish() && m_options.lost)
+            m_options.lost();
     });
     send(this);
 }

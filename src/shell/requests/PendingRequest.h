@@ -19,6 +19,7 @@ public:
         Owner owner;
         Overlay overlay = Overlay::None;
         std::function<void()> release;
+        std::function<void()> lost;
     };
 
     using Sender = std::function<void(PendingRequest*)>;

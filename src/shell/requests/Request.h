@@ -13,8 +13,8 @@
 //         .Then([this](const nimbo::SubmitGiftCodeRes& res) { Credit(res); });
 //
 // The request waits until the session is connected. The hub's errors arrive as a null reply, which never reaches Then.
-// A request that is lost with its connection gets no reply at all, and only Finally learns of that. Every callback is
-// dropped with the owner, and the overlay is released whatever happens.
+// A request that is lost with its connection gets no reply at all, and only Finally and OnLost learn of that. Every
+// callback is dropped with the owner, and the overlay is released whatever happens.
 template <class Res>
 class [[nodiscard]] Request {
 public:
@@ -35,6 +35,14 @@ public:
     Request Finally(std::function<void()> release) &&
     {
         m_options.release = std::move(release);
+        return std::move(*this);
+    }
+
+    // For a request lost with its connection, after Finally. A change made ahead of the reply turns back here and
+    // in OnNull.
+    Request OnLost(std::function<void()> onLost) &&
+    {
+        m_options.lost = std::move(onLost);
         return std::move(*this);
     }
 

@@ -63,6 +63,7 @@ void AchSelectionItem::Clicked(bool isThisOne)
     }
     Request(this, NetworkManager::SetHeadlineAchievement, id)
         .WithOverlay(true)
+        .OnLost([this] { holder->RestoreMarks(); })
         .OnNull([this] { holder->RestoreMarks(); })
         .Then([this](const nimbo::SetHeadlineAchievementRes& res) { OnSetHeadlineAchievement(res); });
 }
