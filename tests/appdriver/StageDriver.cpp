@@ -16,7 +16,8 @@ constexpr QSize WindowSize(540, 1110);
 // starts, when the app hears nothing, but under load it can come later.
 bool IsAboutTheMachine(const QString& message)
 {
-    return message == "No suitable graphics backend found";
+    // As a line of its own, with or without its line break.
+    return message.trimmed() == "No suitable graphics backend found";
 }
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
