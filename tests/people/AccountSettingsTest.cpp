@@ -27,8 +27,14 @@ struct AccountSettings : AppTest {
         me.Username = "sara";
         me.Email = "sara@example.com";
         EnterMainScene();
+        OpenSettings();
+    }
+
+    void OpenSettings()
+    {
         UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
-        Panel().SettingClicked();
+        engine.Advance(1s);
+        app.Tap("settingBtn");
         engine.Advance(1s);
     }
 
@@ -36,9 +42,10 @@ struct AccountSettings : AppTest {
     static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
     bool ShowsOverlay() { return app.Shows("UI_LoadingPanel"); }
 
-    void Open(void (UI_RegisterLoginPanel::*entry)())
+    // A button of the settings page.
+    void Open(const QString& button)
     {
-        (Panel().*entry)();
+        app.Tap(button);
         engine.Advance(1s);
     }
 
@@ -73,7 +80,7 @@ struct AccountSettings : AppTest {
 
 TEST_F(AccountSettings, ANewPasswordIsSentAloneAndOnlyWhenTyped)
 {
-    Open(&UI_RegisterLoginPanel::ChangePassClicked);
+    Open("changePassBtn");
     app.Tap("submitNewPassBtn");
     engine.Advance(1s);
     EXPECT_TRUE(hub.Received<ChangePasswordReq>().empty());
@@ -90,7 +97,7 @@ TEST_F(AccountSettings, ANewPasswordIsSentAloneAndOnlyWhenTyped)
 TEST_F(AccountSettings, ARefusedPasswordChangeKeepsThePageAndSaysSo)
 {
     hub.AnswerNull<ChangePasswordReq>();
-    Open(&UI_RegisterLoginPanel::ChangePassClicked);
+    Open("changePassBtn");
     app.Type("newPassInput", "kiwi-42");
     app.Tap("submitNewPassBtn");
     engine.Advance(1s);
@@ -102,7 +109,7 @@ TEST_F(AccountSettings, ARefusedPasswordChangeKeepsThePageAndSaysSo)
 
 TEST_F(AccountSettings, AnAddressNeedsAnAtSignAndADotAnywhere)
 {
-    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    Open("changeEmailBtn");
     EXPECT_EQ(Panel().account->emailPlaceholder, "sara@example.com");
 
     const struct {
@@ -122,7 +129,7 @@ TEST_F(AccountSettings, AnAddressNeedsAnAtSignAndADotAnywhere)
 
 TEST_F(AccountSettings, TheMailedCodeMakesTheNewAddressTheAccountsAtTheNextStart)
 {
-    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    Open("changeEmailBtn");
     app.Type("emailInput", "sara.new@example.com");
     app.Tap("submitEmailBtn");
     engine.Advance(1s);
@@ -151,7 +158,7 @@ TEST_F(AccountSettings, TheMailedCodeMakesTheNewAddressTheAccountsAtTheNextStart
 TEST_F(AccountSettings, AWrongCodeOrATakenAddressIsToldAndOpensNothing)
 {
     Other("Reza").Email = "reza@example.com";
-    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    Open("changeEmailBtn");
     app.Type("emailInput", "Reza@example.com");
     app.Tap("submitEmailBtn");
     engine.Advance(1s);
@@ -173,7 +180,7 @@ TEST_F(AccountSettings, AWrongCodeOrATakenAddressIsToldAndOpensNothing)
 TEST_F(AccountSettings, ARefusalWithoutAnErrorStillOpensTheCodePage)
 {
     hub.Answer<ChangeEmailReq>(ChangeEmailRes{.Result = false, .Error = ChangeEmailErrors::OK});
-    Open(&UI_RegisterLoginPanel::ChangeEmailClicked);
+    Open("changeEmailBtn");
     app.Type("emailInput", "sara.new@example.com");
     app.Tap("submitEmailBtn");
     engine.Advance(1s);
@@ -193,7 +200,7 @@ TEST_F(AccountSettings, UnblockingFromTheListBringsTheFriendBackAtOnce)
     FriendsManager::instance->SendGetFriends();
     engine.Advance(1s);
 
-    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+    Open("blockedFriendsBtn");
     EXPECT_TRUE(app.ShowsText("Reza"));
     EXPECT_FALSE(app.ShowsText("Mina")) << "friends who are not blocked are not listed";
     EXPECT_FALSE(app.Shows("noBlockedFriends"));
@@ -209,7 +216,7 @@ TEST_F(AccountSettings, UnblockingFromTheListBringsTheFriendBackAtOnce)
     EXPECT_TRUE(std::ranges::any_of(friends, [&](const auto& entry) { return entry->UserInfo->ID == reza.ID; }));
 
     app.PressBack();
-    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+    Open("blockedFriendsBtn");
     EXPECT_TRUE(app.Shows("noBlockedFriends"));
 }
 
@@ -219,7 +226,7 @@ TEST_F(AccountSettings, ARefusedUnblockKeepsTheRowAndSaysSo)
     standIn.friendships.Ask(Player().ID, reza.ID);
     standIn.friendships.Block(Player().ID, reza.ID);
     hub.AnswerNull<UnBlockFriendReq>();
-    Open(&UI_RegisterLoginPanel::BlockedFriendsClicked);
+    Open("blockedFriendsBtn");
 
     app.Tap(QString("blockedFriend%1/unblockBtn").arg(reza.ID));
     engine.Advance(1s);
@@ -230,8 +237,8 @@ TEST_F(AccountSettings, ARefusedUnblockKeepsTheRowAndSaysSo)
 
 TEST_F(AccountSettings, CancelOnTheDeletionOrSignOutDialogSendsNothing)
 {
-    for (const auto entry : {&UI_RegisterLoginPanel::DeleteAccountClicked, &UI_RegisterLoginPanel::SignOutClicked}) {
-        Open(entry);
+    for (const char* button : {"deleteAccountBtn", "signOutBtn"}) {
+        Open(button);
         app.Tap("rightButton");
         engine.Advance(1s);
     }
@@ -244,7 +251,7 @@ TEST_F(AccountSettings, ARefusedDeletionKeepsEverything)
 {
     hub.AnswerNull<DeleteAccountReq>();
     const QString file = PutFile();
-    Open(&UI_RegisterLoginPanel::DeleteAccountClicked);
+    Open("deleteAccountBtn");
     EXPECT_TRUE(app.ShowsText(Texts::Get("account_deletion")));
     app.Tap("leftButton");
     engine.Advance(1s);
@@ -258,54 +265,52 @@ TEST_F(AccountSettings, ARefusedDeletionKeepsEverything)
     EXPECT_EQ(app.Google().signOuts, 0);
 }
 
-TEST_F(AccountSettings, DeletionWipesTheDeviceAndTheNextStartIsANewGuest)
+// Deletion and sign-out both wipe the device and quit; only deletion ends the account for good.
+TEST_F(AccountSettings, DeletionAndSignOutWipeTheDeviceAndTheNextStartIsANewGuest)
 {
-    const int me = Player().ID;
-    const QString device = app.DeviceId();
-    const QString file = PutFile();
-    Open(&UI_RegisterLoginPanel::DeleteAccountClicked);
-    app.Tap("leftButton");
-    engine.Advance(1s);
+    const struct {
+        const char* button;
+        const char* questionKey;
+        bool deletes;
+    } ways[] = {{"deleteAccountBtn", "account_deletion", true}, {"signOutBtn", "Logout?", false}};
+    for (const auto& [button, questionKey, deletes] : ways) {
+        SCOPED_TRACE(button);
+        if (!deletes) {
+            // The device's new guest, registered in its turn.
+            Player().IsVerified = true;
+            app.Restart();
+            EnterMainScene();
+            OpenSettings();
+        }
+        hub.ForgetReceived();
+        const int me = Player().ID;
+        const QString device = app.DeviceId();
+        const QString file = PutFile();
+        Open(button);
+        EXPECT_TRUE(app.ShowsText(Texts::Get(questionKey)));
+        app.Tap("leftButton");
+        engine.Advance(1s);
 
-    EXPECT_TRUE(app.HasQuit());
-    EXPECT_TRUE(PreferencesAreWiped());
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(app.Google().signOuts, 1);
-    EXPECT_TRUE(standIn.accounts.Find(me)->Deleted);
-    standin::ScriptedClient phone(standIn, "another-device");
-    const auto google
-        = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = "sara@example.com", .DeviceID = "another-device"});
-    ASSERT_TRUE(google);
-    EXPECT_FALSE(google->Result) << "a deleted account's address signs in nowhere";
+        EXPECT_EQ(hub.Received<DeleteAccountReq>().size() + hub.Received<LogOutReq>().size(), 1);
+        EXPECT_TRUE(app.HasQuit());
+        EXPECT_TRUE(PreferencesAreWiped());
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(app.Google().signOuts, 1);
+        EXPECT_EQ(standIn.accounts.Find(me)->Deleted, deletes) << "a signed-out account stays for a login";
+        if (deletes) {
+            standin::ScriptedClient phone(standIn, "another-device");
+            const auto google = phone.Ask<GoogleSignInRes>(
+                GoogleSignInReq{.Email = "sara@example.com", .DeviceID = "another-device"});
+            ASSERT_TRUE(google);
+            EXPECT_FALSE(google->Result) << "a deleted account's address signs in nowhere";
+        }
 
-    app.Restart();
-    EnterMainScene();
-    EXPECT_EQ(app.DeviceId(), device);
-    EXPECT_NE(NetworkManager::ActiveUser->ID, me);
-    EXPECT_FALSE(NetworkManager::ActiveUser->IsVerified);
-}
-
-TEST_F(AccountSettings, SignOutWipesTheDeviceAndTheNextStartIsANewGuest)
-{
-    const int me = Player().ID;
-    const QString device = app.DeviceId();
-    const QString file = PutFile();
-    Open(&UI_RegisterLoginPanel::SignOutClicked);
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Logout?")));
-    app.Tap("leftButton");
-    engine.Advance(1s);
-
-    EXPECT_EQ(hub.Received<LogOutReq>().size(), 1);
-    EXPECT_TRUE(app.HasQuit());
-    EXPECT_TRUE(PreferencesAreWiped());
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(app.Google().signOuts, 1);
-
-    app.Restart();
-    EnterMainScene();
-    EXPECT_EQ(app.DeviceId(), device) << "the device's identifier outlives the wipe";
-    EXPECT_NE(NetworkManager::ActiveUser->ID, me);
-    EXPECT_FALSE(standIn.accounts.Find(me)->Deleted) << "a signed-out account stays for a login";
+        app.Restart();
+        EnterMainScene();
+        EXPECT_EQ(app.DeviceId(), device) << "the device's identifier outlives the wipe";
+        EXPECT_NE(NetworkManager::ActiveUser->ID, me);
+        EXPECT_FALSE(NetworkManager::ActiveUser->IsVerified);
+    }
 }
 
 } // namespace
