@@ -38,6 +38,9 @@ struct Journey : HostTest {
                                          "document.querySelectorAll('#board .piece').length === %1")
                                      .arg(piecesBefore);
         ASSERT_TRUE(engine.WaitInRealTime([&] { return InPage(isMyTurn).toBool(); })) << "before cell " << cell;
+        // A finger taps what it sees: on a loaded machine the page may be ready long before its first frame is drawn,
+        // and the browser drops taps on a page that it has not drawn yet.
+        ASSERT_TRUE(engine.WaitInRealTime([&] { return ShowsPage(); })) << "the page is not drawn before cell " << cell;
 
         const QVariantList share
             = InPage(
@@ -86,7 +89,6 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
     ASSERT_NO_FATAL_FAILURE(Play(1, 2));
     ASSERT_NO_FATAL_FAILURE(Play(6, 4));
     EXPECT_EQ(InPage("calls.join()"), "StartGame,SetAudioOptions");
-    EXPECT_TRUE(engine.WaitInRealTime([this] { return ShowsPage(); }));
     ASSERT_NO_FATAL_FAILURE(Play(3, 6));
     ASSERT_TRUE(engine.WaitInRealTime([this] { return !IsGameOpen(); }));
 
