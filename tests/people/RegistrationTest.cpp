@@ -39,12 +39,21 @@ struct Registration : AccountTest {
     QString DialogText() { return app.TextOf("DialogBox/contentText"); }
 };
 
-TEST_F(Registration, APhoneSignUpTakesTheTextedCodeDigitByDigitAndClaimsTheReward)
+// From the friends tab's add button to the reward in the wallet, as a guest goes through it.
+TEST_F(Registration, AGuestAddingAFriendSignsUpByTheTextedCodeAndClaimsTheReward)
 {
     Start();
     int registered = 0;
     people::accountRegistered.Subscribe(&standIn, [&] { ++registered; });
-    OpenPhonePage();
+    app.Tap("friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("addFriendButton");
+    engine.Advance(1s);
+    EXPECT_EQ(DialogText(), Texts::Get("Must_register"));
+    EXPECT_FALSE(IsOpen(WindowType::AddFriend));
+    app.Tap("rightButton");
+    engine.Advance(1s);
+    ASSERT_TRUE(IsOpen(WindowType::ProfileRegPhone));
     SubmitNumber();
     ASSERT_EQ(hub.Received<RegisterPhoneNumberReq>().size(), 1);
     EXPECT_EQ(hub.Received<RegisterPhoneNumberReq>()[0].Phone, Number);
@@ -84,10 +93,12 @@ TEST_F(Registration, APhoneSignUpTakesTheTextedCodeDigitByDigitAndClaimsTheRewar
     EXPECT_EQ(app.TextOf("DialogBox/titleText"), Texts::Get("Registration_reward"));
     EXPECT_EQ(DialogText(), Texts::Number(200) + " " + Texts::Get("coins_rewarded"));
     const int coins = ResourceManager::instance->GetCoins();
+    EXPECT_THAT(hub.Received<ClaimRegistrationRewardReq>(), IsEmpty());
     app.Tap("rightButton");
-    engine.Settle();
+    engine.Advance(5s); // the coins fly into the header
     EXPECT_EQ(hub.Received<ClaimRegistrationRewardReq>().size(), 1);
     EXPECT_EQ(ResourceManager::instance->GetCoins(), coins + 200);
+    EXPECT_EQ(app.TextOf("coinButton/valueText"), Texts::Number(coins + 200));
     EXPECT_EQ(Player().Resource->Coin, coins + 200);
     EXPECT_TRUE(Player().IsVerified);
 }
