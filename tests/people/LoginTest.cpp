@@ -61,11 +61,15 @@ struct Login : AccountTest {
     }
 };
 
-// A guest's sign-up with a number that another device registered goes on into logging in to that account.
-TEST_F(Login, ASignUpWithATakenNumberLogsInUnaskedAndRestartsAsThatAccount)
+// A guest's sign-up on a second device, with the number that the first one registered, goes on into logging in to that
+// account.
+TEST_F(Login, ASignUpWithANumberTakenOnAnotherDeviceLogsInUnaskedAndRestartsAsThatAccount)
 {
-    const standin::Account& owner = RegisteredElsewhere();
-    OpenPhonePage();
+    const standin::Account& owner = RegisteredOnAnotherDevice();
+    EnterMainScene();
+    hub.ForgetReceived();
+    TapToSettingsEntry(app, "regBtn");
+    ASSERT_TRUE(IsOpen(WindowType::ProfileRegPhone));
     app.Type("phoneInput", Number);
     app.Tap("submitPhoneBtn");
     engine.Settle();
