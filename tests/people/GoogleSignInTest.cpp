@@ -1,12 +1,7 @@
-#include "appdriver/AppTest.h"
+#include "AccountFixture.h"
 #include "people/account/registration/RegistrationForm.h"
-#include "people/profile/UI_RegisterLoginPanel.h"
 #include "platform/Preferences.h"
-#include "shell/UI_Manager.h"
-#include "standin/ScriptedClient.h"
 #include "standin/families/AccountChanges.h"
-#include "transport/session/NetworkManager.h"
-#include "ui/text/Texts.h"
 
 using namespace nimbo;
 using Outcome = platform::GoogleSignInResult::Outcome;
@@ -14,15 +9,13 @@ using Outcome = platform::GoogleSignInResult::Outcome;
 namespace {
 
 // A guest on the phone registration page, whose Google button is on.
-struct GoogleSignIn : AppTest {
+struct GoogleSignIn : AccountTest {
     GoogleSignIn()
     {
         EnterMainScene();
-        UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin, {1});
-        engine.Advance(1s);
+        OpenPhonePage();
     }
 
-    static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
     bool ShowsOverlay() { return app.Shows("UI_LoadingPanel"); }
 
     void TapGoogle()
@@ -32,9 +25,9 @@ struct GoogleSignIn : AppTest {
         ASSERT_TRUE(app.Google().IsWaiting());
     }
 
-    void Pick(const standin::GoogleAccount& account)
+    void Pick(const standin::GoogleAccount& account, AppDriver* device = nullptr)
     {
-        app.Google().Pick(account.givenName, account.email);
+        (device ? *device : app).Google().Pick(account.givenName, account.email);
         engine.Advance(1s);
     }
 
@@ -71,35 +64,52 @@ TEST_F(GoogleSignIn, ANewGoogleAccountRegistersTheGuestAndGoesOnToItsNickname)
     EXPECT_FALSE(ShowsOverlay());
 }
 
-// The same Google account, signed up on another device, moves this device to that account.
-TEST_F(GoogleSignIn, AGoogleAccountKnownBeforeMovesTheDeviceToItThroughARestart)
+// The login page's Google button, as the settings page leads to it: an account new to the hub registers the guest and
+// goes on to its nickname; the same account on another device moves that device to it through a restart.
+TEST_F(GoogleSignIn, FromTheLoginPageANewAccountTakesItsNicknameAndAnotherDeviceRestartsIntoIt)
 {
-    standin::ScriptedClient phone(standIn, "another-device");
-    const auto signedUp
-        = phone.Ask<GoogleSignInRes>(GoogleSignInReq{.Email = sara.email, .DeviceID = "another-device"});
-    ASSERT_TRUE(signedUp && signedUp->Result);
-    ASSERT_EQ(signedUp->SignedInOrSignedUp, SignedInOrSignedUp::SignUp);
-    const standin::Account& owner = *standIn.accounts.Find(phone.User().ID);
-    UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
-    UI_RegisterLoginPanel::instance->SettingClicked();
-    UI_RegisterLoginPanel::instance->LoginClicked();
+    app.Tap("backFromPhonePanelBtn");
     engine.Advance(1s);
+    TapToSettingsEntry(app, "loginBtn");
+    ASSERT_TRUE(IsOpen(WindowType::ProfileLoginPhone));
     app.Tap("signInWithGoogleBtnInLoginPanel");
     engine.Advance(1s);
+    ASSERT_TRUE(app.Google().IsWaiting());
     Pick(sara);
-
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Restart")));
+    ASSERT_EQ(hub.Received<GoogleSignInReq>().size(), 1);
+    EXPECT_EQ(hub.Received<GoogleSignInReq>()[0].Email, sara.email);
+    EXPECT_TRUE(IsOpen(WindowType::ProfileRegNickname));
     EXPECT_FALSE(IsOpen(WindowType::ProfileLoginPhone));
-    EXPECT_FALSE(IsOpen(WindowType::ProfileRegNickname));
-    app.PressBack();
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Restart"))) << "back does nothing more";
-    EXPECT_FALSE(app.HasQuit());
+    EXPECT_THAT(app.Property("nicknameInput", "text").toString().toStdString(),
+                testing::MatchesRegex(sara.givenName.toStdString() + "[1-9][0-9]"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Restart")));
+    const int owner = Player().ID;
+    EXPECT_TRUE(Player().IsVerified);
+    EXPECT_EQ(Player().Email, sara.email);
 
-    app.Tap("rightButton");
-    EXPECT_TRUE(app.HasQuit());
-    app.Restart();
-    EnterMainScene();
-    EXPECT_EQ(NetworkManager::ActiveUser->ID, owner.ID);
+    OnAnotherDevice([&](AppDriver& phone) {
+        EXPECT_NE(NetworkManager::ActiveUser->ID, owner);
+        TapToSettingsEntry(phone, "loginBtn");
+        phone.Tap("signInWithGoogleBtnInLoginPanel");
+        engine.Advance(1s);
+        Pick(sara, &phone);
+        EXPECT_EQ(hub.Received<GoogleSignInReq>().size(), 2);
+        EXPECT_EQ(phone.TextOf("DialogBox/contentText"), Texts::Get("Restart"));
+        EXPECT_FALSE(phone.Shows("DialogBox/leftButton"));
+        EXPECT_FALSE(IsOpen(WindowType::ProfileLoginPhone));
+        EXPECT_FALSE(IsOpen(WindowType::ProfileRegNickname));
+        phone.PressBack();
+        engine.Settle();
+        EXPECT_TRUE(phone.ShowsText(Texts::Get("Restart"))) << "back does nothing more";
+        EXPECT_FALSE(phone.HasQuit());
+
+        phone.Tap("rightButton");
+        EXPECT_TRUE(phone.HasQuit());
+        phone.Restart();
+        ASSERT_TRUE(engine.AdvanceUntil([this] { return IsInMainScene(); }));
+        EXPECT_EQ(NetworkManager::ActiveUser->ID, owner);
+        EXPECT_EQ(standIn.accounts.OfDevice(phone.DeviceId()).ID, owner);
+    });
 }
 
 TEST_F(GoogleSignIn, AFailedPickShowsItsCodeAndSendsNothing)
