@@ -1,6 +1,5 @@
 #include "appdriver/AppTest.h"
 #include "people/account/settings/AccountSettingsForm.h"
-#include "people/friends/FriendsManager.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
@@ -186,53 +185,6 @@ TEST_F(AccountSettings, ARefusalWithoutAnErrorStillOpensTheCodePage)
     engine.Advance(1s);
     EXPECT_TRUE(app.ShowsText(Texts::Get("Code_Emailed")));
     EXPECT_TRUE(IsOpen(WindowType::ProfileChangeEmailCode));
-}
-
-TEST_F(AccountSettings, UnblockingFromTheListBringsTheFriendBackAtOnce)
-{
-    const standin::Account& reza = Other("Reza");
-    const standin::Account& mina = Other("Mina");
-    standIn.friendships.Ask(Player().ID, reza.ID);
-    standIn.friendships.Accept(reza.ID, Player().ID);
-    standIn.friendships.Block(Player().ID, reza.ID);
-    standIn.friendships.Ask(Player().ID, mina.ID);
-    standIn.friendships.Accept(mina.ID, Player().ID);
-    FriendsManager::instance->SendGetFriends();
-    engine.Advance(1s);
-
-    Open("blockedFriendsBtn");
-    EXPECT_TRUE(app.ShowsText("Reza"));
-    EXPECT_FALSE(app.ShowsText("Mina")) << "friends who are not blocked are not listed";
-    EXPECT_FALSE(app.Shows("noBlockedFriends"));
-
-    app.Tap(QString("blockedFriend%1/unblockBtn").arg(reza.ID));
-    engine.Advance(1s);
-    ASSERT_EQ(hub.Received<UnBlockFriendReq>().size(), 1);
-    EXPECT_EQ(hub.Received<UnBlockFriendReq>()[0].FriendID, reza.ID);
-    EXPECT_FALSE(app.ShowsText("Reza"));
-    EXPECT_FALSE(app.Shows("noBlockedFriends")) << "the empty note waits for the next opening";
-    EXPECT_EQ(standIn.friendships.StateSeenBy(Player().ID, reza.ID), int(FriendshipState::Accepted));
-    const auto& friends = *FriendsManager::instance->AcceptedFriends();
-    EXPECT_TRUE(std::ranges::any_of(friends, [&](const auto& entry) { return entry->UserInfo->ID == reza.ID; }));
-
-    app.PressBack();
-    Open("blockedFriendsBtn");
-    EXPECT_TRUE(app.Shows("noBlockedFriends"));
-}
-
-TEST_F(AccountSettings, ARefusedUnblockKeepsTheRowAndSaysSo)
-{
-    const standin::Account& reza = Other("Reza");
-    standIn.friendships.Ask(Player().ID, reza.ID);
-    standIn.friendships.Block(Player().ID, reza.ID);
-    hub.AnswerNull<UnBlockFriendReq>();
-    Open("blockedFriendsBtn");
-
-    app.Tap(QString("blockedFriend%1/unblockBtn").arg(reza.ID));
-    engine.Advance(1s);
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
-    EXPECT_TRUE(app.ShowsText("Reza"));
-    EXPECT_FALSE(ShowsOverlay());
 }
 
 TEST_F(AccountSettings, CancelOnTheDeletionOrSignOutDialogSendsNothing)

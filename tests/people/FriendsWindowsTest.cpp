@@ -187,6 +187,75 @@ TEST_F(FriendsWindows, TheGroupsShowForTheArgumentOneAndBackGoesToTheGames)
     EXPECT_FALSE(IsOpen(WindowType::Friends));
 }
 
+// A block on the friend's profile takes the row off the friends tab; an unblock in the settings page's blocked list
+// brings it back without a restart, and a refused one leaves the blocked row where it is.
+TEST_F(FriendsWindows, ABlockOnTheProfileTakesTheRowAwayAndAnUnblockInTheBlockedListBringsItBack)
+{
+    const int sara = MakePlayer("Sara");
+    Befriend(sara);
+    const int mina = MakePlayer("Mina");
+    Befriend(mina);
+    Player().IsVerified = true;
+    EnterMainScene();
+    OpenPeople();
+    EXPECT_THAT(FriendRows(), testing::UnorderedElementsAre("Sara", "Mina"));
+    const auto openBlockedList = [&] {
+        for (const char* button : {"avatarButton", "settingBtn", "blockedFriendsBtn"}) {
+            app.Tap(button);
+            engine.Advance(1s);
+        }
+    };
+    const auto backToPeople = [&] {
+        for (int page = 0; page < 3 && IsOpen(WindowType::RegisterLogin); ++page) {
+            app.PressBack();
+            engine.Advance(1s);
+        }
+        OpenPeople();
+    };
+
+    UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {sara});
+    engine.Advance(1s);
+    app.Tap("blockFriendBtn");
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<BlockFriendReq>().size(), 1);
+    EXPECT_EQ(hub.Received<BlockFriendReq>()[0].FriendID, sara);
+    app.PressBack();
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::OthersProfile));
+    EXPECT_THAT(FriendRows(), ElementsAre("Mina"));
+
+    openBlockedList();
+    EXPECT_TRUE(app.Shows(QString("blockedFriend%1").arg(sara)));
+    EXPECT_FALSE(app.Shows(QString("blockedFriend%1").arg(mina))) << "friends who are not blocked are not listed";
+    EXPECT_FALSE(app.Shows("noBlockedFriends"));
+    hub.AnswerNull<UnBlockFriendReq>();
+    app.Tap(QString("blockedFriend%1/unblockBtn").arg(sara));
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<UnBlockFriendReq>().size(), 1);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_TRUE(app.Shows(QString("blockedFriend%1").arg(sara)));
+    EXPECT_FALSE(app.Shows("UI_LoadingPanel"));
+    EXPECT_EQ(standIn.friendships.StateSeenBy(Player().ID, sara), int(FriendshipState::Blocked));
+    backToPeople();
+    EXPECT_THAT(FriendRows(), ElementsAre("Mina"));
+
+    hub.Restore<UnBlockFriendReq>();
+    openBlockedList();
+    app.Tap(QString("blockedFriend%1/unblockBtn").arg(sara));
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<UnBlockFriendReq>().size(), 2);
+    EXPECT_EQ(hub.Received<UnBlockFriendReq>()[1].FriendID, sara);
+    EXPECT_FALSE(app.Shows(QString("blockedFriend%1").arg(sara)));
+    EXPECT_FALSE(app.Shows("noBlockedFriends")) << "the empty note waits for the next opening";
+    EXPECT_EQ(standIn.friendships.StateSeenBy(Player().ID, sara), int(FriendshipState::Accepted));
+    backToPeople();
+    EXPECT_THAT(FriendRows(), testing::UnorderedElementsAre("Sara", "Mina"));
+    EXPECT_EQ(hub.Received<GetFriendsReq>().size(), 3) << "the first list and one for each opening of the blocked list";
+
+    openBlockedList();
+    EXPECT_TRUE(app.Shows("noBlockedFriends"));
+}
+
 TEST_F(FriendsWindows, TheRequestsWindowTakesTheBannersAwayAndShowsWhenThereIsNone)
 {
     const auto ali = Connect("Ali");
