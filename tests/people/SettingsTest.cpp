@@ -131,7 +131,7 @@ TEST_F(Settings, ThePickerSwitchesTheLanguageAndMarksIt)
     EXPECT_TRUE(app.ShowsText(LocalizationManager::Language(other).LocalizedName));
 }
 
-// What the account and the configuration allow.
+// What the account allows.
 TEST_F(Settings, ShowsOnlyTheEntriesThatTheAccountMayUse)
 {
     OpenSettings();
@@ -139,24 +139,37 @@ TEST_F(Settings, ShowsOnlyTheEntriesThatTheAccountMayUse)
     EXPECT_TRUE(app.Shows("loginBtn"));
     EXPECT_FALSE(app.Shows("signOutBtn"));
     EXPECT_FALSE(app.Shows("changePassBtn"));
-    EXPECT_EQ(app.Shows("deleteAccountBtn"), bool(NetworkManager::Configs->Configs->Profile->EnableDeleteAccount));
 
     Player().IsVerified = true;
     Player().Username = "sara";
-    standIn.configs.Profile.Edit().EnableDeleteAccount
-        = !NetworkManager::Configs->Configs->Profile->EnableDeleteAccount;
     EnterMainScene();
     OpenSettings();
     EXPECT_FALSE(app.Shows("regBtn"));
     EXPECT_FALSE(app.Shows("loginBtn"));
     EXPECT_TRUE(app.Shows("signOutBtn"));
     EXPECT_TRUE(app.Shows("changePassBtn"));
-    EXPECT_EQ(app.Shows("deleteAccountBtn"), bool(standIn.configs.Profile->EnableDeleteAccount));
 
     Player().Username = " ";
     EnterMainScene();
     OpenSettings();
     EXPECT_FALSE(app.Shows("changePassBtn"));
+}
+
+// The configuration alone decides on the delete button, for guests and registered players alike.
+TEST_F(Settings, TheDeleteButtonShowsAsTheConfigurationSays)
+{
+    const struct {
+        bool enabled;
+        bool registered;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [enabled, registered] : cases) {
+        standIn.configs.Profile.Edit().EnableDeleteAccount = enabled;
+        Player().IsVerified = registered;
+        EnterMainScene();
+        OpenSettings();
+        EXPECT_EQ(app.Shows("deleteAccountBtn"), enabled) << enabled << registered;
+        EXPECT_EQ(app.Shows("signOutBtn"), registered) << enabled << registered;
+    }
 }
 
 } // namespace
