@@ -23,6 +23,7 @@ namespace standin {
 namespace {
 
 constexpr int CodeMinutes = 10;
+constexpr int CodeTries = 3;
 constexpr int RecoveryHours = 1;
 constexpr int ShortestUsername = 3;
 
@@ -42,6 +43,7 @@ struct SentCode {
     int code{};
     int forAccount{}; // the guest who asked to register; 0 for a login code
     QDateTime until;
+    int wrongGuesses = 0;
 };
 
 struct Codes {
@@ -106,15 +108,18 @@ int SendCode(StandIn& standIn, std::map<QString, SentCode>& codes, const QString
     return code;
 }
 
-// A code is used up by a right guess, and also by a wrong one, so that it cannot be guessed.
+// A code is used up by a right guess, and by the last of the few wrong ones that it allows, so that a mistyped digit
+// costs no new code and yet the code cannot be guessed.
 bool TakeCode(std::map<QString, SentCode>& codes, const QString& phone, int code, int forAccount)
 {
     const auto found = codes.find(phone);
     if (found == codes.end())
         return false;
-    const SentCode sent = found->second;
-    codes.erase(found);
-    return sent.code == code && sent.forAccount == forAccount && Clock::Instance->UtcNow() < sent.until;
+    SentCode& sent = found->second;
+    const bool right = sent.code == code && sent.forAccount == forAccount && Clock::Instance->UtcNow() < sent.until;
+    if (right || ++sent.wrongGuesses >= CodeTries)
+        codes.erase(found);
+    return right;
 }
 
 void MarkRegistered(Account& account)

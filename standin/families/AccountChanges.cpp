@@ -21,12 +21,14 @@ namespace standin {
 namespace {
 
 constexpr int EmailCodeMinutes = 30;
+constexpr int EmailCodeTries = 3;
 
 // A code sent to a new address, good for one try at that address.
 struct EmailChange {
     QString address;
     QString code;
     QDateTime until;
+    int wrongGuesses = 0;
 };
 
 using EmailChanges = std::map<int, EmailChange>; // by account
@@ -74,7 +76,7 @@ ChangeEmailRes ChangeEmail(StandIn& standIn, EmailChanges& changes, Client& clie
     return {.Result = true};
 }
 
-// The code is used up by a wrong guess too, so that it cannot be guessed.
+// The code is used up by a right guess, and by the last of the few wrong ones that it allows.
 SubmitChangeEmailRes SubmitEmail(StandIn& standIn, EmailChanges& changes, Client& client,
                                  const SubmitChangeEmailReq& request)
 {
@@ -82,13 +84,16 @@ SubmitChangeEmailRes SubmitEmail(StandIn& standIn, EmailChanges& changes, Client
     const auto found = changes.find(account.ID);
     if (found == changes.end())
         return {.Error = SubmitChangeEmailErrors::WrongToken};
-    const EmailChange change = found->second;
-    changes.erase(found);
-
-    const bool right = change.address.compare(request.Email.trimmed(), Qt::CaseInsensitive) == 0
-                       && change.code == request.Token.trimmed() && Clock::Instance->UtcNow() < change.until;
-    if (!right)
+    EmailChange& pending = found->second;
+    const bool right = pending.address.compare(request.Email.trimmed(), Qt::CaseInsensitive) == 0
+                       && pending.code == request.Token.trimmed() && Clock::Instance->UtcNow() < pending.until;
+    if (!right) {
+        if (++pending.wrongGuesses >= EmailCodeTries)
+            changes.erase(found);
         return {.Error = SubmitChangeEmailErrors::WrongToken};
+    }
+    const EmailChange change = pending;
+    changes.erase(found);
     if (const Account* owner = FindByEmail(standIn, change.address); owner && owner->ID != account.ID)
         return {}; // taken while the code was on its way
     account.Email = change.address;

@@ -162,6 +162,19 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     EXPECT_EQ(order, QStringList({"B", "D", "A", "C"}));
 }
 
+// A rate that the hub sends outside 0 to 100 is shown at the nearer end.
+TEST_F(OthersProfile, AWinRateOutsideItsRangeIsClamped)
+{
+    for (const auto& [sent, shown] : {std::pair{150, 100}, std::pair{-5, 0}}) {
+        nimbo::GetProfileRes profile = Profile(NoFriendship);
+        profile.WinRate = sent;
+        Open(profile);
+        EXPECT_TRUE(app.ShowsText(Texts::Number(shown) + "%")) << sent;
+        app.PressBack();
+        engine.Advance(1s);
+    }
+}
+
 // The configuration lists an inactive game third; the last game still takes the fourth entry.
 TEST_F(OthersProfile, ShowsALineForEachActiveGameWithItsOwnEntry)
 {

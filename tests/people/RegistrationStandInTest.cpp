@@ -72,25 +72,31 @@ TEST_F(AccountFamily, SignUpAndLoginAgreeOnEachNumber)
     EXPECT_FALSE(guest.Ask<RegisterPhoneNumberRes>(RegisterPhoneNumberReq{.Phone = "0912"}));
 }
 
-// A code is good once, for the guest who asked for it; a wrong guess spends it.
+// A code is good once, for the guest who asked for it. A mistyped one leaves it good, and the third wrong guess spends
+// it.
 TEST_F(AccountFamily, ACodeIsGoodOnceAndOnlyForItsAsker)
 {
     ScriptedClient guest(standIn, "guest");
     ScriptedClient other(standIn, "other");
     guest.Ask<RegisterPhoneNumberRes>(RegisterPhoneNumberReq{.Phone = Number});
     const RegisterAccountReq right{.RegistrationType = RegistrationType::Phone, .Phone = Number, .Token = Code()};
-
     EXPECT_EQ(other.Ask<RegisterAccountRes>(right)->RegisterAccountError, RegisterAccountError::WrongToken);
+
+    const auto wrongGuess = [&] {
+        RegisterAccountReq wrong = right;
+        wrong.Token = Code() == 10000 ? 10001 : 10000;
+        return guest.Ask<RegisterAccountRes>(wrong)->RegisterAccountError;
+    };
     guest.Ask<RegisterPhoneNumberRes>(RegisterPhoneNumberReq{.Phone = Number});
-    RegisterAccountReq wrong = right;
-    wrong.Token = Code() == 10000 ? 10001 : 10000;
-    EXPECT_EQ(guest.Ask<RegisterAccountRes>(wrong)->RegisterAccountError, RegisterAccountError::WrongToken);
     RegisterAccountReq late = right;
     late.Token = Code();
+    for (int guess = 0; guess < 3; ++guess)
+        EXPECT_EQ(wrongGuess(), RegisterAccountError::WrongToken) << guess;
     EXPECT_EQ(guest.Ask<RegisterAccountRes>(late)->RegisterAccountError, RegisterAccountError::WrongToken);
 
     guest.Ask<RegisterPhoneNumberRes>(RegisterPhoneNumberReq{.Phone = Number});
     late.Token = Code();
+    EXPECT_EQ(wrongGuess(), RegisterAccountError::WrongToken);
     EXPECT_TRUE(guest.Ask<RegisterAccountRes>(late)->Result);
     EXPECT_EQ(guest.Ask<RegisterAccountRes>(late)->RegisterAccountError, RegisterAccountError::AlreadyRegistered);
     EXPECT_TRUE(standIn.accounts.Find(guest.User().ID)->IsVerified);

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "people/account/registration/RegistrationEvents.h"
 #include "platform/texts/LocalTextMessages.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/wallet/ResourceManager.h"
 
 using namespace nimbo;
@@ -203,6 +204,35 @@ TEST_F(Registration, AnEmptyOrLetteredCodeSendsNothingAndAWrongOneIsRefused)
     EXPECT_EQ(hub.Received<RegisterAccountReq>().size(), 1);
     EXPECT_TRUE(Toasted("Wrong_Code"));
     EXPECT_FALSE(Player().IsVerified);
+
+    // A mistyped digit costs no new code: the texted one still signs up.
+    app.Type("otpInput", QString::number(TextedCode()));
+    app.Tap("submitOtpBtn");
+    engine.Settle();
+    EXPECT_TRUE(Player().IsVerified);
+}
+
+// The phone page fades the music out, and it comes back however the page goes: by back or by signing up.
+TEST_F(Registration, TheMusicComesBackWhenThePhonePageGoes)
+{
+    Start();
+    const auto volume = [] { return SoundManager::Instance->musicAudio.Volume(); };
+    for (const bool signUp : {false, true}) {
+        OpenPhonePage();
+        engine.Advance(1.5s);
+        EXPECT_EQ(volume(), 0) << signUp;
+        if (signUp) {
+            SubmitNumber();
+            app.Type("otpInput", QString::number(TextedCode()));
+            app.Tap("submitOtpBtn");
+            engine.Settle();
+            ASSERT_TRUE(Player().IsVerified);
+        } else {
+            app.Tap("backFromPhonePanelBtn");
+        }
+        engine.Advance(1.5s);
+        EXPECT_EQ(volume(), 1) << signUp;
+    }
 }
 
 // The fill starts over with a newer message, and whatever ends it gives the submit button back.

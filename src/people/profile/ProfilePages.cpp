@@ -1,5 +1,6 @@
 #include "people/profile/ProfilePages.h"
 
+#include "lobby/game/UI_InGamePanel.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/sound/SoundManager.h"
 
@@ -30,8 +31,11 @@ void Window_ProfileRegPhone::ShowWindow(const WindowArgs& args)
     SoundManager::MusicFadeOut();
 }
 
-void Window_ProfileRegPhone::OnBackClicked()
+// The music comes back however the page goes: by back, or hidden when a sign-up or login succeeds. A game that has
+// begun meanwhile keeps it faded, and brings it back as it ends.
+void Window_ProfileRegPhone::OnDeactivated()
 {
-    ProfilePage::OnBackClicked();
-    SoundManager::MusicFadeIn();
+    ProfilePage::OnDeactivated();
+    if (!UI_InGamePanel::Instance || !UI_InGamePanel::Instance->IsGameOpen())
+        SoundManager::MusicFadeIn();
 }

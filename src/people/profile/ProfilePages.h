@@ -48,7 +48,7 @@ public:
     explicit Window_ProfileRegPhone(UI_RegisterLoginPanel* panel)
         : ProfilePage(WindowType::ProfileRegPhone, panel, "Register:Start") {}
     void ShowWindow(const WindowArgs& args) override;
-    void OnBackClicked() override;
+    void OnDeactivated() override;
 };
 
 class Window_ProfileRegOtp : public ProfilePage {

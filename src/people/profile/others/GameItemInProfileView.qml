@@ -47,7 +47,11 @@ Card {
                 objectName: "xpBarFill"
                 fillColor: Theme.experience
                 text: item.row.xpBarText
-                value: item.row.xpBarFill
+                // Fills from empty as the row comes, and follows the level after.
+                value: 0
+                Component.onCompleted: value = Qt.binding(() => item.row.xpBarFill)
+
+                Behavior on value { NumberAnimation { duration: 300 } }
             }
             RowLayout {
                 spacing: Theme.gap
