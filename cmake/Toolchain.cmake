@@ -27,8 +27,13 @@ if(PIMORA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# An optimised program is linked by the system's linker, which packs the relocations that loading applies to the
+# program's own addresses: the app's lobby then holds about 1 MiB less. mold would pack them without the version mark
+# that the loader asks of a packed program.
 find_program(PIMORA_MOLD mold)
-if(PIMORA_MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(LINKER:-z,pack-relative-relocs)
+elseif(PIMORA_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

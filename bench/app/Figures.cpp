@@ -72,7 +72,7 @@ void PrintMeasures(const Figures& app, const Figures& bare)
         SlowestOpening(app, LaterOpening, "Slowest later opening", windows, 1),
         SlowestOpening(app, LaterOpening, "  without a web page", pageless, 1),
         {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
-        {"Processor use while hidden, against one core", app.Median(HiddenUse), 100, "%", 0.01},
+        {"Processor use hidden after 1,000 friends, of a core", app.Median(HiddenUse), 100, "%", 0.01},
         {"Chat: 200 friends' panels made and joined", app.Median(ChatPanels), FrameAt60Hz, "ms", 1},
         {"  a history of 10,000 texts opened and shown", app.Median(ChatHistory), FrameAt60Hz, "ms", 3},
         {"  frame time scrolling it, against 20 texts", chatScrollFrame(ManyChatTexts), chatScrollFrame(FewChatTexts),
@@ -85,7 +85,7 @@ void PrintMeasures(const Figures& app, const Figures& bare)
         {"  a status reply for them all, reordered", app.Median(FriendsStatus), FrameAt60Hz, "ms", 1},
         {"  frame time scrolling them, against 20", friendsScrollFrame(ManyFriends), friendsScrollFrame(FewFriends),
          "ms", 1.2},
-        {"  resident memory after the tour, against the lobby", app.Median(FriendsResident), app.Median(Resident),
+        {"  resident memory after their part, against the lobby", app.Median(FriendsResident), app.Median(Resident),
          "MiB", 1.2},
     };
 

@@ -155,11 +155,13 @@ Routine OpenWindows()
         {WindowType::CreateRoomConfigs, {game, *tableOptions}},
     };
 
-    // The first to use a control of the kit pays for loading it, so the window that players open first goes first.
+    // The first to use a control of the kit pays for loading it, so the window that players open first goes first. The
+    // people window has its own part, which leaves it made, and is a tab of the lobby that stays up when it closes.
     std::vector<WindowType> types{WindowType::ModeSelection};
+    const WindowType elsewhere[] = {WindowType::PublicWebViewPanel, WindowType::InGame, WindowType::Friends};
     for (const auto& enumerator : wire::Enumerators<WindowType>) {
         const auto type = static_cast<WindowType>(enumerator.value);
-        if (type != types.front() && type != WindowType::PublicWebViewPanel && type != WindowType::InGame)
+        if (type != types.front() && std::ranges::find(elsewhere, type) == std::end(elsewhere))
             types.push_back(type);
     }
 

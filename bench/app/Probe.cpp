@@ -28,12 +28,13 @@ Routine VisitLobby()
     co_await Wait(SettlingTime);
     ReportResidentMemory();
     if (qEnvironmentVariableIsSet(TourVariable)) {
+        // The friends first, so that their memory is counted against the lobby's alone, and hiding after them.
+        co_await TourFriends();
         co_await StayHidden();
         co_await OpenWindows();
         co_await OpenOwnProfile();
         co_await ScrollTables();
         co_await TourChat();
-        co_await TourFriends();
         co_await OpenWindowsWithPages();
     }
     Finish();

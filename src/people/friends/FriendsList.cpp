@@ -9,11 +9,9 @@ void FriendsList::Replace(const Records<nimbo::Friend>& friends)
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(friends.size());
-    const QCollator collator;
     for (const Record<nimbo::Friend>& entry : friends) {
         auto row = std::make_unique<FriendsListItem>();
         row->SetItem(*entry);
-        row->nameKey = collator.sortKey(row->Friend->Nickname);
         m_rows.push_back(std::move(row));
     }
     endResetModel();
@@ -50,10 +48,17 @@ void FriendsList::Order(const std::function<QDateTime(int friendshipId)>& lastMe
 {
     if (m_rows.empty())
         return;
+    // A collator loads the language's collation tables, which a player who never opens the friends tab does without.
+    std::optional<QCollator> collator;
     std::vector<FriendsListItem*> order;
     order.reserve(m_rows.size());
     for (const auto& row : m_rows) {
         row->LastMessageDateTime = lastMessageTime(row->FriendShipID);
+        if (!row->nameKey) {
+            if (!collator)
+                collator.emplace();
+            row->nameKey = collator->sortKey(row->Friend->Nickname);
+        }
         order.push_back(row.get());
     }
     // The chat gives the least date for a chat without messages.
@@ -66,7 +71,7 @@ void FriendsList::Order(const std::function<QDateTime(int friendshipId)>& lastMe
                      [](const auto* a, const auto* b) { return a->LastMessageDateTime > b->LastMessageDateTime; });
     // The rows keep the collation keys of their nicknames, which compare far faster than the nicknames do.
     std::stable_sort(firstWithout, order.end(),
-                     [](const auto* a, const auto* b) { return a->nameKey.compare(b->nameKey) < 0; });
+                     [](const auto* a, const auto* b) { return a->nameKey->compare(*b->nameKey) < 0; });
     if (std::ranges::equal(order, m_rows, {}, {}, &std::unique_ptr<FriendsListItem>::get))
         return;
 

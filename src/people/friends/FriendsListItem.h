@@ -7,6 +7,8 @@
 #include <QCollatorSortKey>
 #include <QDateTime>
 
+#include <optional>
+
 // One friend of the friends tab: the friend's card, the friendship and its chat's dot, whether the friend is online
 // and when the chat last had a message. Rows are plain values of FriendsList, so that a thousand cost no objects.
 class FriendsListItem {
@@ -27,6 +29,7 @@ public:
     int FriendShipID = 0;
     nimbo::Status FriendStatus = nimbo::Status::Offline;
     QDateTime LastMessageDateTime;
-    QCollatorSortKey nameKey{QCollator().sortKey({})};
+    // Of the nickname, made when the rows are first ordered.
+    std::optional<QCollatorSortKey> nameKey;
     RedDotItem redDot;
 };

@@ -1,6 +1,7 @@
 #include "shell/startup/StartSequence.h"
 
 #include "messages/hub/Missions.h"
+#include "platform/Memory.h"
 #include "platform/Preferences.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
@@ -30,12 +31,22 @@ void StartSequence::OnStart()
     ui.ShowHideSpecialTheme(true);
     // The lobby has been filled as it opened, so this frame shows it whole.
     initializeLoadingPanel->SetActive(false);
+    StartRoutine(this, ReturnStartMemory());
 
     shell::rewardHints->RefreshFreeCoinButtons();
     if (NetworkManager::Instance->InitialDailyMissions->AttentionNeeded)
         shell::rewardHints->ShowDailyMissionDot();
     LocalNotificationManager::SetDailyMissionNotif();
     GameAnalyticsManager::InitEvent("MainScene");
+}
+
+// Once the lobby has been drawn whole, what the loading scene and the main scene's first frames freed goes back to the
+// system.
+Routine StartSequence::ReturnStartMemory()
+{
+    co_await NextFrame();
+    co_await NextFrame();
+    platform::ReturnFreedMemory();
 }
 
 Routine StartSequence::ShowPopupThenMissions()
