@@ -25,7 +25,7 @@ TEST_F(MainPage, ShowsTheRecordWithUnlockedAchievementsFirstAndARowForEachActive
     EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("20"));
     EXPECT_EQ(app.TextOf("winRateText"), Texts::Digits("0") + "%");
     // The stand-in has four games, of which one is inactive.
-    EXPECT_EQ(app.Count("gameItem"), 3);
+    EXPECT_EQ(app.Property("profileScroll", "count"), 3);
     EXPECT_EQ(NetworkManager::ActiveUser->Achievements.size(), 5);
 }
 
@@ -56,7 +56,7 @@ TEST_F(MainPage, AProfileWithoutAPhotoKeepsTheOneKnownHereAndAShortOneBreaksNoth
     hub.Answer<GetProfileReq>(GetProfileRes{.FriendshipState = -1});
     OpenProfile();
     EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("0"));
-    EXPECT_EQ(app.Count("gameItem"), 0);
+    EXPECT_EQ(app.Property("profileScroll", "count"), 0);
     EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
 }
 

@@ -5,6 +5,7 @@
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Players.h"
+#include "people/profile/ProfileGames.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/AchItemInProfile.h"
 #include "people/profile/others/GameItemInProfile.h"
@@ -39,6 +40,7 @@ void UI_RegisterLoginPanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
     m_achsParent = Create<SceneObject>();
+    m_statistics = MakeStatistics();
 }
 
 QString UI_RegisterLoginPanel::VipTimeText(int seconds)
@@ -169,7 +171,7 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
     emit editChanged();
 }
 
-QVariantList UI_RegisterLoginPanel::Statistics() const
+QVariantList UI_RegisterLoginPanel::MakeStatistics() const
 {
     const nimbo::GetProfileRes& res = *getProfileRes;
     const auto number = [](int value) { return Texts::Digits(QString::number(value)); };
@@ -184,42 +186,55 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
     };
 }
 
-void UI_RegisterLoginPanel::RefreshAchList()
+void UI_RegisterLoginPanel::ShowStatistics()
 {
-    // The old rows go once the view has the new ones, so that no row of the view is left without its object.
-    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
-    const auto& achievements = Player().Achievements;
-    for (const bool unlocked : {true, false}) {
-        for (const auto& achievement : achievements) {
-            if (achievement->IsUnlocked != unlocked)
-                continue;
-            auto* row = m_achsParent->Create<AchItemInProfile>();
-            row->Set(achievement, false);
-            m_achItems.push_back(row);
-        }
-    }
-    emit achievementsChanged();
-    for (AchItemInProfile* row : old)
-        row->Destroy();
+    QVariantList statistics = MakeStatistics();
+    if (statistics == m_statistics)
+        return;
+    m_statistics = std::move(statistics);
+    emit statisticsChanged();
 }
 
-QVariantList UI_RegisterLoginPanel::Achievements() const
+void UI_RegisterLoginPanel::RefreshAchList()
 {
-    return ViewList(QList<AchItemInProfile*>(m_achItems.begin(), m_achItems.end()));
+    // The rows are kept and set again in their new order, so that a reply like the last moves nothing on the page;
+    // only a change of their number makes or ends rows.
+    std::vector<Record<nimbo::UserAchievement>> ordered;
+    const auto& achievements = Player().Achievements;
+    ordered.reserve(achievements.size());
+    for (const bool unlocked : {true, false}) {
+        for (const auto& achievement : achievements) {
+            if (achievement->IsUnlocked == unlocked)
+                ordered.push_back(achievement);
+        }
+    }
+    std::vector<AchItemInProfile*> surplus;
+    while (m_achItems.size() > ordered.size()) {
+        surplus.push_back(m_achItems.back());
+        m_achItems.pop_back();
+    }
+    const bool recounted = m_achItems.size() != ordered.size() || !surplus.empty();
+    while (m_achItems.size() < ordered.size())
+        m_achItems.push_back(m_achsParent->Create<AchItemInProfile>());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        m_achItems[i]->Set(ordered[i], false);
+    if (recounted) {
+        m_achievements = ViewList(QList<AchItemInProfile*>(m_achItems.begin(), m_achItems.end()));
+        emit achievementsChanged();
+    }
+    emit achievementsRefreshed();
+    // The rows that are no longer needed go once the view has let them go.
+    for (AchItemInProfile* row : surplus)
+        row->Destroy();
 }
 
 void UI_RegisterLoginPanel::RefreshGamesStats(const Record<nimbo::GetProfileRes>& res)
 {
     getProfileRes = res;
-    m_games = GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
-        NetworkManager::Configs->Configs->Games, res->UserGamesLevel, GameItemInProfile::Owner::Self));
+    m_games->Set(GameItemInProfile::ForActiveGames(NetworkManager::Configs->Configs->Games, res->UserGamesLevel,
+                                                   GameItemInProfile::Owner::Self));
     emit gamesChanged();
-    emit statisticsChanged();
-}
-
-QVariantList UI_RegisterLoginPanel::Games() const
-{
-    return m_games;
+    ShowStatistics();
 }
 
 void UI_RegisterLoginPanel::OnLangChanged()
@@ -227,6 +242,8 @@ void UI_RegisterLoginPanel::OnLangChanged()
     RefreshAchList();
     if (getProfileRes)
         RefreshGamesStats(getProfileRes);
+    m_games->Redraw();
+    ShowStatistics();
     m_vipTimeText = VipTimeText(Player().Resource->VIPAccountDuration);
     emit cardChanged();
 }

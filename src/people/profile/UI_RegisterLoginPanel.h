@@ -13,6 +13,7 @@
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
 #include "people/account/settings/AccountSettingsForm.h"
+#include "people/profile/ProfileGames.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QImage>
@@ -48,9 +49,10 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
-    Q_PROPERTY(QVariantList games READ Games NOTIFY gamesChanged)
-    Q_PROPERTY(QVariantList statistics READ Statistics NOTIFY statisticsChanged)
+    Q_PROPERTY(QVariantList achievements MEMBER m_achievements NOTIFY achievementsChanged)
+    Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
+    Q_PROPERTY(int gameCount READ GameCount NOTIFY gamesChanged)
+    Q_PROPERTY(QVariantList statistics MEMBER m_statistics NOTIFY statisticsChanged)
     // What the settings and the sign-up pages offer
     Q_PROPERTY(bool registerWithUserStatus MEMBER registerWithUserStatus NOTIFY offersChanged)
     Q_PROPERTY(bool registerWithGoogleStatus MEMBER registerWithGoogleStatus NOTIFY offersChanged)
@@ -158,10 +160,8 @@ public:
 
     QString Headline() const;
     bool HeadlineIsEarned() const;
-    QVariantList Achievements() const;
-    QVariantList Games() const;
-    QVariantList Statistics() const;
     const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achItems; }
+    int GameCount() const { return m_games->Count(); }
 
     Q_INVOKABLE void VipIsNotActiveClicked();
     Q_INVOKABLE void EditProfileClicked(bool isAvatar);
@@ -224,7 +224,11 @@ public:
 signals:
     void mainPageShownChanged();
     void cardChanged();
+    // The strip has more or fewer rows than before; rows kept are set again in place.
     void achievementsChanged();
+    // The strip was filled again, whether or not its rows changed: it goes back to its reading start.
+    void achievementsRefreshed();
+    // The number of games changed, or their lines.
     void gamesChanged();
     void statisticsChanged();
     void offersChanged();
@@ -236,6 +240,9 @@ protected:
     void OnCreated() override;
 
 private:
+    QVariantList MakeStatistics() const;
+    // Tells the view of the statistics only when they read otherwise.
+    void ShowStatistics();
     // Registration.cpp
     void SetUpAccountPages();
     void ResetAccountPages();
@@ -319,7 +326,9 @@ private:
     double m_xpFill = 0;
     SceneObject* m_achsParent = nullptr;
     std::vector<AchItemInProfile*> m_achItems;
-    QVariantList m_games;
+    QVariantList m_achievements;
+    ProfileGames* m_games = new ProfileGames(this);
+    QVariantList m_statistics;
     int m_previewAvatarId = 0;
     QString m_previewUrl;
     QVariantList m_avatarRows;

@@ -1,5 +1,6 @@
 #include "people/profile/achievements/AchItemInProfile.h"
 
+#include "codec/Codec.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/PicturePaths.h"
 #include "shell/Ports.h"
@@ -11,6 +12,14 @@ namespace {
 // The one achievement that the newcomers' tutorial points at.
 constexpr int NewbieAchievementId = 12;
 
+// Whether two achievements read the same, so that a row given again what it shows need not be drawn again.
+bool Same(const Record<nimbo::UserAchievement>& a, const Record<nimbo::UserAchievement>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a.Content() == b.Content() || wire::Encode(a) == wire::Encode(b);
+}
+
 } // namespace
 
 AchItemInProfile::AchItemInProfile()
@@ -20,10 +29,14 @@ AchItemInProfile::AchItemInProfile()
 
 void AchItemInProfile::Set(const Record<nimbo::UserAchievement>& achievement, bool isOtherProfile)
 {
+    const bool checkMark = !isOtherProfile && NetworkManager::ActiveUser
+                           && achievement->ID == NetworkManager::ActiveUser->HeadlineAchievementID;
+    if (m_set && isOtherProfile == m_isOtherProfile && checkMark == m_checkMark && Same(achievement, m_achievement))
+        return;
+    m_set = true;
     m_achievement = achievement;
     m_isOtherProfile = isOtherProfile;
-    m_checkMark = !isOtherProfile && NetworkManager::ActiveUser
-                  && achievement->ID == NetworkManager::ActiveUser->HeadlineAchievementID;
+    m_checkMark = checkMark;
     emit changed();
 }
 

@@ -1,0 +1,55 @@
+#include "people/profile/ProfileGames.h"
+
+#include "codec/Codec.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SameRecord(const wire::Box& a, const wire::Box& b)
+{
+    return a && b ? a.Content() == b.Content() : !a && !b;
+}
+
+// The game is the configuration's own record, which a reply does not bring; the level is the reply's.
+bool Same(const GameItemInProfile& a, const GameItemInProfile& b)
+{
+    return a.owner == b.owner && a.remainingGamesShown == b.remainingGamesShown && SameRecord(a.game, b.game)
+           && (SameRecord(a.level, b.level) || (a.level && b.level && wire::Encode(a.level) == wire::Encode(b.level)));
+}
+
+} // namespace
+
+void ProfileGames::Set(QList<GameItemInProfile> items)
+{
+    if (items.size() != m_items.size()) {
+        beginResetModel();
+        m_items = std::move(items);
+        endResetModel();
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (Same(items[i], m_items[i]))
+            continue;
+        m_items[i] = std::move(items[i]);
+        first = first < 0 ? i : first;
+        last = i;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last));
+}
+
+void ProfileGames::Redraw()
+{
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0), index(Count() - 1));
+}
+
+QVariant ProfileGames::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::UserRole || index.row() < 0 || index.row() >= Count())
+        return {};
+    return QVariant::fromValue(m_items[index.row()]);
+}
