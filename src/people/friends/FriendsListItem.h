@@ -28,5 +28,7 @@ public:
     nimbo::Status FriendStatus = nimbo::Status::Offline;
     QDateTime LastMessageDateTime;
     QCollatorSortKey nameKey{QCollator().sortKey({})};
+    // The row's place in the accepted list, which breaks ties in the order.
+    qsizetype acceptedPlace = 0;
     RedDotItem redDot;
 };
