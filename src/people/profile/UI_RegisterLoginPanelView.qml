@@ -26,6 +26,9 @@ Page {
         model: view.controller.games
         spacing: Theme.gap
         empty: false
+        // A change of reading direction lays a list out again from its top, and a vertical one has nothing to mirror:
+        // its header and lines still follow the page.
+        LayoutMirroring.enabled: false
         delegate: GameItemInProfileView {}
 
         header: ProfileMainHeader {
