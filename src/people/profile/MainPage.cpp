@@ -5,6 +5,7 @@
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Players.h"
+#include "people/profile/ProfileAchievements.h"
 #include "people/profile/ProfileGames.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/AchItemInProfile.h"
@@ -39,7 +40,7 @@ QVariantMap Statistic(const char* key, const QString& glyph, const QString& valu
 void UI_RegisterLoginPanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
-    m_achsParent = Create<SceneObject>();
+    m_achievements = new ProfileAchievements(*Create<SceneObject>(), this);
     m_statistics = MakeStatistics();
 }
 
@@ -197,8 +198,6 @@ void UI_RegisterLoginPanel::ShowStatistics()
 
 void UI_RegisterLoginPanel::RefreshAchList()
 {
-    // The rows are kept and set again in their new order, so that a reply like the last moves nothing on the page;
-    // only a change of their number makes or ends rows.
     std::vector<Record<nimbo::UserAchievement>> ordered;
     const auto& achievements = Player().Achievements;
     ordered.reserve(achievements.size());
@@ -208,24 +207,8 @@ void UI_RegisterLoginPanel::RefreshAchList()
                 ordered.push_back(achievement);
         }
     }
-    std::vector<AchItemInProfile*> surplus;
-    while (m_achItems.size() > ordered.size()) {
-        surplus.push_back(m_achItems.back());
-        m_achItems.pop_back();
-    }
-    const bool recounted = m_achItems.size() != ordered.size() || !surplus.empty();
-    while (m_achItems.size() < ordered.size())
-        m_achItems.push_back(m_achsParent->Create<AchItemInProfile>());
-    for (std::size_t i = 0; i < ordered.size(); ++i)
-        m_achItems[i]->Set(ordered[i], false);
-    if (recounted) {
-        m_achievements = ViewList(QList<AchItemInProfile*>(m_achItems.begin(), m_achItems.end()));
-        emit achievementsChanged();
-    }
+    m_achievements->Set(ordered);
     emit achievementsRefreshed();
-    // The rows that are no longer needed go once the view has let them go.
-    for (AchItemInProfile* row : surplus)
-        row->Destroy();
 }
 
 void UI_RegisterLoginPanel::RefreshGamesStats(const Record<nimbo::GetProfileRes>& res)

@@ -22,15 +22,11 @@ bool Same(const GameItemInProfile& a, const GameItemInProfile& b)
 
 void ProfileGames::Set(QList<GameItemInProfile> items)
 {
-    if (items.size() != m_items.size()) {
-        beginResetModel();
-        m_items = std::move(items);
-        endResetModel();
-        return;
-    }
+    const int before = Count();
+    const int after = static_cast<int>(items.size());
     int first = -1;
     int last = -1;
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < std::min(before, after); ++i) {
         if (Same(items[i], m_items[i]))
             continue;
         m_items[i] = std::move(items[i]);
@@ -39,6 +35,15 @@ void ProfileGames::Set(QList<GameItemInProfile> items)
     }
     if (first >= 0)
         emit dataChanged(index(first), index(last));
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_items.append(items.sliced(before));
+        endInsertRows();
+    } else if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_items.resize(after);
+        endRemoveRows();
+    }
 }
 
 void ProfileGames::Redraw()

@@ -6,7 +6,8 @@
 #include <QQmlEngine>
 
 // The lines of the own profile's games, for a list that makes only those in sight. A reply like the one shown changes
-// nothing, one with as many lines has them read again in place, and only a change of their number remakes the list.
+// nothing: the lines that differ are read again in place, and only those past the shorter of the two lists are made or
+// ended.
 class ProfileGames : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS

@@ -13,6 +13,7 @@
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
 #include "people/account/settings/AccountSettingsForm.h"
+#include "people/profile/ProfileAchievements.h"
 #include "people/profile/ProfileGames.h"
 #include "shell/windows/UI_WindowBase.h"
 
@@ -49,7 +50,7 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(QVariantList achievements MEMBER m_achievements NOTIFY achievementsChanged)
+    Q_PROPERTY(ProfileAchievements* achievements MEMBER m_achievements CONSTANT)
     Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
     Q_PROPERTY(int gameCount READ GameCount NOTIFY gamesChanged)
     Q_PROPERTY(QVariantList statistics MEMBER m_statistics NOTIFY statisticsChanged)
@@ -160,7 +161,7 @@ public:
 
     QString Headline() const;
     bool HeadlineIsEarned() const;
-    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achItems; }
+    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achievements->Rows(); }
     int GameCount() const { return m_games->Count(); }
 
     Q_INVOKABLE void VipIsNotActiveClicked();
@@ -224,8 +225,6 @@ public:
 signals:
     void mainPageShownChanged();
     void cardChanged();
-    // The strip has more or fewer rows than before; rows kept are set again in place.
-    void achievementsChanged();
     // The strip was filled again, whether or not its rows changed: it goes back to its reading start.
     void achievementsRefreshed();
     // The number of games changed, or their lines.
@@ -324,9 +323,7 @@ private:
     int m_level = 0;
     QString m_xpText;
     double m_xpFill = 0;
-    SceneObject* m_achsParent = nullptr;
-    std::vector<AchItemInProfile*> m_achItems;
-    QVariantList m_achievements;
+    ProfileAchievements* m_achievements = nullptr;
     ProfileGames* m_games = new ProfileGames(this);
     QVariantList m_statistics;
     int m_previewAvatarId = 0;
