@@ -22,6 +22,12 @@ Page {
     }
 
     ItemList {
+        id: list
+
+        // Whether the page shows its top, as the list last stood. A reply that fills the header grows it upward from
+        // the first game, and a page that showed its top goes on showing it.
+        property bool showsTop: true
+
         objectName: "profileScroll"
         model: view.controller.games
         spacing: Theme.gap
@@ -31,9 +37,16 @@ Page {
         LayoutMirroring.enabled: false
         delegate: GameItemInProfileView {}
 
+        onContentYChanged: showsTop = atYBeginning
+
         header: ProfileMainHeader {
             width: ListView.view.width
             controller: view.controller // qmllint disable unqualified
+            onHeightChanged: {
+                const list = ListView.view;
+                if (list.showsTop)
+                    list.positionViewAtBeginning();
+            }
         }
     }
 }
