@@ -5,8 +5,6 @@
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Players.h"
-#include "people/profile/ProfileAchievements.h"
-#include "people/profile/ProfileGames.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/AchItemInProfile.h"
 #include "people/profile/others/GameItemInProfile.h"
@@ -16,7 +14,6 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
-#include "ui/stage/ViewList.h"
 #include "ui/text/Texts.h"
 
 #include <QtGlobal>
@@ -225,8 +222,10 @@ void UI_RegisterLoginPanel::OnLangChanged()
     RefreshAchList();
     if (getProfileRes)
         RefreshGamesStats(getProfileRes);
+    else
+        ShowStatistics();
+    // The lines write their texts as the view reads them.
     m_games->Redraw();
-    ShowStatistics();
     m_vipTimeText = VipTimeText(Player().Resource->VIPAccountDuration);
     emit cardChanged();
 }

@@ -227,7 +227,7 @@ signals:
     void cardChanged();
     // The strip was filled again, whether or not its rows changed: it goes back to its reading start.
     void achievementsRefreshed();
-    // The number of games changed, or their lines.
+    // The games were set again from a reply; the count in `gameCount` may have changed.
     void gamesChanged();
     void statisticsChanged();
     void offersChanged();
