@@ -6,16 +6,13 @@
 
 namespace {
 
-bool SameRecord(const wire::Box& a, const wire::Box& b)
-{
-    return a && b ? a.Content() == b.Content() : !a && !b;
-}
-
-// The game is the configuration's own record, which a reply does not bring; the level is the reply's.
+// The game is the configuration's own record, which a reply does not bring, so it is the same one or another; the level
+// is the reply's.
 bool Same(const GameItemInProfile& a, const GameItemInProfile& b)
 {
-    return a.owner == b.owner && a.remainingGamesShown == b.remainingGamesShown && SameRecord(a.game, b.game)
-           && (SameRecord(a.level, b.level) || (a.level && b.level && wire::Encode(a.level) == wire::Encode(b.level)));
+    const bool sameGame = a.game && b.game ? a.game.Content() == b.game.Content() : !a.game && !b.game;
+    return a.owner == b.owner && a.remainingGamesShown == b.remainingGamesShown && sameGame
+           && wire::SameValue(a.level, b.level);
 }
 
 } // namespace

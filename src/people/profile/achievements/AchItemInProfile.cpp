@@ -12,14 +12,6 @@ namespace {
 // The one achievement that the newcomers' tutorial points at.
 constexpr int NewbieAchievementId = 12;
 
-// Whether two achievements read the same, so that a row given again what it shows need not be drawn again.
-bool Same(const Record<nimbo::UserAchievement>& a, const Record<nimbo::UserAchievement>& b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a.Content() == b.Content() || wire::Encode(a) == wire::Encode(b);
-}
-
 } // namespace
 
 AchItemInProfile::AchItemInProfile()
@@ -31,7 +23,9 @@ void AchItemInProfile::Set(const Record<nimbo::UserAchievement>& achievement, bo
 {
     const bool checkMark = !isOtherProfile && NetworkManager::ActiveUser
                            && achievement->ID == NetworkManager::ActiveUser->HeadlineAchievementID;
-    if (m_set && isOtherProfile == m_isOtherProfile && checkMark == m_checkMark && Same(achievement, m_achievement))
+    // A row given again what it shows need not be drawn again.
+    if (m_set && isOtherProfile == m_isOtherProfile && checkMark == m_checkMark
+        && wire::SameValue(achievement, m_achievement))
         return;
     m_set = true;
     m_achievement = achievement;
