@@ -31,6 +31,15 @@ T Decode(QByteArrayView bytes)
     return value;
 }
 
+// Whether two records hold the same value: the same data, or data that encodes the same.
+template <class T>
+bool SameValue(const Record<T>& a, const Record<T>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a.Content() == b.Content() || Encode(a) == Encode(b);
+}
+
 // A class's name without its namespace: "PingReq".
 template <Registered T>
 QString ShortName()

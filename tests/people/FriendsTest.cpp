@@ -185,6 +185,36 @@ TEST_F(Friends, ChatsComeFirstNewestFirstAndTheRestByNicknameWhateverIsOnline)
     EXPECT_EQ(Model().FriendsIdToGetStatus().front(), Model().AcceptedFriends()->At(0)->UserInfo->ID);
 }
 
+// Each reply moves the rows only as far as the chats have moved, and every dot stays with its friend.
+TEST_F(Friends, ALaterStatusReplyMovesOnlyTheFriendWithANewMessageAndTheDotsFollowTheirFriends)
+{
+    Befriend(MakePlayer("Bita"));
+    Befriend(MakePlayer("Arash"));
+    const int yasi = MakePlayer("Yasi");
+    const int channel = ChatManager::GetFriendsChannelId(Befriend(yasi));
+    hub.Answer<GetUsersStatusReq>(GetUsersStatusRes{.UsersStatus = {Status::Online}});
+    EnterMainScene();
+    OpenPeople();
+    ASSERT_THAT(FriendRows(), ElementsAre("Arash", "Bita", "Yasi"));
+    EXPECT_TRUE(app.Shows("friendButton[1]/onlineStateDotImage"));
+
+    engine.Advance(2s);
+    standIn.channels.Say(channel, standin::CardOf(*standIn.accounts.Find(yasi)), "hi", chat::Zones::Zone1);
+    engine.Advance(1s);
+    Model().SendGetFriendsStatus();
+    engine.Advance(1s);
+    EXPECT_THAT(FriendRows(), ElementsAre("Yasi", "Arash", "Bita"));
+    EXPECT_EQ(app.Count("onlineStateDotImage"), 1);
+    EXPECT_TRUE(app.Shows("friendButton[2]/onlineStateDotImage"));
+
+    // Nothing new in the chats: the rows stay, and only the dot goes.
+    hub.Answer<GetUsersStatusReq>(GetUsersStatusRes{.UsersStatus = {Status::Offline}});
+    Model().SendGetFriendsStatus();
+    engine.Advance(1s);
+    EXPECT_THAT(FriendRows(), ElementsAre("Yasi", "Arash", "Bita"));
+    EXPECT_EQ(app.Count("onlineStateDotImage"), 0);
+}
+
 TEST_F(Friends, TheOtherSidesChangesReachTheListsAndTheChats)
 {
     const int sara = MakePlayer("Sara");

@@ -25,8 +25,32 @@ TEST_F(MainPage, ShowsTheRecordWithUnlockedAchievementsFirstAndARowForEachActive
     EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("20"));
     EXPECT_EQ(app.TextOf("winRateText"), Texts::Digits("0") + "%");
     // The stand-in has four games, of which one is inactive.
-    EXPECT_EQ(app.Count("gameItem"), 3);
+    EXPECT_EQ(app.Property("profileScroll", "count"), 3);
     EXPECT_EQ(NetworkManager::ActiveUser->Achievements.size(), 5);
+}
+
+// The strip keeps its rows from one reply to the next, so each must show what the new reply put in its place.
+TEST_F(MainPage, ALaterReplyWithOtherAchievementsOrFewerShowsThemInItsOrder)
+{
+    Played({{2, 12}, {3, 8}}, {{2, 0}});
+    EnterMainScene();
+    OpenProfile();
+    ASSERT_EQ(StripIds(), (std::vector<int>{12, 3, 1, 2, 4}));
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    Profiles().Unlock(Player(), 1);
+    OpenProfile();
+    EXPECT_EQ(StripIds(), (std::vector<int>{12, 1, 3, 2, 4}));
+    for (int row : {1, 2})
+        EXPECT_EQ(app.TextOf(QString("achItem[%1]/title").arg(row)), Panel().AchievementRows()[row]->Title()) << row;
+    UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+
+    const Records<UserAchievement> all = NetworkManager::ActiveUser->Achievements;
+    hub.Answer<GetProfileReq>(GetProfileRes{.Achievements = {all.At(4), all.At(3)}});
+    OpenProfile();
+    EXPECT_EQ(StripIds(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(app.Count("achItem"), 2);
+    EXPECT_EQ(app.TextOf("achItem[1]/title"), Panel().AchievementRows()[1]->Title());
 }
 
 TEST_F(MainPage, AnUnreadableFirstArgumentOpensTheMainPageAndANullProfileKeepsWhatWasShown)
@@ -56,7 +80,7 @@ TEST_F(MainPage, AProfileWithoutAPhotoKeepsTheOneKnownHereAndAShortOneBreaksNoth
     hub.Answer<GetProfileReq>(GetProfileRes{.FriendshipState = -1});
     OpenProfile();
     EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("0"));
-    EXPECT_EQ(app.Count("gameItem"), 0);
+    EXPECT_EQ(app.Property("profileScroll", "count"), 0);
     EXPECT_EQ(Panel().property("photoUrl").toString(), standIn.web.Url("/assets/avatars/owl.svg"));
 }
 

@@ -9,19 +9,19 @@ void FriendsList::Replace(const Records<nimbo::Friend>& friends)
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(friends.size());
+    m_ordered = false;
     for (const Record<nimbo::Friend>& entry : friends) {
         auto row = std::make_unique<FriendsListItem>();
         row->SetItem(*entry);
+        row->acceptedPlace = std::ssize(m_rows);
         m_rows.push_back(std::move(row));
     }
     endResetModel();
     emit countChanged();
 }
 
-void FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>& statuses)
+std::pair<int, int> FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>& statuses)
 {
-    if (m_rows.empty())
-        return;
     QHash<int, int> firstPlace;
     firstPlace.reserve(ids.size());
     for (int i = std::ssize(ids) - 1; i >= 0; --i)
@@ -40,20 +40,46 @@ void FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>
             last = i;
         }
     }
-    if (first >= 0)
-        emit dataChanged(index(first), index(last), {OnlineRole});
+    return {first, last};
 }
 
-void FriendsList::Order(const std::function<QDateTime(int friendshipId)>& lastMessageTime)
+void FriendsList::SetStatusesAndOrder(const QList<int>& ids, const ::List<nimbo::Status>& statuses,
+                                      const LastMessageTime& lastMessageTime)
 {
     if (m_rows.empty())
         return;
+    const auto [first, last] = SetStatuses(ids, statuses);
+    // A change of layout has the rows in sight read all their roles again, their dots too.
+    if (!Reorder(lastMessageTime) && first >= 0)
+        emit dataChanged(index(first), index(last), {OnlineRole});
+}
+
+void FriendsList::Order(const LastMessageTime& lastMessageTime)
+{
+    if (!m_rows.empty())
+        Reorder(lastMessageTime);
+}
+
+bool FriendsList::Reorder(const LastMessageTime& lastMessageTime)
+{
+    bool timesKept = true;
+    for (const auto& row : m_rows) {
+        QDateTime time = lastMessageTime(row->FriendShipID);
+        if (time != row->LastMessageDateTime) {
+            row->LastMessageDateTime = std::move(time);
+            timesKept = false;
+        }
+    }
+    // Nicknames and places in the accepted list do not change while the rows stand, so neither does the order.
+    if (m_ordered && timesKept)
+        return false;
+    m_ordered = true;
+
     // A collator loads the language's collation tables, which a player who never opens the friends tab does without.
     std::optional<QCollator> collator;
     std::vector<FriendsListItem*> order;
     order.reserve(m_rows.size());
     for (const auto& row : m_rows) {
-        row->LastMessageDateTime = lastMessageTime(row->FriendShipID);
         if (!row->nameKey) {
             if (!collator)
                 collator.emplace();
@@ -66,21 +92,39 @@ void FriendsList::Order(const std::function<QDateTime(int friendshipId)>& lastMe
     const auto hasChat = [&](const FriendsListItem* row) {
         return row->LastMessageDateTime.isValid() && row->LastMessageDateTime > none;
     };
-    const auto firstWithout = std::stable_partition(order.begin(), order.end(), hasChat);
-    std::stable_sort(order.begin(), firstWithout,
-                     [](const auto* a, const auto* b) { return a->LastMessageDateTime > b->LastMessageDateTime; });
+    const auto firstWithout = std::partition(order.begin(), order.end(), hasChat);
+    // Equals keep their places in the accepted list, whatever order the rows stand in now.
+    std::sort(order.begin(), firstWithout, [](const auto* a, const auto* b) {
+        return a->LastMessageDateTime != b->LastMessageDateTime ? a->LastMessageDateTime > b->LastMessageDateTime
+                                                                : a->acceptedPlace < b->acceptedPlace;
+    });
     // The rows keep the collation keys of their nicknames, which compare far faster than the nicknames do.
-    std::stable_sort(firstWithout, order.end(),
-                     [](const auto* a, const auto* b) { return a->nameKey->compare(*b->nameKey) < 0; });
+    std::sort(firstWithout, order.end(), [](const auto* a, const auto* b) {
+        const int byName = a->nameKey->compare(*b->nameKey);
+        return byName != 0 ? byName < 0 : a->acceptedPlace < b->acceptedPlace;
+    });
     if (std::ranges::equal(order, m_rows, {}, {}, &std::unique_ptr<FriendsListItem>::get))
-        return;
+        return false;
 
-    emit layoutAboutToBeChanged();
+    // A sort to the views: those that show the list keep their rows and have them read what they now hold.
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    if (!before.isEmpty()) {
+        QHash<const FriendsListItem*, int> place;
+        place.reserve(std::ssize(order));
+        for (int i = 0; i < std::ssize(order); ++i)
+            place.insert(order[i], i);
+        for (const QModelIndex& old : before)
+            after.append(index(place.value(m_rows[old.row()].get())));
+    }
     for (auto& row : m_rows)
         row.release();
     for (std::size_t i = 0; i < order.size(); ++i)
         m_rows[i].reset(order[i]);
-    emit layoutChanged();
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, VerticalSortHint);
+    return true;
 }
 
 void FriendsList::Redraw()

@@ -29,12 +29,17 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    using LastMessageTime = std::function<QDateTime(int friendshipId)>;
+
     void Replace(const Records<nimbo::Friend>& friends);
-    // Each row's status is the one at the first place of its friend's id, and offline when there is none.
-    void SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>& statuses);
+    // Each row's status is the one at the first place of its friend's id, and offline when there is none; then the
+    // rows are ordered. The rows in sight hear of it all at once: by one change of layout when the order moved, and
+    // otherwise by one change of the dots that went on or off.
+    void SetStatusesAndOrder(const QList<int>& ids, const ::List<nimbo::Status>& statuses,
+                             const LastMessageTime& lastMessageTime);
     // Friends with chat messages first, the newest chat first; then the others by nickname. Both keep the order of
-    // the accepted list among equals.
-    void Order(const std::function<QDateTime(int friendshipId)>& lastMessageTime);
+    // the accepted list among equals. Rows already in order whose chats have no newer message are left as they are.
+    void Order(const LastMessageTime& lastMessageTime);
     // The headlines are in the language of the moment.
     void Redraw();
 
@@ -49,5 +54,12 @@ signals:
     void countChanged();
 
 private:
+    // The first and the last row whose dot went on or off, or -1 for both.
+    std::pair<int, int> SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>& statuses);
+    // Whether the rows moved.
+    bool Reorder(const LastMessageTime& lastMessageTime);
+
     std::vector<std::unique_ptr<FriendsListItem>> m_rows;
+    // Whether the rows stand in the order of their last messages' times, as they were when last ordered.
+    bool m_ordered = false;
 };

@@ -31,5 +31,7 @@ public:
     QDateTime LastMessageDateTime;
     // Of the nickname, made when the rows are first ordered.
     std::optional<QCollatorSortKey> nameKey;
+    // The row's place in the accepted list, which breaks ties in the order.
+    qsizetype acceptedPlace = 0;
     RedDotItem redDot;
 };

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int PhoneRegistrationPage = 1;
 
+QDateTime LastMessageTime(int friendshipId)
+{
+    return ChatManager::instance ? ChatManager::instance->GetLastMessageDateTime(ChatType::FRIEND, friendshipId)
+                                 : QDateTime();
+}
+
 bool IsVerified()
 {
     return NetworkManager::ActiveUser->IsVerified;
@@ -79,17 +85,13 @@ void FriendsUiManager::SetFriendsStatus(const QList<int>& ids, const ::List<nimb
     FriendsList* rows = Friends();
     if (!rows || rows->Count() == 0)
         return;
-    rows->SetStatuses(ids, statuses);
-    OrderFriends();
+    rows->SetStatusesAndOrder(ids, statuses, LastMessageTime);
 }
 
 void FriendsUiManager::OrderFriends()
 {
     if (FriendsList* rows = Friends())
-        rows->Order([](int friendshipId) {
-            return ChatManager::instance ? ChatManager::instance->GetLastMessageDateTime(ChatType::FRIEND, friendshipId)
-                                         : QDateTime();
-        });
+        rows->Order(LastMessageTime);
 }
 
 void FriendsUiManager::SetScrollViewToTop()

@@ -14,7 +14,6 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/values/Emptiness.h"
 #include "transport/session/NetworkManager.h"
-#include "ui/stage/ViewList.h"
 #include "ui/text/Texts.h"
 
 #include <QtGlobal>
@@ -38,7 +37,8 @@ QVariantMap Statistic(const char* key, const QString& glyph, const QString& valu
 void UI_RegisterLoginPanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
-    m_achsParent = Create<SceneObject>();
+    m_achievements = new ProfileAchievements(*Create<SceneObject>(), this);
+    m_statistics = MakeStatistics();
 }
 
 QString UI_RegisterLoginPanel::VipTimeText(int seconds)
@@ -169,7 +169,7 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
     emit editChanged();
 }
 
-QVariantList UI_RegisterLoginPanel::Statistics() const
+QVariantList UI_RegisterLoginPanel::MakeStatistics() const
 {
     const nimbo::GetProfileRes& res = *getProfileRes;
     const auto number = [](int value) { return Texts::Digits(QString::number(value)); };
@@ -184,42 +184,37 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
     };
 }
 
-void UI_RegisterLoginPanel::RefreshAchList()
+void UI_RegisterLoginPanel::ShowStatistics()
 {
-    // The old rows go once the view has the new ones, so that no row of the view is left without its object.
-    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
-    const auto& achievements = Player().Achievements;
-    for (const bool unlocked : {true, false}) {
-        for (const auto& achievement : achievements) {
-            if (achievement->IsUnlocked != unlocked)
-                continue;
-            auto* row = m_achsParent->Create<AchItemInProfile>();
-            row->Set(achievement, false);
-            m_achItems.push_back(row);
-        }
-    }
-    emit achievementsChanged();
-    for (AchItemInProfile* row : old)
-        row->Destroy();
+    QVariantList statistics = MakeStatistics();
+    if (statistics == m_statistics)
+        return;
+    m_statistics = std::move(statistics);
+    emit statisticsChanged();
 }
 
-QVariantList UI_RegisterLoginPanel::Achievements() const
+void UI_RegisterLoginPanel::RefreshAchList()
 {
-    return ViewList(QList<AchItemInProfile*>(m_achItems.begin(), m_achItems.end()));
+    std::vector<Record<nimbo::UserAchievement>> ordered;
+    const auto& achievements = Player().Achievements;
+    ordered.reserve(achievements.size());
+    for (const bool unlocked : {true, false}) {
+        for (const auto& achievement : achievements) {
+            if (achievement->IsUnlocked == unlocked)
+                ordered.push_back(achievement);
+        }
+    }
+    m_achievements->Set(ordered);
+    emit achievementsRefreshed();
 }
 
 void UI_RegisterLoginPanel::RefreshGamesStats(const Record<nimbo::GetProfileRes>& res)
 {
     getProfileRes = res;
-    m_games = GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
-        NetworkManager::Configs->Configs->Games, res->UserGamesLevel, GameItemInProfile::Owner::Self));
+    m_games->Set(GameItemInProfile::ForActiveGames(NetworkManager::Configs->Configs->Games, res->UserGamesLevel,
+                                                   GameItemInProfile::Owner::Self));
     emit gamesChanged();
-    emit statisticsChanged();
-}
-
-QVariantList UI_RegisterLoginPanel::Games() const
-{
-    return m_games;
+    ShowStatistics();
 }
 
 void UI_RegisterLoginPanel::OnLangChanged()
@@ -227,6 +222,10 @@ void UI_RegisterLoginPanel::OnLangChanged()
     RefreshAchList();
     if (getProfileRes)
         RefreshGamesStats(getProfileRes);
+    else
+        ShowStatistics();
+    // The lines write their texts as the view reads them.
+    m_games->Redraw();
     m_vipTimeText = VipTimeText(Player().Resource->VIPAccountDuration);
     emit cardChanged();
 }

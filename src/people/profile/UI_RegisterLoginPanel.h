@@ -13,6 +13,8 @@
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
 #include "people/account/settings/AccountSettingsForm.h"
+#include "people/profile/ProfileAchievements.h"
+#include "people/profile/ProfileGames.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QImage>
@@ -48,9 +50,10 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
-    Q_PROPERTY(QVariantList games READ Games NOTIFY gamesChanged)
-    Q_PROPERTY(QVariantList statistics READ Statistics NOTIFY statisticsChanged)
+    Q_PROPERTY(ProfileAchievements* achievements MEMBER m_achievements CONSTANT)
+    Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
+    Q_PROPERTY(int gameCount READ GameCount NOTIFY gamesChanged)
+    Q_PROPERTY(QVariantList statistics MEMBER m_statistics NOTIFY statisticsChanged)
     // What the settings and the sign-up pages offer
     Q_PROPERTY(bool registerWithUserStatus MEMBER registerWithUserStatus NOTIFY offersChanged)
     Q_PROPERTY(bool registerWithGoogleStatus MEMBER registerWithGoogleStatus NOTIFY offersChanged)
@@ -158,10 +161,8 @@ public:
 
     QString Headline() const;
     bool HeadlineIsEarned() const;
-    QVariantList Achievements() const;
-    QVariantList Games() const;
-    QVariantList Statistics() const;
-    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achItems; }
+    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achievements->Rows(); }
+    int GameCount() const { return m_games->Count(); }
 
     Q_INVOKABLE void VipIsNotActiveClicked();
     Q_INVOKABLE void EditProfileClicked(bool isAvatar);
@@ -224,7 +225,9 @@ public:
 signals:
     void mainPageShownChanged();
     void cardChanged();
-    void achievementsChanged();
+    // The strip was filled again, whether or not its rows changed: it goes back to its reading start.
+    void achievementsRefreshed();
+    // The games were set again from a reply; the count in `gameCount` may have changed.
     void gamesChanged();
     void statisticsChanged();
     void offersChanged();
@@ -236,6 +239,9 @@ protected:
     void OnCreated() override;
 
 private:
+    QVariantList MakeStatistics() const;
+    // Tells the view of the statistics only when they read otherwise.
+    void ShowStatistics();
     // Registration.cpp
     void SetUpAccountPages();
     void ResetAccountPages();
@@ -317,9 +323,9 @@ private:
     int m_level = 0;
     QString m_xpText;
     double m_xpFill = 0;
-    SceneObject* m_achsParent = nullptr;
-    std::vector<AchItemInProfile*> m_achItems;
-    QVariantList m_games;
+    ProfileAchievements* m_achievements = nullptr;
+    ProfileGames* m_games = new ProfileGames(this);
+    QVariantList m_statistics;
     int m_previewAvatarId = 0;
     QString m_previewUrl;
     QVariantList m_avatarRows;

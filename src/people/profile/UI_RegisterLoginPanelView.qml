@@ -1,12 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.People
 
 // The own profile's main page: the card, VIP time, achievements, statistics and the level in each game. Hidden while
-// a flow shows one of the other pages alone.
+// a flow shows one of the other pages alone. The games are a list under the rest, so that only those in sight are
+// made; Qt 6.4 cannot make a header of a bound component, so this file stays without that pragma.
 Page {
     id: view
 
@@ -23,222 +21,32 @@ Page {
         onClicked: view.controller.SettingClicked()
     }
 
-    ScrollColumn {
+    ItemList {
+        id: list
+
+        // Whether the page shows its top, as the list last stood. A reply that fills the header grows it upward from
+        // the first game, and a page that showed its top goes on showing it.
+        property bool showsTop: true
+
         objectName: "profileScroll"
+        model: view.controller.games
         spacing: Theme.gap
+        empty: false
+        // A change of reading direction lays a list out again from its top, and a vertical one has nothing to mirror:
+        // its header and lines still follow the page.
+        LayoutMirroring.enabled: false
+        delegate: GameItemInProfileView {}
 
-        // The card
-        Card {
-            RowLayout {
-                spacing: Theme.gap
+        onContentYChanged: showsTop = atYBeginning
 
-                TapArea {
-                    objectName: "AvatarBtn"
-                    textKey: "Profile_ChangePicture"
-                    onClicked: view.controller.EditProfileClicked(true)
-                    contentItem: PlayerAvatar {
-                        objectName: "profileImage"
-                        size: Theme.picture
-                        avatarId: view.controller.avatarId
-                        photoUrl: view.controller.photoUrl
-                        vip: view.controller.vipActive
-                        level: view.controller.level
-                    }
-                }
-                ColumnLayout {
-                    spacing: Theme.tinyGap
-
-                    RowLayout {
-                        spacing: Theme.tinyGap
-
-                        TitleLabel { objectName: "nicknameText"; text: view.controller.nickname; lines: 1 }
-                        IconButton {
-                            objectName: "editProfileBtn"
-                            glyph: "edit"
-                            flat: true
-                            textKey: "Profile_EditNickname"
-                            onClicked: view.controller.EditProfileClicked(false)
-                        }
-                    }
-                    CaptionLabel {
-                        objectName: "headlineText"
-                        text: view.controller.headline
-                        color: view.controller.headlineIsEarned ? Theme.headline : Theme.noHeadline
-                        font.bold: true
-                        lines: 1
-                        visible: text !== ""
-                    }
-                    RowLayout {
-                        spacing: Theme.tinyGap
-
-                        PriceChip { objectName: "levelText"; amount: view.controller.level; art: "xp" }
-                        ProgressBar {
-                            objectName: "xpFill"
-                            value: view.controller.xpFill
-                            text: Texts.Digits(view.controller.xpText)
-                            fillColor: Theme.experience
-
-                            Behavior on value { NumberAnimation { duration: 300 } }
-                        }
-                    }
-                }
+        header: ProfileMainHeader {
+            width: ListView.view.width
+            controller: view.controller // qmllint disable unqualified
+            onHeightChanged: {
+                const list = ListView.view;
+                if (list.showsTop)
+                    list.positionViewAtBeginning();
             }
-        }
-
-        // VIP
-        Card {
-            objectName: "vipBlock"
-
-            RowLayout {
-                spacing: Theme.gap
-                visible: view.controller.vipActive
-
-                Glyph { objectName: "vipBadge"; name: "workspace_premium"; color: Theme.reward; size: Theme.largeIcon }
-                ColumnLayout {
-                    spacing: Theme.tinyGap
-
-                    HeadingLabel { textKey: "Profile_VipActive"; lines: 1 }
-                    ProgressBar {
-                        objectName: "vipTimerBar"
-                        value: view.controller.vipFill
-                        text: view.controller.vipTimeText
-                    }
-                }
-            }
-            TapArea {
-                objectName: "vipIsNotActiveButton"
-                textKey: "Profile_VipInactive"
-                Layout.fillWidth: true
-                visible: !view.controller.vipActive
-                onClicked: view.controller.VipIsNotActiveClicked()
-                contentItem: RowLayout {
-                    spacing: Theme.gap
-
-                    Glyph { name: "workspace_premium"; color: Theme.mutedText; size: Theme.largeIcon }
-                    Label { objectName: "vipInactiveText"; textKey: "Profile_VipInactive"; color: Theme.mutedText }
-                    Glyph { name: "chevron_right"; color: Theme.mutedText }
-                }
-            }
-        }
-
-        // Achievements, unlocked first
-        HeadingLabel { textKey: "Profile_Achievements" }
-        ListView {
-            id: strip
-
-            objectName: "achsParent"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.picture + Theme.wideGap * 2
-            orientation: ListView.Horizontal
-            spacing: Theme.gap
-            // By count, so that a list rebuilt at the same length keeps its rows and only rebinds them.
-            model: view.controller.achievements.length
-            visible: count > 0
-
-            Connections {
-                target: view.controller
-
-                // Each rebuild starts the strip again at its reading start.
-                function onAchievementsChanged() { strip.positionViewAtBeginning() }
-            }
-
-            delegate: TapArea {
-                id: ach
-
-                required property int index
-                readonly property AchItemInProfile modelData: view.controller.achievements[index] ?? null
-
-                objectName: "achItem"
-                width: Theme.picture
-                height: ListView.view.height
-                text: modelData?.title ?? ""
-                enabled: modelData?.tappable ?? false
-                onClicked: modelData.Clicked()
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    spacing: Theme.tinyGap
-
-                    Item {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: Theme.smallPicture
-                        implicitHeight: Theme.smallPicture
-
-                        RemotePicture {
-                            objectName: "img"
-                            anchors.fill: parent
-                            path: ach.modelData?.icon ?? ""
-                            circle: true
-                            opacity: ach.modelData?.unlocked ? 1 : 0.5
-                            placeholderGlyph: "emoji_events"
-                        }
-                        Glyph {
-                            objectName: "CheckMark"
-                            anchors { right: parent.right; bottom: parent.bottom }
-                            name: "check_circle"
-                            color: Theme.success
-                            visible: ach.modelData?.checkMark ?? false
-                        }
-                    }
-                    CaptionLabel {
-                        objectName: "title"
-                        text: ach.text
-                        centered: true
-                        lines: 2
-                        opacity: ach.modelData?.unlocked ? 1 : 0.5
-                    }
-                }
-            }
-        }
-        Label {
-            textKey: "Profile_NoAchievements"
-            color: Theme.mutedText
-            visible: strip.count === 0
-        }
-
-        // Statistics
-        HeadingLabel { textKey: "Profile_Statistics" }
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 2
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gap
-
-            Repeater {
-                model: view.controller.statistics
-
-                Card {
-                    id: stat
-
-                    required property var modelData
-
-                    padding: Theme.gap
-                    Layout.preferredWidth: 1
-
-                    RowLayout {
-                        spacing: Theme.gap
-
-                        Glyph { name: stat.modelData.glyph; color: Theme.primary }
-                        ColumnLayout {
-                            spacing: 0
-
-                            HeadingLabel { objectName: stat.modelData.name; text: stat.modelData.value; lines: 1 }
-                            CaptionLabel { textKey: stat.modelData.textKey; color: Theme.mutedText; lines: 1 }
-                        }
-                    }
-                }
-            }
-        }
-
-        // Games
-        HeadingLabel { textKey: "Profile_Games"; visible: games.count > 0 }
-        Repeater {
-            id: games
-
-            objectName: "gamesParent"
-            model: view.controller.games
-
-            GameItemInProfileView {}
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "people/profile/achievements/AchItemInProfile.h"
 
+#include "codec/Codec.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/PicturePaths.h"
 #include "shell/Ports.h"
@@ -20,10 +21,16 @@ AchItemInProfile::AchItemInProfile()
 
 void AchItemInProfile::Set(const Record<nimbo::UserAchievement>& achievement, bool isOtherProfile)
 {
+    const bool checkMark = !isOtherProfile && NetworkManager::ActiveUser
+                           && achievement->ID == NetworkManager::ActiveUser->HeadlineAchievementID;
+    // A row given again what it shows need not be drawn again.
+    if (m_set && isOtherProfile == m_isOtherProfile && checkMark == m_checkMark
+        && wire::SameValue(achievement, m_achievement))
+        return;
+    m_set = true;
     m_achievement = achievement;
     m_isOtherProfile = isOtherProfile;
-    m_checkMark = !isOtherProfile && NetworkManager::ActiveUser
-                  && achievement->ID == NetworkManager::ActiveUser->HeadlineAchievementID;
+    m_checkMark = checkMark;
     emit changed();
 }
 

@@ -20,6 +20,7 @@ class AchItemInProfile : public SceneObject {
 public:
     AchItemInProfile();
 
+    // Set again with what it shows, the row keeps still.
     void Set(const Record<common::nimbo::UserAchievement>& achievement, bool isOtherProfile);
 
     Q_INVOKABLE void Clicked();
@@ -36,6 +37,7 @@ signals:
 
 private:
     Record<common::nimbo::UserAchievement> m_achievement;
+    bool m_set = false;
     bool m_isOtherProfile = true;
     bool m_checkMark = false;
 };
