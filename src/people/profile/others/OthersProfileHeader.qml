@@ -118,25 +118,11 @@ ColumnLayout {
         model: view.controller.achievements
         Layout.fillWidth: true
 
-        delegate: ColumnLayout {
-            id: achievement
+        delegate: AchItemInProfileView {
+            required property AchItemInProfile modelData
 
-            required property var modelData
-
-            objectName: "achItem"
-            width: Theme.largePicture
-            spacing: Theme.tinyGap
-            opacity: modelData.unlocked ? 1 : Theme.disabledOpacity
-            Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.title
-
-            RemotePicture {
-                path: achievement.modelData.icon
-                size: Theme.picture
-                placeholderGlyph: "emoji_events"
-                Layout.alignment: Qt.AlignHCenter
-            }
-            CaptionLabel { text: achievement.modelData.title; centered: true; lines: 2 }
+            height: ListView.view.height
+            achievement: modelData
         }
     }
 

@@ -4,9 +4,9 @@
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/Levels.h"
-#include "messages/hub/PicturePaths.h"
 #include "messages/hub/Players.h"
 #include "people/friends/FriendsManager.h"
+#include "people/profile/achievements/AchItemInProfile.h"
 #include "people/profile/others/GameItemInProfile.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
@@ -17,6 +17,7 @@
 #include "shell/toasts/SnackbarManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/stage/ViewList.h"
 #include "ui/text/Texts.h"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ void OthersProfilePanel::ShowProfile(int userId)
     HideFriendshipControls();
     m_profile = nullptr;
     WriteRows();
+    RefreshAchList();
     SetStatus(Status::Loading);
     // A reply that comes after the window has moved on to another player is not shown.
     Request(this, NetworkManager::GetProfile, userId)
@@ -138,6 +140,7 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
     Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
     m_profile = res;
     WriteRows();
+    RefreshAchList();
     SetStatus(Status::Shown);
     emit profileChanged();
     ShowFriendshipControls(res.FriendshipState);
@@ -337,23 +340,28 @@ QVariantList OthersProfilePanel::Stats() const
             Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
 }
 
-QVariantList OthersProfilePanel::Achievements() const
+void OthersProfilePanel::RefreshAchList()
 {
-    const nimbo::GameConfigs& configs = *NetworkManager::Configs->Configs;
+    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
     std::vector<Record<nimbo::UserAchievement>> ordered(m_profile->Achievements.begin(), m_profile->Achievements.end());
     std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
-    QVariantList rows;
-    for (const auto& achievement : ordered)
-        rows.append(QVariantMap{{"title", UI_Manager::LocalisedString(achievement->LocalisedTitle)},
-                                {"icon", nimbo::AchievementIconPath(configs, *achievement)},
-                                {"unlocked", achievement->IsUnlocked},
-                                {"progress", std::clamp(achievement->Progress, 0, 100) / 100.0}});
-    return rows;
+    for (const auto& achievement : ordered) {
+        auto* row = Create<AchItemInProfile>();
+        row->Set(achievement, true);
+        m_achItems.push_back(row);
+    }
+    emit profileChanged();
+    for (AchItemInProfile* row : old)
+        row->Destroy();
+}
+
+QVariantList OthersProfilePanel::Achievements() const
+{
+    return ViewList(QList<AchItemInProfile*>(m_achItems.begin(), m_achItems.end()));
 }
 
 void OthersProfilePanel::WriteRows()
 {
-    m_achievements = Achievements();
     m_games = Games();
 }
 

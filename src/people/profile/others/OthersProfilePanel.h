@@ -9,6 +9,7 @@
 namespace common::nimbo {
 struct AddFriendRes;
 }
+class AchItemInProfile;
 
 // Another player's public profile: picture, name, level, achievements, lifetime figures and a line for each game, with
 // what the viewer can do about the friendship. Opened with {user id}, or {user id, true} over a running game, which
@@ -29,7 +30,7 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
     Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList achievements MEMBER m_achievements NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY profileChanged)
     Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
@@ -97,17 +98,19 @@ private:
     void HideFriendshipControls();
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);
-    // The rows are written once for each reply and each language, so that a view reads them as they are.
+    // The game rows are written once for each reply and each language, so that a view reads them as they are.
     void WriteRows();
-    // Unlocked first, then locked, each in the server's order.
-    QVariantList Achievements() const;
     QVariantList Games() const;
+    // One row for each achievement, unlocked first, then locked, each in the server's order. The old rows go once the
+    // view has the new ones.
+    void RefreshAchList();
+    QVariantList Achievements() const;
 
     int friendId = 0;
     bool wasInGame = false;
     Status m_status = Status::Loading;
     Record<common::nimbo::GetProfileRes> m_profile;
-    QVariantList m_achievements;
+    std::vector<AchItemInProfile*> m_achItems;
     QVariantList m_games;
     bool friendReqBtnShown = false;
     bool friendReqPendingShown = false;
