@@ -175,10 +175,13 @@ public:
     Q_INVOKABLE void avatarInEditBtnClicked();
     Q_INVOKABLE void selectHeadlineClicked();
     Q_INVOKABLE void selectFromGalleryClicked();
-    // The gallery's picture, cut square and made the size of an uploaded photo.
-    void UseGalleryPicture(const QImage& picture);
+    // A photo from the gallery becomes the choice, which save uploads.
+    void UseGalleryPhoto(const QByteArray& photo);
     static QImage Crop(const QImage& picture);
     static QImage Resize(const QImage& picture, int targetX, int targetY);
+    // A picture as it goes up: the centred square, PhotoSide pixels a side, as JPEG; empty for a null picture. Any
+    // thread may make one.
+    static QByteArray Photo(const QImage& picture);
 
     static constexpr int PhotoSide = 512;
 
