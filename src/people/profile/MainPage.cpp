@@ -7,6 +7,7 @@
 #include "messages/hub/Players.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/AchItemInProfile.h"
+#include "people/profile/achievements/AchievementCells.h"
 #include "people/profile/others/GameItemInProfile.h"
 #include "shell/UI_Manager.h"
 #include "shell/header/HeaderPanel.h"
@@ -186,21 +187,8 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
 
 void UI_RegisterLoginPanel::RefreshAchList()
 {
-    // The old rows go once the view has the new ones, so that no row of the view is left without its object.
-    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
-    const auto& achievements = Player().Achievements;
-    for (const bool unlocked : {true, false}) {
-        for (const auto& achievement : achievements) {
-            if (achievement->IsUnlocked != unlocked)
-                continue;
-            auto* row = m_achsParent->Create<AchItemInProfile>();
-            row->Set(achievement, false);
-            m_achItems.push_back(row);
-        }
-    }
-    emit achievementsChanged();
-    for (AchItemInProfile* row : old)
-        row->Destroy();
+    RemakeAchievementCells(*m_achsParent, Player().Achievements, false, m_achItems,
+                           [this] { emit achievementsChanged(); });
 }
 
 QVariantList UI_RegisterLoginPanel::Achievements() const

@@ -7,6 +7,7 @@
 #include "messages/hub/Players.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/achievements/AchItemInProfile.h"
+#include "people/profile/achievements/AchievementCells.h"
 #include "people/profile/others/GameItemInProfile.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
@@ -342,17 +343,7 @@ QVariantList OthersProfilePanel::Stats() const
 
 void OthersProfilePanel::RefreshAchList()
 {
-    const std::vector<AchItemInProfile*> old = std::exchange(m_achItems, {});
-    std::vector<Record<nimbo::UserAchievement>> ordered(m_profile->Achievements.begin(), m_profile->Achievements.end());
-    std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
-    for (const auto& achievement : ordered) {
-        auto* row = Create<AchItemInProfile>();
-        row->Set(achievement, true);
-        m_achItems.push_back(row);
-    }
-    emit profileChanged();
-    for (AchItemInProfile* row : old)
-        row->Destroy();
+    RemakeAchievementCells(*this, m_profile->Achievements, true, m_achItems, [this] { emit profileChanged(); });
 }
 
 QVariantList OthersProfilePanel::Achievements() const

@@ -101,8 +101,6 @@ private:
     // The game rows are written once for each reply and each language, so that a view reads them as they are.
     void WriteRows();
     QVariantList Games() const;
-    // One row for each achievement, unlocked first, then locked, each in the server's order. The old rows go once the
-    // view has the new ones.
     void RefreshAchList();
     QVariantList Achievements() const;
 
