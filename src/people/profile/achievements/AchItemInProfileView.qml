@@ -16,6 +16,8 @@ TapArea {
     width: Theme.picture
     text: achievement?.title ?? ""
     enabled: achievement?.tappable ?? false
+    // Another player's cells take no tap, and look no different for it.
+    opacity: 1
     onClicked: cell.achievement.Clicked()
 
     ColumnLayout {
@@ -35,12 +37,16 @@ TapArea {
                 opacity: cell.achievement?.unlocked ? 1 : 0.5
                 placeholderGlyph: "emoji_events"
             }
-            Glyph {
-                objectName: "CheckMark"
-                anchors { right: parent.right; bottom: parent.bottom }
-                name: "check_circle"
-                color: Theme.success
-                visible: cell.achievement?.checkMark ?? false
+            // Made only on the cell of the headline.
+            OnDemand {
+                wanted: cell.achievement?.checkMark ?? false
+
+                Glyph {
+                    objectName: "CheckMark"
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    name: "check_circle"
+                    color: Theme.success
+                }
             }
         }
         CaptionLabel {
