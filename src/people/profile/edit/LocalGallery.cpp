@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QImageReader>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -86,9 +85,9 @@ void LocalGallery::OnFileChooserClosed()
 
 void LocalGallery::FinishChoosing(const QString& path)
 {
-    if (m_fileChooser) {
-        m_fileChooser->disconnect(this);
-        m_fileChooser->deleteLater();
+    if (QObject* dialog = std::exchange(m_fileChooser, nullptr)) {
+        dialog->disconnect(this);
+        dialog->deleteLater();
     }
     if (const auto chosen = std::exchange(m_chosen, {}))
         chosen(path);

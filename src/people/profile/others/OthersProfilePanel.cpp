@@ -343,7 +343,7 @@ QVariantList OthersProfilePanel::Stats() const
 
 void OthersProfilePanel::RefreshAchList()
 {
-    RemakeAchievementCells(*this, m_profile->Achievements, true, m_achItems, [this] { emit profileChanged(); });
+    RemakeAchievementCells(*this, m_profile->Achievements, true, m_achItems, [this] { emit achievementsChanged(); });
 }
 
 QVariantList OthersProfilePanel::Achievements() const

@@ -30,7 +30,7 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
     Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList achievements READ Achievements NOTIFY achievementsChanged)
     Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
@@ -88,6 +88,7 @@ public:
 
 signals:
     void profileChanged();
+    void achievementsChanged();
     void controlsChanged();
     void photoViewChanged();
 
