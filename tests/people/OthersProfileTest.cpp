@@ -174,6 +174,13 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     app.Tap("achItem[0]");
     engine.Advance(1s);
     EXPECT_FALSE(IsOpen(WindowType::ProfileAchievementDetail));
+
+    // Fewer achievements the next time take the cells that there are, and the others go.
+    profile.Achievements = {achievement("E", false)};
+    Open(profile);
+    ASSERT_EQ(Window().property("achievements").toList().size(), 1);
+    EXPECT_EQ(app.TextOf("achItem[0]"), "E");
+    EXPECT_FALSE(app.Shows("achItem[1]"));
 }
 
 // The configuration lists an inactive game third; the last game still takes the fourth entry.

@@ -187,8 +187,8 @@ QVariantList UI_RegisterLoginPanel::Statistics() const
 
 void UI_RegisterLoginPanel::RefreshAchList()
 {
-    RemakeAchievementCells(*m_achsParent, Player().Achievements, false, m_achItems,
-                           [this] { emit achievementsChanged(); });
+    FillAchievementCells(*m_achsParent, Player().Achievements, false, m_achItems,
+                         [this] { emit achievementsChanged(); });
 }
 
 QVariantList UI_RegisterLoginPanel::Achievements() const

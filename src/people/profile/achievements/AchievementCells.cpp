@@ -2,21 +2,22 @@
 
 #include "people/profile/achievements/AchItemInProfile.h"
 
-void RemakeAchievementCells(SceneObject& parent, const Records<common::nimbo::UserAchievement>& achievements,
-                            bool isOtherProfile, std::vector<AchItemInProfile*>& cells,
-                            const std::function<void()>& shown)
+#include <algorithm>
+
+void FillAchievementCells(SceneObject& parent, const Records<common::nimbo::UserAchievement>& achievements,
+                          bool isOtherProfile, std::vector<AchItemInProfile*>& cells,
+                          const std::function<void()>& shown)
 {
-    const std::vector<AchItemInProfile*> old = std::exchange(cells, {});
-    for (const bool unlocked : {true, false}) {
-        for (const auto& achievement : achievements) {
-            if (achievement->IsUnlocked != unlocked)
-                continue;
-            auto* cell = parent.Create<AchItemInProfile>();
-            cell->Set(achievement, isOtherProfile);
-            cells.push_back(cell);
-        }
-    }
+    std::vector<Record<common::nimbo::UserAchievement>> ordered(achievements.begin(), achievements.end());
+    std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
+
+    while (cells.size() < ordered.size())
+        cells.push_back(parent.Create<AchItemInProfile>());
+    const std::vector<AchItemInProfile*> leftOver(cells.begin() + std::ssize(ordered), cells.end());
+    cells.resize(ordered.size());
+    for (std::size_t index = 0; index < ordered.size(); ++index)
+        cells[index]->Set(ordered[index], isOtherProfile);
     shown();
-    for (AchItemInProfile* cell : old)
+    for (AchItemInProfile* cell : leftOver)
         cell->Destroy();
 }

@@ -108,6 +108,8 @@ ColumnLayout {
     HeadingLabel { textKey: "OthersProfile_Achievements"; visible: view.controller.achievements.length > 0 }
     // A strip that makes only the achievements in sight.
     ListView {
+        id: strip
+
         objectName: "achsParent"
         orientation: ListView.Horizontal
         spacing: Theme.gap
@@ -115,14 +117,22 @@ ColumnLayout {
         reuseItems: true
         implicitHeight: Theme.picture + 2 * Theme.captionSize + 2 * Theme.tinyGap
         visible: count > 0
-        model: view.controller.achievements
+        // By count, so that the next player's strip of the same length keeps its cells and only rebinds them.
+        model: view.controller.achievements.length
         Layout.fillWidth: true
 
+        Connections {
+            target: view.controller
+
+            // Each player's strip starts at its reading start.
+            function onAchievementsChanged() { strip.positionViewAtBeginning() }
+        }
+
         delegate: AchItemInProfileView {
-            required property AchItemInProfile modelData
+            required property int index
 
             height: ListView.view.height
-            achievement: modelData
+            achievement: view.controller.achievements[index] ?? null
         }
     }
 

@@ -121,7 +121,6 @@ void OthersProfilePanel::ShowProfile(int userId)
     HideFriendshipControls();
     m_profile = nullptr;
     WriteRows();
-    RefreshAchList();
     SetStatus(Status::Loading);
     // A reply that comes after the window has moved on to another player is not shown.
     Request(this, NetworkManager::GetProfile, userId)
@@ -343,7 +342,7 @@ QVariantList OthersProfilePanel::Stats() const
 
 void OthersProfilePanel::RefreshAchList()
 {
-    RemakeAchievementCells(*this, m_profile->Achievements, true, m_achItems, [this] { emit achievementsChanged(); });
+    FillAchievementCells(*this, m_profile->Achievements, true, m_achItems, [this] { emit achievementsChanged(); });
 }
 
 QVariantList OthersProfilePanel::Achievements() const
