@@ -5,7 +5,7 @@
 #include "engine/Owner.h"
 #include "engine/Port.h"
 
-#include <QImage>
+#include <QByteArray>
 
 #include <functional>
 
@@ -16,8 +16,10 @@ class Gallery {
 public:
     virtual ~Gallery() = default;
 
-    // Calls back on the main thread with the picture chosen, unless the player chose none or the owner has gone.
-    virtual void PickPicture(Owner /*owner*/, std::function<void(const QImage&)> /*picked*/) {}
+    // Lets the player choose a picture, and calls back on the main thread with it made a profile photo
+    // (`UI_RegisterLoginPanel::Photo`). Calls nothing when the player chose none, the choice holds no picture or the
+    // owner has gone.
+    virtual void PickPicture(Owner /*owner*/, std::function<void(const QByteArray& photo)> /*picked*/) {}
 };
 
 inline Port<Gallery> gallery;

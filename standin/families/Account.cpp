@@ -166,7 +166,8 @@ RegisterAccountRes Register(StandIn& standIn, Codes& codes, Client& client, cons
     case RegistrationType::UsernamePassword:
         if (request.Username.trimmed().size() < ShortestUsername || request.Password.isEmpty())
             throw Refusal("A user name needs three letters, and a password");
-        if (FindByUsername(standIn, request.Username))
+        // The user name becomes the nickname, so another account's nickname is as taken as its user name.
+        if (FindByUsername(standIn, request.Username) || standIn.accounts.NicknameTaken(request.Username, account.ID))
             return {.RegisterAccountError = RegisterAccountError::DuplicateUsername};
         account.Username = request.Username;
         account.Nickname = request.Username;

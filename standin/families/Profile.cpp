@@ -138,30 +138,28 @@ ChangeNicknameRes ChangeNickname(StandIn& standIn, Client& client, const ChangeN
 
     const bool renames = !nickname.isEmpty() && nickname != account.Nickname;
     if (renames) {
-        if (request.HasCost) {
-            const int limit = EditLimit(standIn, account);
-            if (limit > 0 && account.ProfileEditCount >= limit) {
-                refused.Error = ChangeProfileErrors::ReachedLimit;
-                return refused;
-            }
+        const int limit = EditLimit(standIn, account);
+        if (request.HasCost && limit > 0 && account.ProfileEditCount >= limit) {
+            refused.Error = ChangeProfileErrors::ReachedLimit;
+            return refused;
         }
         if (HoldsBadWord(nickname)) {
             refused.Error = ChangeProfileErrors::BadWord;
             return refused;
         }
-        for (Account* each : standIn.accounts.All()) {
-            if (each != &account && each->Nickname.compare(nickname, Qt::CaseInsensitive) == 0) {
-                refused.Error = ChangeProfileErrors::DuplicateNickname;
-                return refused;
-            }
+        if (standIn.accounts.NicknameTaken(nickname, account.ID)) {
+            refused.Error = ChangeProfileErrors::DuplicateNickname;
+            return refused;
         }
+        // Only the nickname chosen right after sign-up is free, and only once; after that, a rename is paid for.
         // An app that counts its coins wrong is refused as the limit would refuse it.
-        if (request.HasCost && !Charge(account, *RenamePrice(standIn, account))) {
+        const bool paid = request.HasCost ? Charge(account, *RenamePrice(standIn, account))
+                                          : Profiles::Of(standIn).TakeFreeRename(account);
+        if (!paid) {
             refused.Error = ChangeProfileErrors::ReachedLimit;
             return refused;
         }
-        if (request.HasCost)
-            ++account.ProfileEditCount;
+        ++account.ProfileEditCount;
         account.Nickname = nickname;
     }
     if (inviter)

@@ -80,6 +80,13 @@ std::vector<Account*> Accounts::All()
     return all;
 }
 
+bool Accounts::NicknameTaken(const QString& nickname, int exceptId)
+{
+    return std::ranges::any_of(All(), [&](const Account* each) {
+        return each->ID != exceptId && each->Nickname.compare(nickname, Qt::CaseInsensitive) == 0;
+    });
+}
+
 Account& Accounts::Create()
 {
     const std::size_t number = m_saved.Users.size();
@@ -90,6 +97,10 @@ Account& Accounts::Create()
     account.Avatar = static_cast<int>(number % Animals.size());
     if (account.Nickname.isEmpty())
         account.Nickname = QString("%1 %2").arg(Animals[account.Avatar], Traits[number % Traits.size()]);
+    // Once every pair of words is taken, the account's number tells the newcomers apart.
+    const QString chosen = account.Nickname;
+    for (int suffix = account.ID; NicknameTaken(account.Nickname, account.ID); ++suffix)
+        account.Nickname = QString("%1 %2").arg(chosen).arg(suffix);
     if (!account.Resource)
         account.Resource = *m_configs.InitialResource;
     account.InviteCode = QString("PM%1").arg(account.ID);

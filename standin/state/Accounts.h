@@ -23,8 +23,10 @@ public:
     Account& Of(const Client& client);          // throws Refusal when the client has not authenticated
     Account& OfDevice(const QString& deviceId); // a device that is new gets a new account
     std::vector<Account*> All();
+    // Whether an account other than `exceptId` goes by the nickname, in any case of its letters.
+    bool NicknameTaken(const QString& nickname, int exceptId = 0);
 
-    // A guest with a nickname, an avatar and the configuration's first wallet, on no device.
+    // A guest with a nickname of its own, an avatar and the configuration's first wallet, on no device.
     Account& Create();
     void SignIn(const QString& deviceId, int accountId);
     int SignedInOn(const QString& deviceId) const; // the account's ID, or 0

@@ -14,6 +14,14 @@ struct SavedRecords {
     JSON_FIELDS(SavedRecords, ByAccount)
 };
 
+struct FreeRenames {
+    static constexpr auto FileName = "free-renames.json";
+
+    List<int> Taken; // accounts
+
+    JSON_FIELDS(FreeRenames, Taken)
+};
+
 int Sum(const Map<int, int>& counts)
 {
     int sum = 0;
@@ -72,6 +80,15 @@ GameRecord& Profiles::RecordOf(int accountId)
         if (id == accountId)
             return record;
     Q_UNREACHABLE();
+}
+
+bool Profiles::TakeFreeRename(const Account& account)
+{
+    auto& taken = m_standIn.store.Get<FreeRenames>().Taken;
+    if (!account.IsVerified || std::ranges::find(taken, account.ID) != taken.end())
+        return false;
+    taken.Edit().push_back(account.ID);
+    return true;
 }
 
 int Profiles::Amount(const Goal& goal, int accountId)

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a profile shows beyond the account: the record of games, the achievements and the dig-map avatars collected.
+// What a profile shows beyond the account: the record of games, the achievements and the dig-map avatars collected,
+// and whether the free rename after sign-up has been used.
 
 #include "messages/hub/Levels.h"
 #include "messages/hub/ZurEvent.h"
@@ -51,6 +52,9 @@ public:
     void Unlock(Account& account, int achievementId);
 
     Records<nimbo::ZurAvatar> ZurAvatarsOf(int accountId);
+
+    // The nickname chosen on the page after sign-up costs nothing, once for each account: true when this is that once.
+    bool TakeFreeRename(const Account& account);
 
     const List<Goal> goals;
     const Records<nimbo::ZurAvatar> zurAvatars; // the dig-map event's, all locked until collected

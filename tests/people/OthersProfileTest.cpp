@@ -4,6 +4,7 @@
 #include "messages/hub/Profile.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/achievements/AchItemInProfile.h"
 #include "people/profile/others/GameItemInProfile.h"
 #include "people/profile/others/OthersProfilePanel.h"
 #include "shell/Ports.h"
@@ -141,12 +142,14 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     profile.UserInfo.Edit().IsVip = true;
     const auto achievement = [](const QString& title, bool unlocked) {
         nimbo::UserAchievement entry;
+        entry.ID = title.front().unicode();
         entry.LocalisedTitle = nimbo::LocaliseString{.Fa = title, .En = title};
         entry.IsUnlocked = unlocked;
         return Record<nimbo::UserAchievement>(entry);
     };
     profile.Achievements
         = {achievement("A", false), achievement("B", true), achievement("C", false), achievement("D", true)};
+    NetworkManager::ActiveUser.Edit().HeadlineAchievementID = 'B';
     Open(profile);
 
     EXPECT_EQ(app.TextOf("username"), "Sara");
@@ -157,9 +160,25 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     // The strip makes only the achievements in sight.
     EXPECT_EQ(app.TextOf("achItem[0]"), "B");
     QStringList order;
-    for (const QVariant& row : Window().property("achievements").toList())
-        order << row.toMap()["title"].toString();
+    for (const AchItemInProfile* cell : Window().AchievementRows()) {
+        EXPECT_FALSE(cell->Tappable());
+        order << cell->Title();
+    }
     EXPECT_EQ(order, QStringList({"B", "D", "A", "C"}));
+
+    // The cells are the own profile's, in their other form: the viewer's headline has no tick here, and a tap opens
+    // nothing.
+    EXPECT_FALSE(app.Shows("achItem[0]/CheckMark"));
+    app.Tap("achItem[0]");
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::ProfileAchievementDetail));
+
+    // Fewer achievements the next time take the cells that there are, and the others go.
+    profile.Achievements = {achievement("E", false)};
+    Open(profile);
+    ASSERT_EQ(Window().AchievementRows().size(), 1);
+    EXPECT_EQ(app.TextOf("achItem[0]"), "E");
+    EXPECT_FALSE(app.Shows("achItem[1]"));
 }
 
 // A rate that the hub sends outside 0 to 100 is shown at the nearer end.

@@ -2,9 +2,12 @@
 #include "messages/hub/Profile.h"
 #include "messages/hub/ZurEvent.h"
 #include "people/Ports.h"
+#include "people/profile/edit/LocalGallery.h"
 #include "shell/wallet/ResourceManager.h"
 
-#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -232,31 +235,51 @@ TEST_F(ProfileEdit, CropCutsTheMiddleSquareAndResizeDrawsItAnew)
     EXPECT_EQ(small.pixelColor(49, 19), QColor(Qt::blue));
 }
 
-// The gallery of a device in a test: it hands over the picture that the test chose.
-struct FakeGallery : QObject, peopleports::Gallery {
-    void PickPicture(Owner owner, std::function<void(const QImage&)> picked) override
+// The desktop's gallery with the choice of file scripted: a path, or none for a chooser that was cancelled.
+struct GalleryChoice {
+    explicit GalleryChoice(QString chosen)
+        : path(std::move(chosen))
     {
-        if (owner)
-            picked(picture);
+        peopleports::gallery.Connect(&gallery);
     }
-    QImage picture;
+
+    QString path;
+    LocalGallery gallery{[this](const auto& chosen) { chosen(path); }};
 };
 
-TEST_F(ProfileEdit, AGalleryPictureGoesUpSquareAndComesBackAsThePhoto)
+TEST_F(ProfileEdit, AGalleryPictureGoesUpAsItsMiddleSquareAndComesBackAsThePhoto)
 {
-    FakeGallery gallery;
-    gallery.picture = QImage(900, 600, QImage::Format_RGB32);
-    gallery.picture.fill(Qt::darkGreen);
+    // Three upright bands, of which the middle square shows a quarter of the first and of the last.
+    QImage picture(900, 600, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 300, 600, Qt::red);
+    painter.fillRect(300, 0, 300, 600, Qt::green);
+    painter.fillRect(600, 0, 300, 600, Qt::blue);
+    painter.end();
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("bands.png");
+    ASSERT_TRUE(picture.save(file));
     EnterMainScene();
-    peopleports::gallery.Connect(&gallery, &gallery);
+    GalleryChoice choice(file);
     Open(true);
     app.Tap("selectFromGalleryBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.Shows("galleryPreview"));
     app.Tap("submitAvatarBtn");
     engine.Advance(1s);
 
     ASSERT_EQ(hub.Received<ChangeProfilePictureReq>().size(), 1);
-    const QImage sent = QImage::fromData(hub.Received<ChangeProfilePictureReq>()[0].ProfilePhoto);
-    EXPECT_EQ(sent.size(), QSize(UI_RegisterLoginPanel::PhotoSide, UI_RegisterLoginPanel::PhotoSide));
+    const QImage sent = QImage::fromData(hub.Received<ChangeProfilePictureReq>()[0].ProfilePhoto, "JPG");
+    const int side = UI_RegisterLoginPanel::PhotoSide;
+    ASSERT_EQ(sent.size(), QSize(side, side));
+    const auto near = [](QColor seen, QColor meant) {
+        return std::abs(seen.red() - meant.red()) + std::abs(seen.green() - meant.green())
+                   + std::abs(seen.blue() - meant.blue())
+               < 60;
+    };
+    EXPECT_TRUE(near(sent.pixelColor(side / 8, side / 2), Qt::red));
+    EXPECT_TRUE(near(sent.pixelColor(side / 2, side / 2), Qt::green));
+    EXPECT_TRUE(near(sent.pixelColor(side * 7 / 8, side / 2), Qt::blue));
     EXPECT_FALSE(IsOpen(WindowType::ProfileEdit));
     EXPECT_FALSE(Player().ProfilePhotoUrl.isEmpty());
     EXPECT_EQ(NetworkManager::ActiveUser->ProfilePhotoUrl, Player().ProfilePhotoUrl);
@@ -265,10 +288,33 @@ TEST_F(ProfileEdit, AGalleryPictureGoesUpSquareAndComesBackAsThePhoto)
     hub.Answer<ChangeProfilePictureReq>(ChangeProfilePictureRes{.Result = false});
     app.Tap("AvatarBtn");
     app.Tap("selectFromGalleryBtn");
+    engine.Advance(1s);
     app.Tap("submitAvatarBtn");
     engine.Advance(1s);
     EXPECT_EQ(Toast(), Texts::Get("Error"));
     EXPECT_TRUE(IsOpen(WindowType::ProfileEdit));
+}
+
+TEST_F(ProfileEdit, NoChoiceOrAFileWithoutAPictureLeavesTheAvatarAsTheChoice)
+{
+    const QTemporaryDir folder;
+    QFile text(folder.filePath("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    EnterMainScene();
+    for (const QString& path : {QString(), text.fileName(), folder.filePath("gone.jpg")}) {
+        GalleryChoice choice(path);
+        Open(true);
+        app.Tap("selectFromGalleryBtn");
+        engine.Advance(1s);
+        EXPECT_FALSE(app.Shows("galleryPreview")) << path.toStdString();
+        EXPECT_EQ(Toast(), "") << path.toStdString();
+        app.Tap("submitAvatarBtn");
+        engine.Advance(1s);
+        EXPECT_TRUE(hub.Received<ChangeProfilePictureReq>().empty()) << path.toStdString();
+    }
+    EXPECT_EQ(hub.Received<ChangeAvatarReq>().size(), 3);
 }
 
 } // namespace

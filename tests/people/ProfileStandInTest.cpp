@@ -1,5 +1,6 @@
 #include "driver/NetworkPump.h"
 #include "driver/TestEngine.h"
+#include "messages/hub/Account.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Resources.h"
@@ -88,8 +89,9 @@ TEST_F(ProfileStandIn, ARenameIsRefusedForEachOfItsReasonsAndTheLastPriceHolds)
         {"omid", "", true, false, ChangeProfileErrors::DuplicateNickname},
         {"stupid sara", "", true, false, ChangeProfileErrors::BadWord},
         {"Sara Two", "NOPE", false, false, ChangeProfileErrors::WrongInviteCode},
-        {"Sara Two", "", true, true, {}},   // 300 coins
-        {"Sara Three", "", true, true, {}}, // 300 again
+        {"Sara Two", "", false, false, ChangeProfileErrors::ReachedLimit}, // a guest has no free rename
+        {"Sara Two", "", true, true, {}},                                  // 300 coins
+        {"Sara Three", "", true, true, {}},                                // 300 again
     };
     for (const auto& [nickname, code, hasCost, result, error] : cases) {
         const auto reply = sara.Ask<ChangeNicknameRes>(
@@ -104,10 +106,53 @@ TEST_F(ProfileStandIn, ARenameIsRefusedForEachOfItsReasonsAndTheLastPriceHolds)
     EXPECT_EQ(AccountOf(sara).Resource->Coin, standIn.configs.InitialResource->Coin - 600);
 
     // An invitation code of another account is taken with the nickname chosen on registering.
+    AccountOf(omid).IsVerified = true;
     const auto invited = omid.Ask<ChangeNicknameRes>(
         ChangeNicknameReq{.Nickname = "Omid Joon", .InviteCode = AccountOf(sara).InviteCode, .HasCost = false});
     EXPECT_TRUE(invited->Result);
     EXPECT_TRUE(invited->HasInviteCode);
+}
+
+TEST_F(ProfileStandIn, TheNicknameChosenAfterSignUpIsFreeOnceAndEveryLaterRenameIsPaid)
+{
+    AccountOf(sara).IsVerified = true;
+    const int coins = AccountOf(sara).Resource->Coin;
+    const auto rename = [&](const QString& nickname, bool hasCost) {
+        return sara.Ask<ChangeNicknameRes>(ChangeNicknameReq{.Nickname = nickname, .HasCost = hasCost});
+    };
+    EXPECT_TRUE(rename("Sara Joon", false)->Result);
+    EXPECT_EQ(AccountOf(sara).Resource->Coin, coins);
+
+    const auto again = rename("Sara Again", false);
+    EXPECT_FALSE(again->Result);
+    EXPECT_EQ(again->Error, ChangeProfileErrors::ReachedLimit);
+    EXPECT_EQ(AccountOf(sara).Nickname, "Sara Joon");
+    EXPECT_EQ(sara.Ask<GetProfileRes>(GetProfileReq{.UserID = IdOf(sara)})->ChangeNicknameCost->Coin, 300);
+    EXPECT_TRUE(rename("Sara Again", true)->Result);
+    EXPECT_EQ(AccountOf(sara).Resource->Coin, coins - 300);
+}
+
+TEST_F(ProfileStandIn, NoTwoAccountsShareANicknameHoweverTheyCameByIt)
+{
+    QStringList nicknames;
+    for (standin::Account* each : standIn.accounts.All())
+        nicknames.append(each->Nickname.toLower());
+    for (int i = 0; i < 100; ++i)
+        nicknames.append(standIn.accounts.Create().Nickname.toLower());
+    nicknames.removeDuplicates();
+    EXPECT_EQ(nicknames.size(), std::ssize(standIn.accounts.All()));
+
+    // A user name is the nickname of its account, so it may not be another's nickname either.
+    const auto signUp = [&](const QString& username) {
+        return sara.Ask<RegisterAccountRes>(RegisterAccountReq{
+            .RegistrationType = RegistrationType::UsernamePassword, .Username = username, .Password = "open sesame"});
+    };
+    AccountOf(omid).Nickname = "Omid";
+    EXPECT_EQ(signUp("OMID")->RegisterAccountError, RegisterAccountError::DuplicateUsername);
+    EXPECT_TRUE(signUp("sara_k")->Result);
+    AccountOf(omid).IsVerified = true;
+    const auto taken = omid.Ask<ChangeNicknameRes>(ChangeNicknameReq{.Nickname = "Sara_K"});
+    EXPECT_EQ(taken->Error, ChangeProfileErrors::DuplicateNickname);
 }
 
 TEST_F(ProfileStandIn, AHeadlineMustBeUnlockedAndChoosingItAgainTakesItAway)

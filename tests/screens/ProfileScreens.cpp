@@ -3,17 +3,19 @@
 #include "messages/hub/Levels.h"
 #include "people/Ports.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
+#include "people/profile/edit/LocalGallery.h"
 #include "shell/UI_Manager.h"
 #include "standin/state/Profiles.h"
 #include "transport/session/NetworkManager.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
-// A gallery whose picture is a sunset of three bands, wider than it is high.
-struct Gallery : QObject, peopleports::Gallery {
-    void PickPicture(Owner owner, std::function<void(const QImage&)> picked) override
+// A gallery whose one file is a sunset of three bands, wider than it is high.
+struct Gallery {
+    Gallery()
     {
         QImage picture(900, 600, QImage::Format_RGB32);
         QPainter painter(&picture);
@@ -21,9 +23,13 @@ struct Gallery : QObject, peopleports::Gallery {
         painter.fillRect(0, 200, 900, 200, QColor("#E8553D"));
         painter.fillRect(0, 400, 900, 200, QColor("#5B3DF5"));
         painter.end();
-        if (owner)
-            picked(picture);
+        picture.save(file);
+        peopleports::gallery.Connect(&gallery);
     }
+
+    QTemporaryDir folder;
+    QString file = folder.filePath("sunset.png");
+    LocalGallery gallery{[this](const auto& chosen) { chosen(file); }};
 };
 
 // A player some way in: games played and won, two achievements and a dig-map avatar, and VIP for a while yet.
@@ -70,7 +76,6 @@ TEST_F(ProfileScreens, Edit)
 
     // A photo of the gallery, chosen and not yet saved.
     Gallery gallery;
-    peopleports::gallery.Connect(&gallery, &gallery);
     app.Tap("selectFromGalleryBtn");
     engine.Advance(1s);
     DrawScreens(app, "profile-edit-gallery");

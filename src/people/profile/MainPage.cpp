@@ -37,7 +37,7 @@ QVariantMap Statistic(const char* key, const QString& glyph, const QString& valu
 void UI_RegisterLoginPanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
-    m_achievements = new ProfileAchievements(*Create<SceneObject>(), this);
+    m_achievements = new AchievementCells(*Create<SceneObject>(), false, this);
     m_statistics = MakeStatistics();
 }
 
@@ -195,16 +195,7 @@ void UI_RegisterLoginPanel::ShowStatistics()
 
 void UI_RegisterLoginPanel::RefreshAchList()
 {
-    std::vector<Record<nimbo::UserAchievement>> ordered;
-    const auto& achievements = Player().Achievements;
-    ordered.reserve(achievements.size());
-    for (const bool unlocked : {true, false}) {
-        for (const auto& achievement : achievements) {
-            if (achievement->IsUnlocked == unlocked)
-                ordered.push_back(achievement);
-        }
-    }
-    m_achievements->Set(ordered);
+    m_achievements->Set(Player().Achievements);
     emit achievementsRefreshed();
 }
 

@@ -128,51 +128,11 @@ ColumnLayout {
             function onAchievementsRefreshed() { strip.positionViewAtBeginning() }
         }
 
-        delegate: TapArea {
-            id: ach
-
+        delegate: AchItemInProfileView {
             required property AchItemInProfile modelData
 
-            objectName: "achItem"
-            width: Theme.picture
             height: ListView.view.height
-            text: modelData.title
-            enabled: modelData.tappable
-            onClicked: modelData.Clicked()
-
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: Theme.tinyGap
-
-                Item {
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: Theme.smallPicture
-                    implicitHeight: Theme.smallPicture
-
-                    RemotePicture {
-                        objectName: "img"
-                        anchors.fill: parent
-                        path: ach.modelData.icon
-                        circle: true
-                        opacity: ach.modelData.unlocked ? 1 : 0.5
-                        placeholderGlyph: "emoji_events"
-                    }
-                    Glyph {
-                        objectName: "CheckMark"
-                        anchors { right: parent.right; bottom: parent.bottom }
-                        name: "check_circle"
-                        color: Theme.success
-                        visible: ach.modelData.checkMark
-                    }
-                }
-                CaptionLabel {
-                    objectName: "title"
-                    text: ach.text
-                    centered: true
-                    lines: 2
-                    opacity: ach.modelData.unlocked ? 1 : 0.5
-                }
-            }
+            achievement: modelData
         }
     }
     Label {

@@ -13,8 +13,8 @@
 #include "people/account/login/LoginForm.h"
 #include "people/account/registration/RegistrationForm.h"
 #include "people/account/settings/AccountSettingsForm.h"
-#include "people/profile/ProfileAchievements.h"
 #include "people/profile/ProfileGames.h"
+#include "people/profile/achievements/AchievementCells.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QImage>
@@ -50,7 +50,7 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
     Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
-    Q_PROPERTY(ProfileAchievements* achievements MEMBER m_achievements CONSTANT)
+    Q_PROPERTY(AchievementCells* achievements MEMBER m_achievements CONSTANT)
     Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
     Q_PROPERTY(int gameCount READ GameCount NOTIFY gamesChanged)
     Q_PROPERTY(QVariantList statistics MEMBER m_statistics NOTIFY statisticsChanged)
@@ -176,10 +176,13 @@ public:
     Q_INVOKABLE void avatarInEditBtnClicked();
     Q_INVOKABLE void selectHeadlineClicked();
     Q_INVOKABLE void selectFromGalleryClicked();
-    // The gallery's picture, cut square and made the size of an uploaded photo.
-    void UseGalleryPicture(const QImage& picture);
+    // A photo from the gallery becomes the choice, which save uploads.
+    void UseGalleryPhoto(const QByteArray& photo);
     static QImage Crop(const QImage& picture);
     static QImage Resize(const QImage& picture, int targetX, int targetY);
+    // A picture as it goes up: the centred square, PhotoSide pixels a side, as JPEG; empty for a null picture. Any
+    // thread may make one.
+    static QByteArray Photo(const QImage& picture);
 
     static constexpr int PhotoSide = 512;
 
@@ -323,7 +326,7 @@ private:
     int m_level = 0;
     QString m_xpText;
     double m_xpFill = 0;
-    ProfileAchievements* m_achievements = nullptr;
+    AchievementCells* m_achievements = nullptr;
     ProfileGames* m_games = new ProfileGames(this);
     QVariantList m_statistics;
     int m_previewAvatarId = 0;

@@ -258,20 +258,22 @@ QImage UI_RegisterLoginPanel::Resize(const QImage& picture, int targetX, int tar
     return target;
 }
 
-void UI_RegisterLoginPanel::UseGalleryPicture(const QImage& picture)
+QByteArray UI_RegisterLoginPanel::Photo(const QImage& picture)
 {
-    if (picture.isNull() || !canUploadProfilePhoto) {
-        if (!uploadProfilePhotoError.isEmpty())
-            SnackbarManager::instance->NewSnackbar(uploadProfilePhotoError);
-        else
-            Toast("Profile_PhotoNotTaken");
-        return;
-    }
-    const QImage square = Resize(Crop(picture), PhotoSide, PhotoSide);
-    imgBytes.clear();
-    QBuffer buffer(&imgBytes);
+    constexpr int Quality = 85;
+
+    QByteArray photo;
+    if (picture.isNull())
+        return photo;
+    QBuffer buffer(&photo);
     buffer.open(QIODevice::WriteOnly);
-    square.save(&buffer, "JPG", 85);
+    Resize(Crop(picture), PhotoSide, PhotoSide).save(&buffer, "JPG", Quality);
+    return photo;
+}
+
+void UI_RegisterLoginPanel::UseGalleryPhoto(const QByteArray& photo)
+{
+    imgBytes = photo;
     selectedFromGallery = true;
     isZurAvatar = false;
     emit editChanged();
@@ -284,5 +286,11 @@ QString UI_RegisterLoginPanel::GalleryPreview() const
 
 void UI_RegisterLoginPanel::selectFromGalleryClicked()
 {
-    peopleports::gallery->PickPicture(this, [this](const QImage& picture) { UseGalleryPicture(picture); });
+    // The hub has said that this account may not upload a photo now, and may have said why.
+    if (!canUploadProfilePhoto) {
+        if (!uploadProfilePhotoError.isEmpty())
+            SnackbarManager::instance->NewSnackbar(uploadProfilePhotoError);
+        return;
+    }
+    peopleports::gallery->PickPicture(this, [this](const QByteArray& photo) { UseGalleryPhoto(photo); });
 }

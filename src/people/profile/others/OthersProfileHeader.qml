@@ -105,9 +105,11 @@ ColumnLayout {
         }
     }
 
-    HeadingLabel { textKey: "OthersProfile_Achievements"; visible: view.controller.achievements.length > 0 }
+    HeadingLabel { textKey: "OthersProfile_Achievements"; visible: strip.count > 0 }
     // A strip that makes only the achievements in sight.
     ListView {
+        id: strip
+
         objectName: "achsParent"
         orientation: ListView.Horizontal
         spacing: Theme.gap
@@ -115,28 +117,22 @@ ColumnLayout {
         reuseItems: true
         implicitHeight: Theme.picture + 2 * Theme.captionSize + 2 * Theme.tinyGap
         visible: count > 0
+        // The cells are kept across players, so that a strip of the same length only rebinds them.
         model: view.controller.achievements
         Layout.fillWidth: true
 
-        delegate: ColumnLayout {
-            id: achievement
+        Connections {
+            target: view.controller
 
-            required property var modelData
+            // Each player's strip starts at its reading start.
+            function onAchievementsRefreshed() { strip.positionViewAtBeginning() }
+        }
 
-            objectName: "achItem"
-            width: Theme.largePicture
-            spacing: Theme.tinyGap
-            opacity: modelData.unlocked ? 1 : Theme.disabledOpacity
-            Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.title
+        delegate: AchItemInProfileView {
+            required property AchItemInProfile modelData
 
-            RemotePicture {
-                path: achievement.modelData.icon
-                size: Theme.picture
-                placeholderGlyph: "emoji_events"
-                Layout.alignment: Qt.AlignHCenter
-            }
-            CaptionLabel { text: achievement.modelData.title; centered: true; lines: 2 }
+            height: ListView.view.height
+            achievement: modelData
         }
     }
 

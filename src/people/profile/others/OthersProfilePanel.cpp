@@ -4,9 +4,10 @@
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/Levels.h"
-#include "messages/hub/PicturePaths.h"
 #include "messages/hub/Players.h"
 #include "people/friends/FriendsManager.h"
+#include "people/profile/achievements/AchItemInProfile.h"
+#include "people/profile/achievements/AchievementCells.h"
 #include "people/profile/others/GameItemInProfile.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
@@ -17,6 +18,7 @@
 #include "shell/toasts/SnackbarManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/stage/ViewList.h"
 #include "ui/text/Texts.h"
 
 #include <algorithm>
@@ -68,6 +70,7 @@ OthersProfilePanel::OthersProfilePanel()
 void OthersProfilePanel::OnCreated()
 {
     UI_WindowBase::OnCreated();
+    m_achievements = new AchievementCells(*this, true, this);
     // Names, titles and numbers are written in the language of the moment.
     UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
         WriteRows();
@@ -138,6 +141,7 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
     Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
     m_profile = res;
     WriteRows();
+    RefreshAchList();
     SetStatus(Status::Shown);
     emit profileChanged();
     ShowFriendshipControls(res.FriendshipState);
@@ -337,23 +341,14 @@ QVariantList OthersProfilePanel::Stats() const
             Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
 }
 
-QVariantList OthersProfilePanel::Achievements() const
+void OthersProfilePanel::RefreshAchList()
 {
-    const nimbo::GameConfigs& configs = *NetworkManager::Configs->Configs;
-    std::vector<Record<nimbo::UserAchievement>> ordered(m_profile->Achievements.begin(), m_profile->Achievements.end());
-    std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
-    QVariantList rows;
-    for (const auto& achievement : ordered)
-        rows.append(QVariantMap{{"title", UI_Manager::LocalisedString(achievement->LocalisedTitle)},
-                                {"icon", nimbo::AchievementIconPath(configs, *achievement)},
-                                {"unlocked", achievement->IsUnlocked},
-                                {"progress", std::clamp(achievement->Progress, 0, 100) / 100.0}});
-    return rows;
+    m_achievements->Set(m_profile->Achievements);
+    emit achievementsRefreshed();
 }
 
 void OthersProfilePanel::WriteRows()
 {
-    m_achievements = Achievements();
     m_games = Games();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Publication.h"
 #include "messages/hub/Profile.h"
+#include "people/profile/achievements/AchievementCells.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QVariantList>
@@ -9,6 +10,7 @@
 namespace common::nimbo {
 struct AddFriendRes;
 }
+class AchItemInProfile;
 
 // Another player's public profile: picture, name, level, achievements, lifetime figures and a line for each game, with
 // what the viewer can do about the friendship. Opened with {user id}, or {user id, true} over a running game, which
@@ -29,7 +31,7 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
     Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList achievements MEMBER m_achievements NOTIFY profileChanged)
+    Q_PROPERTY(AchievementCells* achievements MEMBER m_achievements CONSTANT)
     Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
@@ -82,11 +84,13 @@ public:
     int ClaimedXp() const;
     int MaxXp() const;
     qreal XpFill() const;
+    const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achievements->Rows(); }
     QVariantList Stats() const;
     QString BlockBtnText() const;
 
 signals:
     void profileChanged();
+    void achievementsRefreshed();
     void controlsChanged();
     void photoViewChanged();
 
@@ -97,17 +101,16 @@ private:
     void HideFriendshipControls();
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);
-    // The rows are written once for each reply and each language, so that a view reads them as they are.
+    // The game rows are written once for each reply and each language, so that a view reads them as they are.
     void WriteRows();
-    // Unlocked first, then locked, each in the server's order.
-    QVariantList Achievements() const;
     QVariantList Games() const;
+    void RefreshAchList();
 
     int friendId = 0;
     bool wasInGame = false;
     Status m_status = Status::Loading;
     Record<common::nimbo::GetProfileRes> m_profile;
-    QVariantList m_achievements;
+    AchievementCells* m_achievements = nullptr;
     QVariantList m_games;
     bool friendReqBtnShown = false;
     bool friendReqPendingShown = false;

@@ -10,18 +10,18 @@
 class AchItemInProfile;
 class SceneObject;
 
-// The rows of the own profile's achievement strip, for a list that makes only those in sight. The rows are kept from
-// one reply to the next and set again in place, so that a row shows a new achievement by itself; only the rows past
-// the shorter of the two lists are made or ended.
-class ProfileAchievements : public QAbstractListModel {
+// A profile's achievement strip, for a list that makes only the cells in sight: unlocked first, then locked, each
+// group in the server's order. The cells are kept from one reply to the next and set again in place, so that a cell
+// shows a new achievement by itself; only the cells past the shorter of the two lists are made or ended.
+class AchievementCells : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    // The rows are made under `holder`.
-    ProfileAchievements(SceneObject& holder, QObject* parent);
+    // The cells are made under `holder`, in the own profile's form or in another player's.
+    AchievementCells(SceneObject& holder, bool isOtherProfile, QObject* parent);
 
-    void Set(const std::vector<Record<common::nimbo::UserAchievement>>& achievements);
+    void Set(const Records<common::nimbo::UserAchievement>& achievements);
     const std::vector<AchItemInProfile*>& Rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_rows.size()); }
@@ -31,5 +31,6 @@ public:
 
 private:
     SceneObject& m_holder;
+    const bool m_isOtherProfile;
     std::vector<AchItemInProfile*> m_rows;
 };

@@ -1,24 +1,30 @@
-#include "people/profile/ProfileAchievements.h"
+#include "people/profile/achievements/AchievementCells.h"
 
 #include "people/profile/achievements/AchItemInProfile.h"
 
-ProfileAchievements::ProfileAchievements(SceneObject& holder, QObject* parent)
+#include <algorithm>
+
+AchievementCells::AchievementCells(SceneObject& holder, bool isOtherProfile, QObject* parent)
     : QAbstractListModel(parent)
     , m_holder(holder)
+    , m_isOtherProfile(isOtherProfile)
 {
 }
 
-void ProfileAchievements::Set(const std::vector<Record<common::nimbo::UserAchievement>>& achievements)
+void AchievementCells::Set(const Records<common::nimbo::UserAchievement>& achievements)
 {
+    std::vector<Record<common::nimbo::UserAchievement>> ordered(achievements.begin(), achievements.end());
+    std::ranges::stable_partition(ordered, [](const auto& achievement) { return achievement->IsUnlocked; });
+
     const std::size_t before = m_rows.size();
-    const std::size_t after = achievements.size();
+    const std::size_t after = ordered.size();
     for (std::size_t i = 0; i < std::min(before, after); ++i)
-        m_rows[i]->Set(achievements[i], false);
+        m_rows[i]->Set(ordered[i], m_isOtherProfile);
     if (after > before) {
         beginInsertRows({}, static_cast<int>(before), static_cast<int>(after) - 1);
         for (std::size_t i = before; i < after; ++i) {
             auto* row = m_holder.Create<AchItemInProfile>();
-            row->Set(achievements[i], false);
+            row->Set(ordered[i], m_isOtherProfile);
             m_rows.push_back(row);
         }
         endInsertRows();
@@ -33,7 +39,7 @@ void ProfileAchievements::Set(const std::vector<Record<common::nimbo::UserAchiev
     }
 }
 
-QVariant ProfileAchievements::data(const QModelIndex& index, int role) const
+QVariant AchievementCells::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::UserRole || index.row() < 0 || index.row() >= rowCount())
         return {};
