@@ -11,8 +11,10 @@
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
+#include "people/PeoplePlaces.h"
 #include "people/PeopleWindows.h"
 #include "people/friends/FriendsManager.h"
+#include "people/groups/GroupsInitilize.h"
 #include "people/profile/ProfileLinks.h"
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
 #include "people/profile/edit/LocalGallery.h"
@@ -43,7 +45,9 @@ void BuildMainScene(SceneObject& root)
     // The one piece of the people layer made at start: the friend list is asked for with the scene.
     auto* friends = root.Create<FriendsManager>();
     chatports::friends.Connect(friends);
-    shell::peoplePlaces.Connect(friends);
+    // Likewise the groups, which keep the public groups for the chat; the tab's rows wait for its first showing.
+    chatports::groups.Connect(root.Create<GroupsInitilize>());
+    shell::peoplePlaces.Connect(root.Create<PeoplePlaces>());
 
     AddPeopleWindows(*ui);
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());
