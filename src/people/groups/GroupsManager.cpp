@@ -251,8 +251,10 @@ void GroupsManager::UpdateOnlineCounts()
         });
 }
 
+// The VIP state may have changed since the list was built, as by a purchase in the shop to which a lock leads.
 void GroupsManager::GroupClicked(int row)
 {
+    groupItemsParent->SetLocks([locks = Locks()](int id) { return locks.value(id); });
     if (const GroupListItem* item = groupItemsParent->At(row)) {
         Log::Info(QString("OpenGroup: %1").arg(item->id));
         item->OpenGroup(*this);
