@@ -42,10 +42,10 @@ void BuildMainScene(SceneObject& root)
     lobby::gameChat.Connect(chat);
     shell::friendChats.Connect(chat);
 
-    // The one piece of the people layer made at start: the friend list is asked for with the scene.
+    // The people layer's models, made at start: the friend list and the groups are asked for with the scene. The
+    // groups tab's rows wait for its first showing.
     auto* friends = root.Create<FriendsManager>();
     chatports::friends.Connect(friends);
-    // Likewise the groups, which keep the public groups for the chat; the tab's rows wait for its first showing.
     chatports::groups.Connect(root.Create<GroupsInitilize>());
     shell::peoplePlaces.Connect(root.Create<PeoplePlaces>());
 

@@ -29,7 +29,7 @@ void GroupsManager::OnCreated()
     SessionEvents::PlayerRefreshed.Subscribe(this, [this] {
         emit inviteTextChanged();
         // The VIP state may have changed with the snapshot.
-        groupItemsParent->SetLocks([locks = Locks()](int id) { return locks.value(id); });
+        RefreshLocks();
     });
 }
 
@@ -150,6 +150,11 @@ QHash<int, bool> GroupsManager::Locks() const
     return locks;
 }
 
+void GroupsManager::RefreshLocks()
+{
+    groupItemsParent->SetLocks([locks = Locks()](int id) { return locks.value(id); });
+}
+
 void GroupsManager::CreateGroupItems(const nimbo::GetGroupsRes& res, bool isInitilize)
 {
     // The request's overlay has gone with its reply already.
@@ -184,7 +189,7 @@ void GroupsManager::CreateGroupItems(const nimbo::GetGroupsRes& res, bool isInit
             ChatManager::instance->CreateChatPanelsForGroups(groups, chatTab, false);
     } else {
         // A player who has just become VIP, or lost it, sees the locks of now on the rows that stay.
-        groupItemsParent->SetLocks([locks = Locks()](int id) { return locks.value(id); });
+        RefreshLocks();
     }
 
     SetRequestCount();
@@ -254,7 +259,7 @@ void GroupsManager::UpdateOnlineCounts()
 // The VIP state may have changed since the list was built, as by a purchase in the shop to which a lock leads.
 void GroupsManager::GroupClicked(int row)
 {
-    groupItemsParent->SetLocks([locks = Locks()](int id) { return locks.value(id); });
+    RefreshLocks();
     if (const GroupListItem* item = groupItemsParent->At(row)) {
         Log::Info(QString("OpenGroup: %1").arg(item->id));
         item->OpenGroup(*this);

@@ -116,6 +116,7 @@ private:
     bool Loading() const { return m_waitingForFirstList; }
     // Whether each own group is locked, in the order of `groups`: those administered beyond the limit.
     QHash<int, bool> Locks() const;
+    void RefreshLocks();
     void SetRequestCount();
 
     // The rows of a build before they are shown.
