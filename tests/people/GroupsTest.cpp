@@ -114,6 +114,10 @@ TEST_F(Groups, GroupsAdministeredBeyondTheLimitAreLockedUntilThePlayerIsVip)
     ASSERT_EQ(shop.size(), 1);
     EXPECT_EQ(shop.back().Get<ShopTabs>(0), ShopTabs::VIP);
     EXPECT_TRUE(app.ShowsText(Texts::Get("Need_Vip")));
+    // A push message that names the locked group leads to the shop as well.
+    shell::peoplePlaces->OpenGroupChat(c);
+    engine.Advance(1s);
+    EXPECT_EQ(shop.size(), 2);
     EXPECT_TRUE(page.empty());
 
     // Bought in the shop: the hub and the wallet both know.
