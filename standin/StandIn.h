@@ -7,6 +7,7 @@
 #include "standin/state/Accounts.h"
 #include "standin/state/Channels.h"
 #include "standin/state/Friendships.h"
+#include "standin/state/Groups.h"
 #include "standin/state/Rooms.h"
 #include "standin/state/Store.h"
 
@@ -61,6 +62,7 @@ public:
     Rooms rooms{*this};
     Channels channels{*this};
     Friendships friendships{store};
+    Groups groups{store};
     Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;

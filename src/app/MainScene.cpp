@@ -11,8 +11,10 @@
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
+#include "people/PeoplePlaces.h"
 #include "people/PeopleWindows.h"
 #include "people/friends/FriendsManager.h"
+#include "people/groups/GroupsInitilize.h"
 #include "people/profile/ProfileLinks.h"
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
 #include "people/profile/edit/LocalGallery.h"
@@ -40,10 +42,12 @@ void BuildMainScene(SceneObject& root)
     lobby::gameChat.Connect(chat);
     shell::friendChats.Connect(chat);
 
-    // The one piece of the people layer made at start: the friend list is asked for with the scene.
+    // The people layer's models, made at start: the friend list and the groups are asked for with the scene. The
+    // groups tab's rows wait for its first showing.
     auto* friends = root.Create<FriendsManager>();
     chatports::friends.Connect(friends);
-    shell::peoplePlaces.Connect(friends);
+    chatports::groups.Connect(root.Create<GroupsInitilize>());
+    shell::peoplePlaces.Connect(root.Create<PeoplePlaces>());
 
     AddPeopleWindows(*ui);
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());

@@ -11,10 +11,10 @@ constexpr int GroupId = 1;
 constexpr int Channel = 513997584; // the public channel of group 1
 
 struct PublicGroups : ChatFixture {
-    PublicGroups() { chatports::groups.Connect(&tab, &tab); }
-
+    // In place of the main scene's groups, which it connects as it is made.
     ChatPanel& Open()
     {
+        chatports::groups.Connect(&tab, &tab);
         Chat().StartChatFromGroups(Channel, GroupId, "Everyone", 0, nullptr, true, "Everyone");
         engine.Settle();
         return *Chat().GetPanel(Channel);

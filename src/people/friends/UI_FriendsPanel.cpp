@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "people/friends/FriendsUiManager.h"
+#include "people/groups/GroupsManager.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
@@ -33,8 +34,10 @@ std::optional<int> FirstNumber(const WindowArgs& args)
 UI_FriendsPanel::UI_FriendsPanel()
     : UI_WindowBase(WindowType::Friends, Layer::TabWindows)
     , friendsTab(Create<FriendsUiManager>())
+    , groupsTab(Create<GroupsManager>())
 {
     friendsTab->SetActive(false);
+    groupsTab->SetActive(false);
 }
 
 void UI_FriendsPanel::ShowWindow(const WindowArgs& args)
@@ -52,6 +55,13 @@ void UI_FriendsPanel::OnBackClicked()
 {
     UI_Manager::Instance->OpenWindow(WindowType::GameSelection);
     UI_WindowBase::OnBackClicked();
+}
+
+// The groups tab asks for the list whenever it shows: it waits for the next opening to say whether it does.
+void UI_FriendsPanel::OnDeactivated()
+{
+    groupsTab->SetActive(false);
+    UI_WindowBase::OnDeactivated();
 }
 
 void UI_FriendsPanel::GroupsTabBtnClicked()
@@ -74,5 +84,6 @@ void UI_FriendsPanel::ShowTab(bool groups)
 {
     m_groupsShown = groups;
     friendsTab->SetActive(!groups);
+    groupsTab->SetActive(groups);
     emit tabChanged();
 }

@@ -3,6 +3,7 @@
 #include "shell/windows/UI_WindowBase.h"
 
 class FriendsUiManager;
+class GroupsManager;
 
 // The people window, the footer's middle tab: the friends sub-tab and the groups sub-tab. Opened with {1}, or while a
 // tutorial runs, it shows the groups; otherwise the friends.
@@ -11,7 +12,9 @@ class UI_FriendsPanel : public UI_WindowBase {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window system")
     Q_MOC_INCLUDE("people/friends/FriendsUiManager.h")
+    Q_MOC_INCLUDE("people/groups/GroupsManager.h")
     Q_PROPERTY(FriendsUiManager* friendsTab MEMBER friendsTab CONSTANT)
+    Q_PROPERTY(GroupsManager* groupsTab MEMBER groupsTab CONSTANT)
     Q_PROPERTY(bool groupsShown READ GroupsShown NOTIFY tabChanged)
 
 public:
@@ -19,6 +22,7 @@ public:
 
     void ShowWindow(const WindowArgs& args) override;
     void OnBackClicked() override;
+    void OnDeactivated() override;
 
     Q_INVOKABLE void FriendsTabBtnClicked();
     Q_INVOKABLE void GroupsTabBtnClicked();
@@ -26,6 +30,7 @@ public:
     bool GroupsShown() const { return m_groupsShown; }
 
     FriendsUiManager* const friendsTab;
+    GroupsManager* const groupsTab;
 
 signals:
     void tabChanged();

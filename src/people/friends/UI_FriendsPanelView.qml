@@ -39,10 +39,9 @@ Page {
         Layout.fillWidth: true
         Layout.fillHeight: true
     }
-    EmptyState {
+    ViewHost {
         objectName: "groupsTab"
-        art: "empty"
-        textKey: "Groups_Empty"
+        content: view.controller.groupsTab
         visible: view.controller.groupsShown
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+
+// One group of the groups sub-tab: a public group with the players online in it, or an own group with its chat's dot
+// and, when it cannot be opened without VIP, a lock.
+ListRow {
+    id: row
+
+    required property int index
+    required property int groupId
+    required property string name
+    required property int iconId
+    required property bool isGlobal
+    required property int onlineCount
+    required property bool locked
+    required property int channelId
+
+    objectName: "groupButton"
+    text: name
+    Accessible.name: name
+
+    leading: PlayerAvatar {
+        objectName: "groupIcon"
+        groupIconId: row.isGlobal ? -1 : row.iconId
+        publicGroupIconId: row.isGlobal ? row.iconId : -1
+    }
+
+    RowLayout {
+        objectName: "onlinePlayersCountHolder"
+        spacing: Theme.tinyGap
+        visible: row.isGlobal && row.onlineCount > 0
+
+        Glyph {
+            name: "person"
+            size: Theme.smallIcon
+            color: Theme.success
+        }
+        CaptionLabel {
+            objectName: "onlinePlayersCountText"
+            text: Texts.Number(row.onlineCount)
+        }
+    }
+    Glyph {
+        objectName: "lockImage"
+        name: "lock"
+        color: Theme.mutedText
+        visible: row.locked
+    }
+    Item {
+        implicitWidth: Theme.gap * 2
+        implicitHeight: Theme.gap * 2
+        visible: !row.isGlobal
+
+        RedDotMark {
+            kind: RedDotType.FriendsAndGroups_GroupListItem
+            code: row.channelId
+        }
+    }
+}
