@@ -12,6 +12,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeopleWindows.h"
+#include "people/feed/livechat/SocialFeedManager.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/ProfileLinks.h"
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
@@ -46,6 +47,10 @@ void BuildMainScene(SceneObject& root)
     shell::peoplePlaces.Connect(friends);
 
     AddPeopleWindows(*ui);
+    // The live-chat bar under the games, whose view is made only where the live chat is on.
+    auto* liveChat = root.Create<SocialFeedManager>();
+    lobby::liveChat.Connect(liveChat);
+    chatports::liveChatBar.Connect(liveChat);
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());
     shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());
     peopleports::gallery.Connect(root.Create<LocalGallery>());
