@@ -174,6 +174,12 @@ TEST_F(FeedTest, ALineColoursAndLinksItsWordsAndEscapesTheirText)
               "&amp; &lt;b&gt; ");
 }
 
+// A row's text as it is given to the view, without the mark that sets the direction of its line.
+QString RowText(AppDriver& app, const QString& path)
+{
+    return app.Property(path, "text").toString().remove(QChar(0x200F)).remove(QChar(0x200E));
+}
+
 // Where the link under a point of the row's link text leads, or "" for none.
 QString LinkAt(QQuickItem* text, QPointF point)
 {
@@ -206,10 +212,8 @@ TEST_F(FeedTest, TheWindowHearsTheFeedWhileItShowsAndKeepsItsLines)
     Post({Stretch("Sara", "red", AppSectionsEnum::OpenLeague, 7), Stretch("won a league")});
     Post({Stretch("<a href=\"FriendsTabX0\">friends</a>")});
     ASSERT_EQ(app.Count("socialFeedItem"), 2);
-    EXPECT_EQ(app.Property("socialFeedItem[0]/colorText", "text").toString(),
-              "<font color=\"red\"> Sara </font> won a league ");
-    EXPECT_EQ(app.Property("socialFeedItem[0]/linkText", "text").toString(),
-              "<a href=\"OpenLeagueX7\"> Sara </a> won a league ");
+    EXPECT_EQ(RowText(app, "socialFeedItem[0]/colorText"), "<font color=\"red\"> Sara </font> won a league ");
+    EXPECT_EQ(RowText(app, "socialFeedItem[0]/linkText"), "<a href=\"OpenLeagueX7\"> Sara </a> won a league ");
 
     // The tag in the text is words: nowhere on it is there a link, and a tap on it leads nowhere.
     QQuickItem* tagged = app.Find("socialFeedItem[1]/linkText");

@@ -105,9 +105,11 @@ void SocialFeedManager::SetLiveChatPanelShown(bool shown)
 {
     m_liveChatPanelShown = shown;
     ChatPanel* panel = ChatManager::instance ? ChatManager::instance->LiveChatPanel() : nullptr;
-    if (panel && shown)
+    if (panel && shown) {
+        // The panel's handle names the live chat already.
+        panel->chatUiManager->SetTopPanelShown(false);
         panel->chatUiManager->ShowWindow({});
-    else if (panel)
+    } else if (panel)
         panel->chatUiManager->Close();
     emit panelChanged();
 }

@@ -12,9 +12,16 @@ Item {
     required property SocialFeedManager controller
 
     readonly property real barHeight: 2 * Theme.touchTarget
+    // The bar's foot on the canvas, which is scaled to the window.
+    function footOnCanvas(): real {
+        let canvas = view
+        while (canvas.parent && canvas.parent.parent)
+            canvas = canvas.parent
+        return mapToItem(canvas, 0, height).y
+    }
     // How far the panel may grow: from the bar's foot up to under the header.
     function openHeight(): real {
-        return Math.max(barHeight, mapToItem(null, 0, height).y - Theme.headerHeight - Theme.tinyGap)
+        return Math.max(barHeight, footOnCanvas() - Theme.headerHeight - Theme.tinyGap)
     }
 
     implicitHeight: barHeight
@@ -31,7 +38,7 @@ Item {
         objectName: "blockBg"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: view.controller.blockBgShown ? view.mapToItem(null, 0, view.height).y : 0
+        height: view.controller.blockBgShown ? view.footOnCanvas() : 0
         color: Theme.scrim
         opacity: view.controller.blockBgOpacity
         visible: view.controller.blockBgShown

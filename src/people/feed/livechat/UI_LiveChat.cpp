@@ -27,9 +27,11 @@ ViewObject* UI_LiveChat::LivechatPanel() const
 void UI_LiveChat::SetPanelShown(bool shown)
 {
     m_panelShown = shown;
-    if (ChatUiManager* chat = LiveChatWindow(); chat && shown)
+    if (ChatUiManager* chat = LiveChatWindow(); chat && shown) {
+        // The page's title names the live chat already.
+        chat->SetTopPanelShown(false);
         chat->ShowWindow({});
-    else if (chat)
+    } else if (chat)
         chat->Close();
     emit livechatPanelChanged();
 }

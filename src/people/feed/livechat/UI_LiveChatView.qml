@@ -12,7 +12,7 @@ Page {
     titleKey: "Live_Chat"
     backName: "backButton"
     margin: 0
-    bottomInset: Theme.footerHeight
+    bottomInset: 0
     onBackClicked: view.controller.Back()
 
     ViewHost {

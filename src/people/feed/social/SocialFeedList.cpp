@@ -3,6 +3,7 @@
 #include "messages/hub/Missions.h"
 #include "messages/hub/SocialFeed.h"
 #include "shell/UI_Manager.h"
+#include "ui/text/LocalizationManager.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -44,6 +45,21 @@ SocialFeedItem SocialFeedItem::From(const nimbo::SocialFeedEventHappened& event)
     return item;
 }
 
+SocialFeedList::SocialFeedList(QObject* parent)
+    : QAbstractListModel(parent)
+{
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this, &SocialFeedList::Rewrite);
+}
+
+void SocialFeedList::Rewrite()
+{
+    if (m_rows.isEmpty())
+        return;
+    for (Row& row : m_rows)
+        row.item = SocialFeedItem::From(row.event);
+    emit dataChanged(index(0), index(static_cast<int>(m_rows.size()) - 1));
+}
+
 int SocialFeedList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -53,7 +69,7 @@ QVariant SocialFeedList::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const SocialFeedItem& row = m_rows.at(index.row());
+    const SocialFeedItem& row = m_rows.at(index.row()).item;
     return role == ColorTextRole ? row.colorText : row.linkText;
 }
 
@@ -62,11 +78,11 @@ QHash<int, QByteArray> SocialFeedList::roleNames() const
     return {{ColorTextRole, "colorText"}, {LinkTextRole, "linkText"}};
 }
 
-void SocialFeedList::Append(SocialFeedItem item)
+void SocialFeedList::Append(const nimbo::SocialFeedEventHappened& event)
 {
     const int row = static_cast<int>(m_rows.size());
     beginInsertRows({}, row, row);
-    m_rows.push_back(std::move(item));
+    m_rows.push_back({event, SocialFeedItem::From(event)});
     endInsertRows();
     if (m_rows.size() > MaxRows) {
         beginRemoveRows({}, 0, 0);

@@ -3,9 +3,7 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-namespace common::nimbo {
-struct SocialFeedEventHappened;
-}
+#include "messages/hub/SocialFeed.h"
 
 // One line of the feed, in two texts of the same words: `colorText` with its colours, which shows, and `linkText`
 // with its links, which lies over it and takes the taps. Both are rich text of colour and link tags only, around
@@ -20,7 +18,8 @@ struct SocialFeedItem {
     static QString TagColor(const QString& color);
 };
 
-// The lines of the feed window, oldest first, at most `MaxRows`.
+// The lines of the feed window, oldest first, at most `MaxRows`. Each is written in the player's language, and again
+// when the language changes.
 class SocialFeedList : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -31,16 +30,23 @@ public:
 
     enum Role { ColorTextRole = Qt::UserRole, LinkTextRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit SocialFeedList(QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // The oldest goes when there are more than MaxRows.
-    void Append(SocialFeedItem item);
-    const SocialFeedItem& At(int row) const { return m_rows.at(row); }
+    void Append(const common::nimbo::SocialFeedEventHappened& event);
+    const SocialFeedItem& At(int row) const { return m_rows.at(row).item; }
 
 private:
-    QList<SocialFeedItem> m_rows;
+    struct Row {
+        common::nimbo::SocialFeedEventHappened event;
+        SocialFeedItem item;
+    };
+
+    void Rewrite();
+
+    QList<Row> m_rows;
 };

@@ -33,7 +33,7 @@ void UI_SocialFeed::OnBackClicked()
 
 void UI_SocialFeed::Get(const nimbo::SocialFeedEventHappened& event)
 {
-    feedsList->Append(SocialFeedItem::From(event));
+    feedsList->Append(event);
     if (IsActiveInHierarchy())
         emit scrollToEnd();
 }

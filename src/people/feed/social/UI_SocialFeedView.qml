@@ -22,8 +22,11 @@ Page {
         emptyKey: "Social_Feed_Empty"
         reuseItems: false
 
-        delegate: Item {
+        delegate: Rectangle {
             id: row
+
+            // A line starts on the side of the player's language, whatever script its first word is in.
+            readonly property string direction: Theme.rtl ? "\u200F" : "\u200E"
 
             required property int index
             required property string colorText
@@ -31,14 +34,19 @@ Page {
 
             objectName: "socialFeedItem"
             width: ListView.view.width
-            implicitHeight: colorLabel.implicitHeight + 2 * Theme.tinyGap
+            implicitHeight: colorLabel.implicitHeight + 2 * Theme.gap
+            radius: Theme.cardRadius
+            color: Theme.surface
+            border.color: Theme.outline
+            border.width: Theme.stroke
 
             Label {
                 id: colorLabel
 
                 objectName: "colorText"
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                text: row.colorText
+                anchors.margins: Theme.gap
+                text: row.direction + row.colorText
                 textFormat: Text.StyledText
             }
             // The same words with their links, unseen, over the coloured ones: a tap finds the link under it.
@@ -47,7 +55,7 @@ Page {
 
                 objectName: "linkText"
                 anchors.fill: colorLabel
-                text: row.linkText
+                text: row.direction + row.linkText
                 textFormat: Text.StyledText
                 color: "transparent"
                 linkColor: "transparent"
