@@ -49,6 +49,27 @@ TEST_F(FeedTest, TheFirstTextFillsOnlyTheNewerLine)
     EXPECT_FALSE(app.Shows("chatTxt1"));
 }
 
+TEST_F(FeedTest, TheBarStandsUnderTheGamesAloneAndRingsForANewTextThere)
+{
+    EnterMainScene();
+    StartLiveChat();
+    standIn.channels.Say(LiveChannel(), Sender("Sara"), "one", chat::Zones::Zone2);
+    engine.Advance(1s);
+    EXPECT_EQ(app.Audio().heard.count("received-message"), 1);
+
+    app.Tap("tablesTabBtn");
+    engine.Advance(5s);
+    EXPECT_FALSE(app.Shows("btnBar"));
+    standIn.channels.Say(LiveChannel(), Sender("Reza"), "two", chat::Zones::Zone2);
+    engine.Advance(1s);
+    EXPECT_EQ(app.Audio().heard.count("received-message"), 1);
+
+    app.Tap("gamesTabBtn");
+    engine.Advance(1s);
+    EXPECT_EQ(app.TextOf("chatTxt1"), "one");
+    EXPECT_EQ(app.TextOf("chatTxt2"), "two");
+}
+
 TEST_F(FeedTest, AgesAreMinutesUnderAnHourAndHoursAfter)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
