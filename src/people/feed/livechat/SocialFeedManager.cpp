@@ -1,13 +1,12 @@
 #include "people/feed/livechat/SocialFeedManager.h"
 
-#include "chat/manager/ChatManager.h"
-#include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatUiManager.h"
 #include "engine/Clock.h"
 #include "engine/Tween.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Players.h"
+#include "people/feed/livechat/LiveChatWindow.h"
 #include "shell/UI_Manager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/toasts/SnackbarManager.h"
@@ -95,22 +94,13 @@ void SocialFeedManager::SetChatMessage(const Record<chat::TextMessageInfo>& mess
 
 ViewObject* SocialFeedManager::LiveChatPanel() const
 {
-    if (!m_liveChatPanelShown || !ChatManager::instance)
-        return nullptr;
-    ChatPanel* panel = ChatManager::instance->LiveChatPanel();
-    return panel ? panel->chatUiManager : nullptr;
+    return m_liveChatPanelShown ? LiveChatWindow() : nullptr;
 }
 
 void SocialFeedManager::SetLiveChatPanelShown(bool shown)
 {
     m_liveChatPanelShown = shown;
-    ChatPanel* panel = ChatManager::instance ? ChatManager::instance->LiveChatPanel() : nullptr;
-    if (panel && shown) {
-        // The panel's handle names the live chat already.
-        panel->chatUiManager->SetTopPanelShown(false);
-        panel->chatUiManager->ShowWindow({});
-    } else if (panel)
-        panel->chatUiManager->Close();
+    ShowLiveChatWindow(shown);
     emit panelChanged();
 }
 

@@ -1,18 +1,7 @@
 #include "people/feed/livechat/UI_LiveChat.h"
 
-#include "chat/manager/ChatManager.h"
-#include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatUiManager.h"
-
-namespace {
-
-ChatUiManager* LiveChatWindow()
-{
-    ChatPanel* panel = ChatManager::instance ? ChatManager::instance->LiveChatPanel() : nullptr;
-    return panel ? panel->chatUiManager : nullptr;
-}
-
-} // namespace
+#include "people/feed/livechat/LiveChatWindow.h"
 
 UI_LiveChat::UI_LiveChat()
     : UI_WindowBase(WindowType::LiveChat, Layer::Pages)
@@ -27,12 +16,7 @@ ViewObject* UI_LiveChat::LivechatPanel() const
 void UI_LiveChat::SetPanelShown(bool shown)
 {
     m_panelShown = shown;
-    if (ChatUiManager* chat = LiveChatWindow(); chat && shown) {
-        // The page's title names the live chat already.
-        chat->SetTopPanelShown(false);
-        chat->ShowWindow({});
-    } else if (chat)
-        chat->Close();
+    ShowLiveChatWindow(shown);
     emit livechatPanelChanged();
 }
 
