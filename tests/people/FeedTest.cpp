@@ -1,4 +1,6 @@
 #include "FeedFixture.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/mascot/Cat.h"
 #include "people/feed/social/SocialFeedList.h"
 #include "people/feed/social/UI_SocialFeed.h"
 #include "shell/windows/BackManager.h"
@@ -86,9 +88,12 @@ TEST_F(FeedTest, AgesAreMinutesUnderAnHourAndHoursAfter)
 
 TEST_F(FeedTest, ATapSlidesThePanelOpenOverTheGamesAndTapsDuringTheSlideAreIgnored)
 {
+    standIn.configs.Cat.Edit().IsActive = true;
     standIn.channels.PutText(LiveChannel(), Sender("Sara"), "salam", Ago(2min), chat::Zones::Zone2);
     EnterMainScene();
     StartLiveChat();
+    const Cat& mascot = *UI_GamePanel::instance->cat;
+    ASSERT_TRUE(mascot.IsActiveSelf());
 
     app.Tap("btnBar");
     engine.Advance(100ms);
@@ -102,9 +107,11 @@ TEST_F(FeedTest, ATapSlidesThePanelOpenOverTheGamesAndTapsDuringTheSlideAreIgnor
     EXPECT_DOUBLE_EQ(Bar().property("btnArrowRotation").toDouble(), 180);
     ASSERT_TRUE(app.Shows("liveChatPanel"));
     EXPECT_THAT(app.Texts("liveChatPanel"), testing::Contains("salam"));
+    EXPECT_FALSE(mascot.IsActiveSelf());
 
     app.Tap("maximizeBtn");
     engine.Advance(400ms);
+    EXPECT_TRUE(mascot.IsActiveSelf());
     EXPECT_FALSE(Bar().isOpen);
     EXPECT_FALSE(app.Shows("liveChatPanel"));
     EXPECT_FALSE(app.Shows("blockBg"));

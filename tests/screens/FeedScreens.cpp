@@ -43,7 +43,9 @@ struct FeedScreens : AppTest {
 
 TEST_F(FeedScreens, LiveChat)
 {
+    standIn.configs.Cat.Edit().IsActive = true;
     OpenLobbyWithLiveChat();
+    engine.Advance(6s);
     DrawScreens(app, "feed-live-chat-bar");
 
     app.Tap("btnBar");

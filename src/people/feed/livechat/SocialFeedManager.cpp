@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Tween.h"
 #include "lobby/home/UI_GamePanel.h"
+#include "lobby/mascot/Cat.h"
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Players.h"
 #include "people/feed/livechat/LiveChatWindow.h"
@@ -121,6 +122,20 @@ void SocialFeedManager::Slide(double to, double dimTo, std::function<void()> end
                                      .onComplete = std::move(ended)});
 }
 
+void SocialFeedManager::SetMascotAside(bool aside)
+{
+    Cat* cat = UI_GamePanel::instance ? UI_GamePanel::instance->cat : nullptr;
+    if (!cat)
+        return;
+    if (aside) {
+        m_mascotAside = cat->IsActiveSelf();
+        if (m_mascotAside)
+            cat->ShowMascot(false);
+    } else if (std::exchange(m_mascotAside, false)) {
+        cat->ShowMascot(true);
+    }
+}
+
 void SocialFeedManager::OpenLiveChat()
 {
     if (InTutorial() || isInTransition)
@@ -135,10 +150,12 @@ void SocialFeedManager::OpenLiveChat()
             isInTransition = false;
             m_blockBgShown = false;
             m_arrowRotation = 0;
+            SetMascotAside(false);
             emit panelChanged();
         });
     } else {
         SoundManager::PlayClickSfx();
+        SetMascotAside(true);
         m_contentsShown = false;
         m_blockBgShown = true;
         emit panelChanged();
@@ -166,6 +183,7 @@ void SocialFeedManager::OpenLiveChatWindow()
     m_blockBgOpacity = 0;
     m_slide = 0;
     m_arrowRotation = 0;
+    SetMascotAside(false);
     emit panelChanged();
     emit slideChanged();
     UI_Manager::Instance->OpenWindow(WindowType::LiveChat);

@@ -91,6 +91,8 @@ private:
     ViewObject* LiveChatPanel() const;
     void SetLiveChatPanelShown(bool shown);
     void Slide(double to, double dimTo, std::function<void()> ended);
+    // The mascot plays over the games, where it would stand on the open panel's input, and comes back after.
+    void SetMascotAside(bool aside);
     static Line LineOf(const Record<chat::TextMessageInfo>& message);
 
     QString ChatTxt1() const { return m_older.chatTxt; }
@@ -108,6 +110,7 @@ private:
     bool m_contentsShown = true;
     bool m_blockBgShown = false;
     bool m_liveChatPanelShown = false;
+    bool m_mascotAside = false;
     double m_blockBgOpacity = 0;
     double m_slide = 0;
     double m_arrowRotation = 0;
