@@ -34,6 +34,7 @@ Routine VisitLobby()
         co_await ScrollTables();
         co_await TourChat();
         co_await TourFriends();
+        co_await TourFeed();
         co_await OpenWindowsWithPages();
     }
     Finish();

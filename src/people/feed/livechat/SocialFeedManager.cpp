@@ -65,10 +65,10 @@ SocialFeedManager::Age SocialFeedManager::AgeOf(const QDateTime& sent, const QDa
 {
     const qint64 seconds = sent.secsTo(now);
     if (seconds < 60)
-        return {0, "Right Now"};
+        return {0, "Right Now"_key};
     if (seconds < 3600)
-        return {int(seconds / 60), "MinutesAgo"};
-    return {int(seconds / 3600), "HoursAgo"};
+        return {int(seconds / 60), "MinutesAgo"_key};
+    return {int(seconds / 3600), "HoursAgo"_key};
 }
 
 SocialFeedManager::Line SocialFeedManager::LineOf(const Record<chat::TextMessageInfo>& message)
