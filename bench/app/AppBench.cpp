@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "messages/hub/Friends.h"
+#include "messages/hub/Missions.h"
 #include "messages/hub/Players.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/Feed.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -102,6 +104,8 @@ private:
             PushChat(static_cast<int>(value));
         else if (name == sample::FriendsWanted)
             ListFriends(static_cast<int>(value));
+        else if (name == sample::FeedPushesWanted)
+            PushFeed(static_cast<int>(value));
         else
             figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
@@ -149,6 +153,25 @@ private:
                                                    .FriendshipID = FirstFriendshipId + index});
         }
         m_standIn.hub.Answer<nimbo::GetFriendsReq>(nimbo::GetFriendsRes{.Friends = friends});
+    }
+
+    // Lines of the feed, to the app, which has subscribed.
+    void PushFeed(int lines)
+    {
+        for (int index = 0; index < lines; ++index) {
+            nimbo::SocialFeedEventHappened line{.Id = QUuid::createUuid()};
+            for (const auto& [words, color, section] :
+                 {std::tuple{"Bench", "#ff9800", nimbo::AppSectionsEnum::Profile},
+                  std::tuple{"won a game of", "", nimbo::AppSectionsEnum::None},
+                  std::tuple{"Noughts & Crosses", "green", nimbo::AppSectionsEnum::QuickMatch}}) {
+                line.Event.Edit().push_back(
+                    nimbo::SocialFeedItem{.Text = words,
+                                          .Color = color,
+                                          .Action = nimbo::SectionInfo{.Name = section, .ID = 2},
+                                          .LocalisedText = nimbo::LocaliseString{.Fa = words, .En = words}});
+            }
+            standin::PostToFeed(m_standIn, line);
+        }
     }
 
     static constexpr int ChatSender = 80'000;

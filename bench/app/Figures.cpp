@@ -87,6 +87,7 @@ void PrintMeasures(const Figures& app, const Figures& bare)
          "ms", 1.2},
         {"  resident memory after their part, against the lobby", app.Median(FriendsResident), app.Median(Resident),
          "MiB", 1.2},
+        {"Feed: a line pushed with 30 shown", app.Median(FeedPush), FrameAt60Hz, "ms", 1},
     };
 
     std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");

@@ -35,6 +35,7 @@ Routine VisitLobby()
         co_await OpenOwnProfile();
         co_await ScrollTables();
         co_await TourChat();
+        co_await TourFeed();
         co_await OpenWindowsWithPages();
     }
     Finish();

@@ -53,6 +53,10 @@ constexpr auto FriendsScrollFrame = "friends scroll "; // and the number of frie
 constexpr auto FriendsResident = "friends resident";   // MiB, once the window has closed again
 constexpr auto FriendsWanted = "friends wanted";       // not a figure but a wish: so many friends
 
+// The feed's: a line pushed into its window while it shows as many as it keeps, the main thread's time in ms.
+constexpr auto FeedPush = "feed push";
+constexpr auto FeedPushesWanted = "feed pushes wanted"; // not a figure but a wish: so many lines pushed
+
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";
 } // namespace sample

@@ -14,6 +14,7 @@ Routine StayHidden();
 Routine ScrollTables();
 Routine TourChat();
 Routine TourFriends();
+Routine TourFeed();
 
 // A flick of so many frames down a list from a place, reported as the main thread's processor time for each frame.
 Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample);

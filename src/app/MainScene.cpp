@@ -13,6 +13,7 @@
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeoplePlaces.h"
 #include "people/PeopleWindows.h"
+#include "people/feed/livechat/SocialFeedManager.h"
 #include "people/friends/FriendsManager.h"
 #include "people/groups/GroupsInitilize.h"
 #include "people/profile/ProfileLinks.h"
@@ -50,6 +51,10 @@ void BuildMainScene(SceneObject& root)
     shell::peoplePlaces.Connect(root.Create<PeoplePlaces>());
 
     AddPeopleWindows(*ui);
+    // The live-chat bar under the games, whose view is made only where the live chat is on.
+    auto* liveChat = root.Create<SocialFeedManager>();
+    lobby::liveChat.Connect(liveChat);
+    chatports::liveChatBar.Connect(liveChat);
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());
     shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());
     peopleports::gallery.Connect(root.Create<LocalGallery>());

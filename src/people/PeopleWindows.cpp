@@ -1,5 +1,7 @@
 #include "people/PeopleWindows.h"
 
+#include "people/feed/livechat/UI_LiveChat.h"
+#include "people/feed/social/UI_SocialFeed.h"
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
 #include "people/friends/UI_FriendsPanel.h"
@@ -28,4 +30,6 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::ProfileSelectHeadline, [&ui] { return ui.Create<Window_ProfileSelectHeadline>(); });
     ui.AddWindowMaker(WindowType::OthersProfile, [&ui] { return ui.Create<OthersProfilePanel>(); });
     ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
+    ui.AddWindowMaker(WindowType::SocialFeed, [&ui] { return ui.Create<UI_SocialFeed>(); });
+    ui.AddWindowMaker(WindowType::LiveChat, [&ui] { return ui.Create<UI_LiveChat>(); });
 }

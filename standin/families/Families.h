@@ -21,6 +21,7 @@ void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
+void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
@@ -48,6 +49,7 @@ inline constexpr std::array Families{
     ServeAssets,
     ServeChat,
     ServeDiscovery,
+    ServeFeed,
     ServeFeedback,
     ServeFriends,
     ServeGameEnd,

@@ -13,8 +13,9 @@ Page {
     spacing: 0
     bottomInset: Theme.footerHeight
 
+    // The mascot plays above the live-chat bar, when there is one.
     overlay: ViewHost {
-        anchors { fill: parent; bottomMargin: Theme.footerHeight }
+        anchors { fill: parent; bottomMargin: Theme.footerHeight + (liveChatBar.visible ? liveChatBar.height : 0) }
         content: view.controller.cat
         visible: !view.controller.showsTables
     }
@@ -65,7 +66,7 @@ Page {
             }
         }
     }
-    OptionalHost { content: view.controller.liveChatBar }
+    OptionalHost { id: liveChatBar; content: view.controller.liveChatBar }
 
     Connections {
         target: view.controller
