@@ -29,6 +29,7 @@ void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
+void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
 void ServeProfile(StandIn& standIn);
@@ -37,6 +38,7 @@ void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeStickers(StandIn& standIn);
+void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 void ServeTheme(StandIn& standIn);
 
@@ -56,6 +58,7 @@ inline constexpr std::array Families{
     ServeInvitations,
     ServeLeaderboards,
     ServeMatchmaking,
+    ServeNews,
     ServeOffers,
     ServePageGames,
     ServeProfile,
@@ -64,6 +67,7 @@ inline constexpr std::array Families{
     ServeResources,
     ServeSession,
     ServeStickers,
+    ServeSupport,
     ServeTables,
     ServeTheme,
 };

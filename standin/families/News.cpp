@@ -1,0 +1,36 @@
+#include "standin/families/News.h"
+
+#include "engine/Clock.h"
+#include "standin/StandIn.h"
+#include "standin/families/Families.h"
+
+using namespace nimbo;
+
+namespace standin {
+
+NewsBoard& NewsBoard::Of(StandIn& standIn)
+{
+    return standIn.store.Get<NewsBoard>();
+}
+
+const News& NewsBoard::Post(const Text& title, const Text& message, const Text& link)
+{
+    const int id = News.empty() ? 1 : News.end()[-1]->ID + 1;
+    News.Edit().push_back(nimbo::News{
+        .ID = id, .Title = title, .Message = message, .Time = DateTime::From(Clock::Instance->UtcNow()), .Link = link});
+    return *News.end()[-1];
+}
+
+void ServeNews(StandIn& standIn)
+{
+    NewsBoard& board = NewsBoard::Of(standIn);
+    board.News = standIn.Data<Records<News>>("news.json");
+    const QDateTime now = Clock::Instance->UtcNow();
+    const auto count = std::ssize(board.News);
+    for (std::int64_t i = 0; i < count; ++i)
+        board.News.Edit()[i].Edit().Time = DateTime::From(now.addDays(i - count + 1));
+
+    standIn.hub.On<GetNewsReq>([&board](Client&, const GetNewsReq&) { return GetNewsRes{.News = board.News}; });
+}
+
+} // namespace standin
