@@ -12,6 +12,8 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeopleWindows.h"
+#include "people/feed/news/NewsManager.h"
+#include "people/feed/support/SupportMessagesManager.h"
 #include "people/friends/FriendsManager.h"
 #include "people/profile/ProfileLinks.h"
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
@@ -45,6 +47,9 @@ void BuildMainScene(SceneObject& root)
     chatports::friends.Connect(friends);
     shell::peoplePlaces.Connect(friends);
 
+    // The news and the support thread are fetched with the scene; their windows wait until they first open.
+    root.Create<NewsManager>();
+    root.Create<SupportMessagesManager>();
     AddPeopleWindows(*ui);
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());
     shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());

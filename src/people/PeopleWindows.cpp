@@ -1,5 +1,7 @@
 #include "people/PeopleWindows.h"
 
+#include "people/feed/news/NewsPanel.h"
+#include "people/feed/support/SupportMessagesPanel.h"
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
 #include "people/friends/UI_FriendsPanel.h"
@@ -28,4 +30,6 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::ProfileSelectHeadline, [&ui] { return ui.Create<Window_ProfileSelectHeadline>(); });
     ui.AddWindowMaker(WindowType::OthersProfile, [&ui] { return ui.Create<OthersProfilePanel>(); });
     ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
+    ui.AddWindowMaker(WindowType::NewsPanel, [&ui] { return ui.Create<NewsPanel>(); });
+    ui.AddWindowMaker(WindowType::SupportMessagesPanel, [&ui] { return ui.Create<SupportMessagesPanel>(); });
 }
