@@ -13,15 +13,7 @@ NewsBoard& NewsBoard::Of(StandIn& standIn)
     return standIn.store.Get<NewsBoard>();
 }
 
-const News& NewsBoard::Post(const Text& title, const Text& message, const Text& link)
-{
-    const int id = News.empty() ? 1 : News.end()[-1]->ID + 1;
-    News.Edit().push_back(nimbo::News{
-        .ID = id, .Title = title, .Message = message, .Time = DateTime::From(Clock::Instance->UtcNow()), .Link = link});
-    return *News.end()[-1];
-}
-
-void ServeNews(StandIn& standIn)
+void PostBuiltInNews(StandIn& standIn)
 {
     NewsBoard& board = NewsBoard::Of(standIn);
     board.News = standIn.Data<Records<News>>("news.json");
@@ -29,7 +21,11 @@ void ServeNews(StandIn& standIn)
     const auto count = std::ssize(board.News);
     for (std::int64_t i = 0; i < count; ++i)
         board.News.Edit()[i].Edit().Time = DateTime::From(now.addDays(i - count + 1));
+}
 
+void ServeNews(StandIn& standIn)
+{
+    NewsBoard& board = NewsBoard::Of(standIn);
     standIn.hub.On<GetNewsReq>([&board](Client&, const GetNewsReq&) { return GetNewsRes{.News = board.News}; });
 }
 

@@ -6,14 +6,14 @@ namespace standin {
 
 class StandIn;
 
-// The news that every player reads, oldest first. It starts from data/news.json, dated a day apart up to today.
+// The news that every player reads, oldest first. It starts empty, so that no test meets news it did not post.
 struct NewsBoard {
     Records<nimbo::News> News = Records<nimbo::News>::Empty();
 
     static NewsBoard& Of(StandIn& standIn);
-
-    // Posts an item now, with the next ID.
-    const nimbo::News& Post(const Text& title, const Text& message, const Text& link = {});
 };
+
+// The news of data/news.json, dated a day apart up to today, for a stand-in that a person plays against.
+void PostBuiltInNews(StandIn& standIn);
 
 } // namespace standin
