@@ -2,6 +2,7 @@
 #include "NewsFixture.h"
 #include "people/feed/news/NewsManager.h"
 #include "shell/time/Utility.h"
+#include "shell/windows/BackManager.h"
 #include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
@@ -99,6 +100,14 @@ TEST_F(NewsFeed, AnItemWithALinkFollowsItAndOneWithoutDoesNothing)
 
     TapAndSettle("linkButton[1]");
     EXPECT_EQ(app.OpenedUrls(), QStringList{"https://example.com/news"});
+
+    // A link elsewhere that names the news leads back to the window, with the feed as it was.
+    BackManager::instance->BackToHome();
+    engine.Advance(1s);
+    UI_Manager::Instance->OpenLink("Internal::News");
+    engine.Advance(1s);
+    EXPECT_TRUE(IsOpen(WindowType::NewsPanel));
+    EXPECT_EQ(app.Count("newsScroll/titleText"), 2);
 }
 
 TEST_F(NewsFeed, AFailedOrEmptyReplyLeavesTheFeedEmptyAndNoDot)

@@ -173,14 +173,23 @@ TEST_F(SupportThread, AReplyThatFailsGivesTheTextBackToSendAgain)
     EXPECT_EQ(Thread().At(0)->SupportMessagesReplies.At(0)->Message, "Second try");
 }
 
-TEST_F(SupportThread, ALinkedMessageOpensItsLinkAndAnEmptyPushIsIgnored)
+TEST_F(SupportThread, ANullListOrAnEmptyPushAddsNothingAndALinkedMessageOpensItsLink)
 {
+    hub.Answer<GetSupportMessagesReq>(GetSupportMessagesRes{});
+    EnterMainScene();
+    OpenThread();
+    EXPECT_TRUE(app.Shows("messagesScroll/emptyState"));
+    EXPECT_EQ(Placeholder(), Closed);
+    hub.Restore<GetSupportMessagesReq>();
+
     SupportMessage linked{.ID = 3, .Message = "See this", .Link = "External::https://example.com/help"};
     Thread().Edit().push_back(linked);
     EnterMainScene();
     hub.Push(NewSupportMessage{});
     engine.Advance(1s);
-    OpenThread();
+    UI_Manager::Instance->OpenLink("Internal::Support");
+    engine.Advance(1s);
+    EXPECT_TRUE(IsOpen(WindowType::SupportMessagesPanel));
     EXPECT_EQ(Bubbles(), QStringList{"< See this"});
 
     TapAndSettle("linkButton");
