@@ -1,10 +1,8 @@
 #include "people/feed/news/NewsManager.h"
 
 #include "people/feed/news/NewsPanel.h"
-#include "shell/reddots/RedDotManager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
-#include "transport/storage/DataPersistanceUtility.h"
 
 using nimbo::News;
 
@@ -29,36 +27,15 @@ void NewsManager::SetNewsPanel(NewsPanel* panel)
 
 void NewsManager::ShowOrHideRedDot(int lastReceivedNewsId)
 {
-    if (!RedDotManager::instance)
-        return;
-    RedDotManager::instance->ShowOrHideRedDot(GetLastSeenNewsId() < lastReceivedNewsId, RedDotType::NewsFriendItem);
-    RedDotManager::instance->RefreshFriendsAndGroups_FriendsTab();
-    RedDotManager::instance->RefreshFriendsInNavigationbar();
+    newsRedDot.ShowOrHideDot(lastReceivedNewsId);
 }
 
 void NewsManager::HideRedDot()
 {
-    if (!RedDotManager::instance)
-        return;
-    RedDotManager::instance->ShowOrHideRedDot(false, RedDotType::NewsFriendItem);
-    RedDotManager::instance->RefreshFriendsAndGroups_FriendsTab();
-    RedDotManager::instance->RefreshFriendsInNavigationbar();
-}
-
-int NewsManager::GetLastSeenNewsId()
-{
-    return DataPersistanceUtility::LoadDataFromPreferences<int>(lastSeenNewsIdFileName);
-}
-
-void NewsManager::SetLastSeenNewsId(int id)
-{
-    if (id > GetLastSeenNewsId())
-        DataPersistanceUtility::SaveDataToPreferences(id, lastSeenNewsIdFileName);
+    newsRedDot.HideDot();
 }
 
 QString NewsManager::newsAvatarUrl()
 {
-    const auto& configs = *NetworkManager::Configs->Configs;
-    const QString file = configs.NewsInfos->AvatarFileName;
-    return file.isEmpty() ? QString() : configs.AssetManager->AvatarsFolder + "/" + file;
+    return SeenMark::AvatarPath(NetworkManager::Configs->Configs->NewsInfos->AvatarFileName);
 }

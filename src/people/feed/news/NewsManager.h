@@ -3,6 +3,7 @@
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
 #include "messages/hub/Support.h"
+#include "people/feed/SeenMark.h"
 
 class NewsPanel;
 
@@ -21,9 +22,9 @@ public:
     void ShowOrHideRedDot(int lastReceivedNewsId);
     void HideRedDot();
 
-    static int GetLastSeenNewsId();
+    int GetLastSeenNewsId() const { return newsRedDot.LastSeen(); }
     // The stored ID never goes down.
-    static void SetLastSeenNewsId(int id);
+    void SetLastSeenNewsId(int id) const { newsRedDot.SetLastSeen(id); }
 
     // A path under the asset base; empty while the configuration names no sender.
     static QString newsAvatarUrl();
@@ -35,6 +36,7 @@ protected:
     void OnCreated() override;
 
 private:
+    const SeenMark newsRedDot{lastSeenNewsIdFileName, RedDotType::NewsFriendItem};
     NewsPanel* newsPanel = nullptr;
     Records<nimbo::News> m_news = Records<nimbo::News>::Empty();
     Publication<NewsManager> m_publication{instance, this};

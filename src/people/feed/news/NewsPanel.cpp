@@ -37,10 +37,11 @@ void NewsPanel::OnBackClicked()
 void NewsPanel::OnActivated()
 {
     UI_WindowBase::OnActivated();
-    if (lastReceivedNews)
-        NewsManager::SetLastSeenNewsId(lastReceivedNews->ID);
-    if (NewsManager::instance)
+    if (NewsManager::instance) {
+        if (lastReceivedNews)
+            NewsManager::instance->SetLastSeenNewsId(lastReceivedNews->ID);
         NewsManager::instance->HideRedDot();
+    }
     ++m_scrollToEnd;
     emit scrollToEndChanged();
 }

@@ -1,11 +1,9 @@
 #include "people/feed/support/SupportMessagesManager.h"
 
 #include "people/feed/support/SupportMessagesPanel.h"
-#include "shell/reddots/RedDotManager.h"
 #include "shell/requests/Request.h"
 #include "transport/hub/HubPushes.h"
 #include "transport/session/NetworkManager.h"
-#include "transport/storage/DataPersistanceUtility.h"
 
 using nimbo::SupportMessage;
 
@@ -52,35 +50,15 @@ void SupportMessagesManager::SetSupportMessagesPanel(SupportMessagesPanel* panel
 
 void SupportMessagesManager::ShowOrHideRedDot(int lastReceivedMessageId)
 {
-    if (!RedDotManager::instance)
-        return;
-    RedDotManager::instance->ShowOrHideRedDot(GetLastSeenMessageId() < lastReceivedMessageId,
-                                              RedDotType::SupportFriendItem);
-    RedDotManager::instance->RefreshSomeRedDots(true, false, true);
+    supportFriendItemRedDot.ShowOrHideDot(lastReceivedMessageId);
 }
 
 void SupportMessagesManager::HideRedDot()
 {
-    if (!RedDotManager::instance)
-        return;
-    RedDotManager::instance->ShowOrHideRedDot(false, RedDotType::SupportFriendItem);
-    RedDotManager::instance->RefreshSomeRedDots(true, false, true);
-}
-
-int SupportMessagesManager::GetLastSeenMessageId()
-{
-    return DataPersistanceUtility::LoadDataFromPreferences<int>(lastSeenMessageIdFileName);
-}
-
-void SupportMessagesManager::SetLastSeenMessageId(int id)
-{
-    if (id > GetLastSeenMessageId())
-        DataPersistanceUtility::SaveDataToPreferences(id, lastSeenMessageIdFileName);
+    supportFriendItemRedDot.HideDot();
 }
 
 QString SupportMessagesManager::supportAvatarUrl()
 {
-    const auto& configs = *NetworkManager::Configs->Configs;
-    const QString file = configs.SupportInfos->AvatarFileName;
-    return file.isEmpty() ? QString() : configs.AssetManager->AvatarsFolder + "/" + file;
+    return SeenMark::AvatarPath(NetworkManager::Configs->Configs->SupportInfos->AvatarFileName);
 }

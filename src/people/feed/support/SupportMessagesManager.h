@@ -3,6 +3,7 @@
 #include "engine/Publication.h"
 #include "engine/SceneObject.h"
 #include "messages/hub/Support.h"
+#include "people/feed/SeenMark.h"
 
 class SupportMessagesPanel;
 
@@ -21,9 +22,9 @@ public:
     void ShowOrHideRedDot(int lastReceivedMessageId);
     void HideRedDot();
 
-    static int GetLastSeenMessageId();
+    int GetLastSeenMessageId() const { return supportFriendItemRedDot.LastSeen(); }
     // The stored ID never goes down.
-    static void SetLastSeenMessageId(int id);
+    void SetLastSeenMessageId(int id) const { supportFriendItemRedDot.SetLastSeen(id); }
 
     // A path under the asset base; empty while the configuration names no support avatar.
     static QString supportAvatarUrl();
@@ -39,6 +40,7 @@ private:
     // Keeps the messages for the window, or hands them to it, and gives the ID of the newest one so far.
     int SetMessages(const Records<nimbo::SupportMessage>& messages);
 
+    const SeenMark supportFriendItemRedDot{lastSeenMessageIdFileName, RedDotType::SupportFriendItem};
     SupportMessagesPanel* supportMessagesPanel = nullptr;
     Records<nimbo::SupportMessage> m_messages = Records<nimbo::SupportMessage>::Empty();
     int m_lastReceivedId = 0;

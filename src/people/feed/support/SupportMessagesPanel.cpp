@@ -44,10 +44,11 @@ void SupportMessagesPanel::OnBackClicked()
 void SupportMessagesPanel::OnActivated()
 {
     UI_WindowBase::OnActivated();
-    if (lastReceivedMessage)
-        SupportMessagesManager::SetLastSeenMessageId(lastReceivedMessage->ID);
-    if (SupportMessagesManager::instance)
+    if (SupportMessagesManager::instance) {
+        if (lastReceivedMessage)
+            SupportMessagesManager::instance->SetLastSeenMessageId(lastReceivedMessage->ID);
         SupportMessagesManager::instance->HideRedDot();
+    }
     ++m_scrollToEnd;
     emit scrollToEndChanged();
     SetInput();

@@ -29,6 +29,8 @@ Page {
             target: view.controller
             function onScrollToEndChanged() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
         }
+        // What support writes while the newest bubble is in view comes into view too.
+        onCountChanged: if (atYEnd) Qt.callLater(positionViewAtEnd) // qmllint disable type
 
         delegate: RowLayout {
             id: row
