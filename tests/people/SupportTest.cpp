@@ -125,6 +125,10 @@ TEST_F(SupportThread, APushedMessageLightsTheDotUntilTheThreadIsOpenedAndIsAnswe
     EXPECT_FALSE(app.IsEnabled("inputField"));
     EXPECT_EQ(Placeholder(), Closed);
     EXPECT_TRUE(app.Shows("openSupportPanelButton"));
+    TapAndSettle("openSupportPanelButton");
+    EXPECT_TRUE(IsOpen(WindowType::Support));
+    app.PressBack();
+    engine.Advance(1s);
 
     // While the thread is open a new message lights the dot again, and the next opening clears it.
     standin::WriteToPlayer(standIn, Player().ID, "Anything else?", false);
