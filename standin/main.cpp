@@ -4,6 +4,7 @@
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 #include "standin/families/News.h"
+#include "standin/families/Support.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,6 +106,7 @@ try {
     // So that the chat beside a game has something to show to somebody who plays alone.
     standIn.rooms.botsGreet = true;
     standin::PostBuiltInNews(standIn);
+    standin::GreetNewPlayers(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -56,6 +56,25 @@ SupportMessage WriteToPlayer(StandIn& standIn, int accountId, const Text& messag
     return written;
 }
 
+void GreetNewPlayers(StandIn& standIn)
+{
+    standIn.snapshotParts.push_back([&standIn](Account& account, AuthenticateRes&) {
+        SupportThreads& threads = SupportThreads::Of(standIn);
+        if (threads.ByAccount.Contains(account.ID))
+            return;
+        threads.ByAccount.Set(
+            account.ID,
+            Records<SupportMessage>{SupportMessage{
+                .ID = ++threads.LastID,
+                .Message
+                = "سلام! به پیمورا خوش اومدی. اگه سؤالی داری همین‌جا بپرس.",
+                .Time = Now(),
+                .IsReplyable = true,
+                .SupportMessagesReplies = Records<SupportMessage>::Empty(),
+                .UserID = account.ID}});
+    });
+}
+
 void ServeSupport(StandIn& standIn)
 {
     standIn.hub.On<GetSupportMessagesReq>([&standIn](Client& client, const GetSupportMessagesReq&) {

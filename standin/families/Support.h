@@ -19,6 +19,10 @@ struct SupportThreads {
     static SupportThreads& Of(StandIn& standIn);
 };
 
+// For a stand-in that a person plays against: support greets each player at the first session, with a question to
+// answer.
+void GreetNewPlayers(StandIn& standIn);
+
 // Support writes to a player: the message joins the thread and is pushed to the player's connections.
 nimbo::SupportMessage WriteToPlayer(StandIn& standIn, int accountId, const Text& message, bool replyable,
                                     const Text& link = {});
