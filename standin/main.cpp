@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/News.h"
+#include "standin/families/Support.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -103,6 +105,8 @@ try {
     standin::ServePopup(standIn);
     // So that the chat beside a game has something to show to somebody who plays alone.
     standIn.rooms.botsGreet = true;
+    standin::PostBuiltInNews(standIn);
+    standin::GreetNewPlayers(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

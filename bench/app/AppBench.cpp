@@ -1,6 +1,7 @@
 // Starts the app and the bare window in turn, several times, while it plays the app's servers. See docs/speed.md.
 
 #include "Figures.h"
+#include "LongFeed.h"
 #include "Samples.h"
 #include "engine/FrameLoop.h"
 #include "engine/FramePump.h"
@@ -37,6 +38,10 @@ public:
         // The announcement is there for the tour to open, but does not come up by itself.
         standin::ServePopup(m_standIn);
         m_standIn.snapshotParts.push_back([](auto&, auto& snapshot) { snapshot.PopUp.Edit().ShowCount = 0; });
+        // The tour opens the news and the support thread at their longest.
+        m_standIn.hub.Answer<nimbo::GetNewsReq>(nimbo::GetNewsRes{.News = LongNews()});
+        m_standIn.hub.Answer<nimbo::GetSupportMessagesReq>(
+            nimbo::GetSupportMessagesRes{.SupportMessages = LongSupportThread()});
 
         m_appArguments = {"--settings", WriteFile("settings.json", QJsonDocument(m_standIn.settings).toJson()),
                           "--profile", m_folder.filePath("profile")};

@@ -171,6 +171,9 @@ Routine OpenWindows()
         const Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
         co_await Time(opening);
     }
+    // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
+    co_await Time(OfWindow(WindowType::NewsPanel));
+    co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await TimeFullProfile();
 }
 

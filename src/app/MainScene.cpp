@@ -14,6 +14,8 @@
 #include "people/PeoplePlaces.h"
 #include "people/PeopleWindows.h"
 #include "people/feed/livechat/SocialFeedManager.h"
+#include "people/feed/news/NewsManager.h"
+#include "people/feed/support/SupportMessagesManager.h"
 #include "people/friends/FriendsManager.h"
 #include "people/groups/GroupsInitilize.h"
 #include "people/profile/ProfileLinks.h"
@@ -50,6 +52,9 @@ void BuildMainScene(SceneObject& root)
     chatports::groups.Connect(root.Create<GroupsInitilize>());
     shell::peoplePlaces.Connect(root.Create<PeoplePlaces>());
 
+    // The news and the support thread are fetched with the scene; their windows wait until they first open.
+    root.Create<NewsManager>();
+    root.Create<SupportMessagesManager>();
     AddPeopleWindows(*ui);
     // The live-chat bar under the games, whose view is made only where the live chat is on.
     auto* liveChat = root.Create<SocialFeedManager>();

@@ -2,6 +2,8 @@
 
 #include "people/feed/livechat/UI_LiveChat.h"
 #include "people/feed/social/UI_SocialFeed.h"
+#include "people/feed/news/NewsPanel.h"
+#include "people/feed/support/SupportMessagesPanel.h"
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
 #include "people/friends/UI_FriendsPanel.h"
@@ -32,4 +34,6 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::ProfileSelectLand, [&ui] { return ui.Create<Window_ProfileSelectLand>(); });
     ui.AddWindowMaker(WindowType::SocialFeed, [&ui] { return ui.Create<UI_SocialFeed>(); });
     ui.AddWindowMaker(WindowType::LiveChat, [&ui] { return ui.Create<UI_LiveChat>(); });
+    ui.AddWindowMaker(WindowType::NewsPanel, [&ui] { return ui.Create<NewsPanel>(); });
+    ui.AddWindowMaker(WindowType::SupportMessagesPanel, [&ui] { return ui.Create<SupportMessagesPanel>(); });
 }

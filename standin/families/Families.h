@@ -30,6 +30,7 @@ void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
+void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
 void ServeProfile(StandIn& standIn);
@@ -38,6 +39,7 @@ void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
 void ServeStickers(StandIn& standIn);
+void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 void ServeTheme(StandIn& standIn);
 
@@ -58,6 +60,7 @@ inline constexpr std::array Families{
     ServeInvitations,
     ServeLeaderboards,
     ServeMatchmaking,
+    ServeNews,
     ServeOffers,
     ServePageGames,
     ServeProfile,
@@ -66,6 +69,7 @@ inline constexpr std::array Families{
     ServeResources,
     ServeSession,
     ServeStickers,
+    ServeSupport,
     ServeTables,
     ServeTheme,
 };

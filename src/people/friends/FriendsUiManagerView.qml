@@ -59,6 +59,9 @@ ColumnLayout {
         spacing: Theme.tinyGap
         visible: children.length > 0
         Layout.fillWidth: true
+
+        NewsFriendRow {}
+        SupportFriendRow {}
     }
     ItemList {
         id: list
