@@ -1,8 +1,8 @@
 #include "people/PeopleWindows.h"
 
 #include "people/feed/livechat/UI_LiveChat.h"
-#include "people/feed/social/UI_SocialFeed.h"
 #include "people/feed/news/NewsPanel.h"
+#include "people/feed/social/UI_SocialFeed.h"
 #include "people/feed/support/SupportMessagesPanel.h"
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
