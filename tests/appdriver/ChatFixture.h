@@ -35,7 +35,6 @@ struct ChatFixture : GameTest {
     explicit ChatFixture(const standin::Options& options = {})
         : GameTest(options)
     {
-        chatports::liveChatBar.Connect(&bar, &bar);
     }
 
     static ChatManager& Chat() { return *ChatManager::instance; }
@@ -45,6 +44,8 @@ struct ChatFixture : GameTest {
     void EnterChat()
     {
         EnterMainScene();
+        // In place of the live-chat bar that the main scene connects as it is made.
+        chatports::liveChatBar.Connect(&bar, &bar);
         if (!engine.AdvanceUntil(SignedIn, 10s))
             throw std::runtime_error("The chat did not sign in");
     }
