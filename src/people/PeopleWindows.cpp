@@ -7,6 +7,9 @@
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
 #include "people/friends/UI_FriendsPanel.h"
+#include "people/groups/create/GroupsCreatePanel.h"
+#include "people/groups/invitations/GroupRequestsPanel.h"
+#include "people/groups/invitations/GroupsRequestsPanel.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/Window_ProfileAchievementDetail.h"
@@ -36,4 +39,8 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::LiveChat, [&ui] { return ui.Create<UI_LiveChat>(); });
     ui.AddWindowMaker(WindowType::NewsPanel, [&ui] { return ui.Create<NewsPanel>(); });
     ui.AddWindowMaker(WindowType::SupportMessagesPanel, [&ui] { return ui.Create<SupportMessagesPanel>(); });
+    ui.AddWindowMaker(WindowType::GroupsCreate, [&ui] { return ui.Create<GroupsCreatePanel>(); });
+    ui.AddWindowMaker(WindowType::GroupsEdit, [&ui] { return ui.Create<GroupsEditPanel>(); });
+    ui.AddWindowMaker(WindowType::GroupsRequests, [&ui] { return ui.Create<GroupsRequestsPanel>(); });
+    ui.AddWindowMaker(WindowType::GroupRequests, [&ui] { return ui.Create<GroupRequestsPanel>(); });
 }

@@ -108,6 +108,7 @@ void GroupsManager::OnGroupStatusChangedPersonal(const nimbo::GroupStatusChanged
     invitation.Name = res.GroupName;
     invitation.MembershipStatus = GroupMembershipStatuses::Received;
     groups.Edit().emplace_back(std::move(invitation));
+    AddPushedInvitation(res.GroupID, res.GroupName);
     RedDotManager::instance->ShowOrHideRedDot(true, RedDotType::FriendsAndGroups_Groups);
     RedDotManager::instance->RefreshFriendsInNavigationbar();
 }
@@ -246,6 +247,7 @@ void GroupsManager::SetRequestCount()
     m_requestCount = CountRequests(groups);
     emit requestCountChanged();
     ShowRequestDots(m_requestCount);
+    ShowNoRequestsAfterRefresh();
 }
 
 void GroupsManager::UpdateOnlineCounts()
@@ -275,16 +277,6 @@ void GroupsManager::ShowClickedGroup(int id, const QString& name, int iconId, Gr
     selectedGroupmMemberType = memberType;
     selectedGroupIsGlobal = isGlobal;
     UI_Manager::Instance->OpenWindow(WindowType::GroupsSelected);
-}
-
-void GroupsManager::OpenCreateGroupPanel()
-{
-    UI_Manager::Instance->OpenWindow(WindowType::GroupsCreate);
-}
-
-void GroupsManager::ShowRequestBtnClicked()
-{
-    UI_Manager::Instance->OpenWindow(WindowType::GroupsRequests);
 }
 
 void GroupsManager::InviteFriendClicked()

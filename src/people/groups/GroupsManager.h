@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Publication.h"
+#include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
 #include "messages/hub/Players.h"
 #include "people/groups/GroupListItem.h"
@@ -95,6 +96,39 @@ public:
     Q_INVOKABLE void ShowRequestBtnClicked();
     Q_INVOKABLE void InviteFriendClicked();
     Q_INVOKABLE void GroupClicked(int row);
+
+    // Creating a group and editing the open one: the create form (window 29) with the friends to invite and the
+    // invitation push each of them gets, and the admin's form (window 32) for the name and the icon.
+    QPointer<class GroupsCreatePanel> createPanel;
+    QPointer<class GroupsEditPanel> editPanel;
+    // Asks for the friends; the accepted ones become the create form's rows.
+    void GetFriends();
+    void OnGetFriends(const nimbo::GetFriendsRes& res);
+    void SelectIconInCreateGroup(int id);
+    void SelectIcon(int id);
+    static List<int> ShortUserInfoArrayToUserIdArray(const Records<nimbo::ShortUserInfo>& infos);
+    void CreateGroupBtnClicked();
+    void OnCreateGroup(const nimbo::CreateGroupRes& res);
+    void BackFromCreateGroup();
+    // Tells an invited friend by a push that leads to the invitation list.
+    static void SendGroupInvitationPush(const nimbo::ShortUserInfo& invited);
+    Q_INVOKABLE void OpenEditGroupClicked();
+    void OpenEditGroupPanel();
+    void EditGroup();
+    void OnEditGroup(const nimbo::EditGroupRes& res);
+    void BackFromEditGoup();
+
+    // The invitations into private groups: the list of window 30 with accept and reject.
+    QPointer<class GroupsRequestsPanel> groupRequestsPanel;
+    void BackFromRequestsPanel();
+    // The no-requests note shows when the list holds no row.
+    void CheckForNoRequests();
+    // An invitation pushed while the list shows gets a row of its own, without an icon.
+    void AddPushedInvitation(int groupId, const QString& name);
+    // After a list build the note follows the count of invitations.
+    void ShowNoRequestsAfterRefresh();
+    // An accepted invitation: the groups again, and the chat server hears that the player joined the group's channel.
+    static void OnGroupMembershipAccepted(int groupId);
 
     int RequestCount() const { return m_requestCount; }
     bool NoRequests() const { return m_requestCount == 0; }
