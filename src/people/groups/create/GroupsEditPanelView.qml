@@ -1,7 +1,6 @@
 import QtQuick
-import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
+import QtQuick.Layouts
 import Pimora.People
 
 // The open group's name and icon, for its admin.
