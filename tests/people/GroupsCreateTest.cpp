@@ -97,8 +97,12 @@ TEST_F(GroupsCreate, TheTickedFriendsAreInvitedInTheOrderOfTickingAndTheGroupJoi
     EXPECT_TRUE(GroupRows().contains("Cat"));
     EXPECT_EQ(standIn.groups.Find(Tab().groups.Find([](const auto& g) { return g->Name == "Cat"; })->ID)->Icon, 3);
 
-    // Opened again, the form is blank and nobody is ticked.
+    // Opened again, the form is blank, and the last rows with their ticks go before the friends come again.
+    hub.Hold<GetFriendsReq>();
     OpenCreateForm();
+    EXPECT_EQ(app.Count("friendInCreateGroup"), 0);
+    hub.Release<GetFriendsReq>();
+    engine.Advance(1s);
     EXPECT_EQ(app.Property("groupNameInput", "text"), "");
     EXPECT_THAT(Tab().freindsToAddToGroup, IsEmpty());
     EXPECT_EQ(app.Property("friendInCreateGroup[0]/selectBtn", "checked"), false);

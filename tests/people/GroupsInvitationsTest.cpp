@@ -55,6 +55,7 @@ TEST_F(GroupsInvitations, AcceptingJoinsTheGroupsChannelAndRejectingTheLastShows
     ASSERT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::GroupsRequests));
     EXPECT_THAT(InvitationRows(), ElementsAre("Night owls", "Early birds"));
     EXPECT_EQ(app.Property("groupRequestItem[1]/groupIcon", "groupIconId"), 3);
+    EXPECT_EQ(app.Property("groupRequestItem[1]", "glyph"), "");
     EXPECT_FALSE(app.Shows("noRequests"));
     EXPECT_FALSE(app.ShowsText("Bannered")) << "the invitation banner is dismissed";
 
@@ -87,7 +88,8 @@ TEST_F(GroupsInvitations, AnInvitationPushedWhileTheListShowsIsAddedWithoutAnIco
                                 .GroupID = 50, .GroupName = "Owls", .Status = GroupPersonalEvent::Received});
     engine.Advance(1s);
     EXPECT_THAT(InvitationRows(), ElementsAre("Owls"));
-    EXPECT_EQ(app.Property("groupRequestItem[0]/groupIcon", "groupIconId"), -1);
+    EXPECT_FALSE(app.Shows("groupRequestItem[0]/groupIcon"));
+    EXPECT_EQ(app.Property("groupRequestItem[0]", "glyph"), "group");
     EXPECT_FALSE(app.Shows("noRequests"));
 }
 

@@ -47,6 +47,8 @@ void GroupsManager::OpenCreateGroupPanel()
     if (!createPanel)
         return;
     createPanel->SetName({});
+    // The rows of the last opening go at once, so that no tick shows that the ticked friends do not hold.
+    createPanel->SetFriends({}, !createPanel->noFriends);
     GetFriends();
     freindsToAddToGroup = Records<ShortUserInfo>::Empty();
     const QList<int> icons = GroupIconIds();

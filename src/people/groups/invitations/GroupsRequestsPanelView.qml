@@ -31,10 +31,13 @@ Page {
                 objectName: "groupRequestItem"
                 text: modelData.groupName
                 tappable: false
+                // An invitation that came by a push names no icon: the row shows the default one.
+                glyph: row.modelData.groupIconId > 0 ? "" : "group"
 
                 leading: PlayerAvatar {
                     objectName: "groupIcon"
-                    groupIconId: row.modelData.groupIconId > 0 ? row.modelData.groupIconId : -1
+                    groupIconId: row.modelData.groupIconId
+                    visible: row.modelData.groupIconId > 0
                 }
 
                 SuccessButton {
