@@ -7,6 +7,7 @@
 #include "people/friends/AddFriendPanel.h"
 #include "people/friends/FriendRequestsPanel.h"
 #include "people/friends/UI_FriendsPanel.h"
+#include "people/groups/page/GroupPageWindows.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/Window_ProfileAchievementDetail.h"
@@ -36,4 +37,7 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::LiveChat, [&ui] { return ui.Create<UI_LiveChat>(); });
     ui.AddWindowMaker(WindowType::NewsPanel, [&ui] { return ui.Create<NewsPanel>(); });
     ui.AddWindowMaker(WindowType::SupportMessagesPanel, [&ui] { return ui.Create<SupportMessagesPanel>(); });
+    ui.AddWindowMaker(WindowType::GroupsSelected, [&ui] { return ui.Create<Window_GroupsSelected>(); });
+    ui.AddWindowMaker(WindowType::GroupsOptions, [&ui] { return ui.Create<Window_GroupsOptions>(); });
+    ui.AddWindowMaker(WindowType::GroupsAddRemove, [&ui] { return ui.Create<Window_GroupsAddRemove>(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Publication.h"
+#include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
 #include "messages/hub/Players.h"
 #include "people/groups/GroupListItem.h"
@@ -95,6 +96,31 @@ public:
     Q_INVOKABLE void ShowRequestBtnClicked();
     Q_INVOKABLE void InviteFriendClicked();
     Q_INVOKABLE void GroupClicked(int row);
+
+    // The group page: its two tabs, the options, adding and removing members, and leaving the group.
+    void ChatTabBtnClicked();
+    Q_INVOKABLE void BackFromSelectedGroupBtnClicked();
+    Q_INVOKABLE void OptionsBtnClicked();
+    Q_INVOKABLE void CloseOptionsClicked();
+    void GetSelectedGroupMembers();
+    void OnGetGroupMembers(const nimbo::GetGroupMembersRes& res);
+    Q_INVOKABLE void AddMemberClicked();
+    void GetFriendsForAdd();
+    void OnGetFriendsForAdd(const nimbo::GetFriendsRes& res);
+    Q_INVOKABLE void AddMembersToSelectedGroup();
+    void OnAddMememberToGroup(const QList<int>& invited);
+    Q_INVOKABLE void RemoveMemberClicked();
+    Q_INVOKABLE void RemoveMembersFromSelectedGroup();
+    void OnRemoveGroupMember();
+    Q_INVOKABLE void BackFromAddRemovePanel();
+    Q_INVOKABLE void LeaveGroupClicked();
+    void OnLeaveGroup();
+    // The games tab: the rooms posted in the group that are still open, asked for again while the tab stays open.
+    Q_INVOKABLE void GamesTabClicked();
+    void GetGroupOpenRooms();
+    void OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res);
+    void TryRefreshGroupOpenRooms();
+    static bool IsGroupPublic(int groupID);
 
     int RequestCount() const { return m_requestCount; }
     bool NoRequests() const { return m_requestCount == 0; }
