@@ -4,6 +4,7 @@
 #include "people/groups/page/GroupPageWindows.h"
 
 #include "chat/manager/ChatManager.h"
+#include "chat/panel/ChatPanel.h"
 #include "engine/Log.h"
 #include "people/groups/GroupsManager.h"
 #include "shell/UI_Manager.h"
@@ -64,8 +65,12 @@ void GroupsManager::ShowClickedGroup(int id, const QString& name, int iconId, Gr
     if (!isGlobal)
         GetSelectedGroupMembers();
     const int channelId = isGlobal ? ChatManager::GetPublicGroupChannelId(id) : ChatManager::GetGroupChannelId(id);
-    if (ChatManager::instance && Page())
+    if (ChatManager::instance && Page()) {
         ChatManager::instance->StartChatFromGroups(channelId, id, name, iconId, Page()->chatTab, isGlobal, name);
+        // A panel made with the list, before the page was, comes to the page's chat tab.
+        if (ChatPanel* panel = ChatManager::instance->GetPanel(channelId); panel && panel->Parent() != Page()->chatTab)
+            panel->MoveTo(Page()->chatTab);
+    }
     if (Page())
         Page()->SetGroup(name, iconId, isGlobal, channelId);
     if (isGlobal)
