@@ -2,6 +2,7 @@
 #include "lobby/game/UI_InGamePanel.h"
 #include "messages/hub/Rooms.h"
 #include "people/groups/page/GroupPageWindows.h"
+#include "people/groups/rooms/GameInGroupItem.h"
 #include "standin/ScriptedClient.h"
 #include "transport/session/NetworkManager.h"
 
@@ -54,7 +55,7 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpen)
     engine.Advance(Delay() + 1s);
     ASSERT_EQ(Entries(), 1);
     EXPECT_FALSE(app.Shows("noGameRequestsPanel"));
-    EXPECT_EQ(app.Property("gameInGroupItem[0]/capacityText", "text").toString(), "1/2");
+    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0)->property("capacityText").toString(), "1/2");
 
     app.Tap("chatTabBtn");
     engine.Advance(1s);

@@ -26,70 +26,74 @@ Page {
     RowLayout {
         objectName: "titleRect"
         spacing: Theme.gap
+        Layout.alignment: Qt.AlignHCenter
         PlayerAvatar {
             objectName: "groupImage"
             groupIconId: view.controller.isGlobal ? -1 : view.controller.iconId
             publicGroupIconId: view.controller.isGlobal ? view.controller.iconId : -1
         }
-        TitleLabel { text: view.controller.groupName; Layout.fillWidth: true }
+
     }
     Tabs {
         Tab {
             objectName: "chatTabBtn"
             text: Texts.Get("Chat")
             selected: !view.controller.gamesTabShown
-            enabled: view.controller.gamesTabShown
             onClicked: view.controller.ChatTabClicked()
         }
         Tab {
             objectName: "gamesTabBtn"
             text: Texts.Get("Group_Games")
             selected: view.controller.gamesTabShown
-            enabled: !view.controller.gamesTabShown
             onClicked: view.controller.GamesTabClicked()
         }
     }
-    ViewHost {
-        objectName: "chatTab"
-        visible: !view.controller.gamesTabShown
-        content: view.controller.chatPanel
+    // The tab that shows fills the rest of the page.
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-    }
-    ScrollColumn {
-        objectName: "gamesListParent"
-        visible: view.controller.gamesTabShown && !view.controller.noRooms
-        Layout.fillHeight: true
 
-        Repeater {
-            model: view.controller.rooms
+        ViewHost {
+            objectName: "chatTab"
+            visible: !view.controller.gamesTabShown
+            content: view.controller.chatPanel
+            anchors.fill: parent
+        }
+        ScrollColumn {
+            objectName: "gamesListParent"
+            visible: view.controller.gamesTabShown && !view.controller.noRooms
+            anchors.fill: parent
 
-            ListRow {
-                id: row
+            Repeater {
+                model: view.controller.rooms
 
-                required property GameInGroupItem modelData
+                ListRow {
+                    id: row
 
-                objectName: "gameInGroupItem"
-                text: modelData.nameText
-                onClicked: row.modelData.Clicked()
+                    required property GameInGroupItem modelData
 
-                leading: RemotePicture {
-                    path: row.modelData.iconImage
-                    size: Theme.touchTarget
-                    placeholderGlyph: "sports_esports"
-                }
-                CaptionLabel {
-                    objectName: "capacityText"
-                    text: row.modelData.capacityText
+                    objectName: "gameInGroupItem"
+                    text: modelData.nameText
+                    onClicked: row.modelData.Clicked()
+
+                    leading: RemotePicture {
+                        path: row.modelData.iconImage
+                        size: Theme.touchTarget
+                        placeholderGlyph: "sports_esports"
+                    }
+                    CaptionLabel {
+                        objectName: "capacityText"
+                        text: Texts.Number(row.modelData.playerCount) + "/" + Texts.Number(row.modelData.capacity)
+                    }
                 }
             }
         }
-    }
-    EmptyState {
-        objectName: "noGameRequestsPanel"
-        art: "empty"
-        textKey: "Group_No_Rooms"
-        visible: view.controller.gamesTabShown && view.controller.noRooms
-        Layout.fillHeight: true
+        EmptyState {
+            objectName: "noGameRequestsPanel"
+            art: "empty"
+            textKey: "Group_No_Rooms"
+            visible: view.controller.gamesTabShown && view.controller.noRooms
+            anchors.fill: parent
+        }
     }
 }

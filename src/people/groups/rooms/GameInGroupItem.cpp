@@ -28,7 +28,7 @@ void GameInGroupItem::Init(const Record<nimbo::GameRoomInfo>& room, int channelI
     groupChannelId = channelId;
     isGlobal = global;
     gameData = GameController::GetGameDataByGameId(gameId);
-    m_capacityText = QString::number(room->PlayerCount) + "/" + QString::number(capacity);
+    m_capacity = capacity;
     m_watch = StartRoutine(m_owner, CheckIfRoomClosed());
 }
 

@@ -22,7 +22,9 @@ class GameInGroupItem : public QObject {
     QML_UNCREATABLE("Made by the group page")
     Q_PROPERTY(QString nameText READ NameText CONSTANT)
     Q_PROPERTY(QString iconImage READ IconImage CONSTANT)
-    Q_PROPERTY(QString capacityText READ CapacityText CONSTANT)
+    Q_PROPERTY(QString capacityText READ CapacityText CONSTANT) // "players/capacity"
+    Q_PROPERTY(int playerCount READ PlayerCount CONSTANT)
+    Q_PROPERTY(int capacity READ Capacity CONSTANT)
 
 public:
     // The entry's watch runs on the owner's clock and ends with it.
@@ -44,13 +46,15 @@ public:
 private:
     QString NameText() const;
     QString IconImage() const;
-    QString CapacityText() const { return m_capacityText; }
+    QString CapacityText() const { return QString::number(PlayerCount()) + "/" + QString::number(m_capacity); }
+    int PlayerCount() const { return gameRoomInfo->PlayerCount; }
+    int Capacity() const { return m_capacity; }
     static bool IsClosed(int roomId);
     void RemoveSelf();
     Routine CheckIfRoomClosed();
     void Join(const Record<nimbo::GameConfigs::RoomType>& roomType);
 
     SceneObject* m_owner;
-    QString m_capacityText;
+    int m_capacity = 0;
     JobHandle m_watch;
 };
