@@ -86,3 +86,19 @@ TEST_F(GroupsRooms, AClosedRoomGoesAndATapJoinsAnOpenOne)
     EXPECT_TRUE(UI_InGamePanel::Instance->closedRoomIDs.contains(second));
     EXPECT_EQ(standIn.rooms.LastOf(Player().ID).Info().RoomID, second);
 }
+
+// A room that filled after it was listed refuses the join: the entry goes and no game starts.
+TEST_F(GroupsRooms, ARoomThatFilledMeanwhileRefusesTheJoinAndGoes)
+{
+    const int room = OpenRoom(*ali);
+    app.Tap("gamesTabBtn");
+    engine.Advance(1s);
+    ASSERT_EQ(Entries(), 1);
+    ASSERT_TRUE(sara->Ask<JoinToOpenRoomRes>(JoinToOpenRoomReq{.RoomID = room})->Result);
+
+    app.Tap("gameInGroupItem[0]");
+    engine.Advance(2s);
+    EXPECT_TRUE(UI_InGamePanel::Instance->closedRoomIDs.contains(room));
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_THROW(standIn.rooms.LastOf(Player().ID), std::exception);
+}
