@@ -10,6 +10,7 @@
 #include "people/groups/create/GroupsCreatePanel.h"
 #include "people/groups/invitations/GroupRequestsPanel.h"
 #include "people/groups/invitations/GroupsRequestsPanel.h"
+#include "people/groups/page/GroupPageWindows.h"
 #include "people/profile/ProfilePages.h"
 #include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/achievements/Window_ProfileAchievementDetail.h"
@@ -43,4 +44,7 @@ void AddPeopleWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::GroupsEdit, [&ui] { return ui.Create<GroupsEditPanel>(); });
     ui.AddWindowMaker(WindowType::GroupsRequests, [&ui] { return ui.Create<GroupsRequestsPanel>(); });
     ui.AddWindowMaker(WindowType::GroupRequests, [&ui] { return ui.Create<GroupRequestsPanel>(); });
+    ui.AddWindowMaker(WindowType::GroupsSelected, [&ui] { return ui.Create<Window_GroupsSelected>(); });
+    ui.AddWindowMaker(WindowType::GroupsOptions, [&ui] { return ui.Create<Window_GroupsOptions>(); });
+    ui.AddWindowMaker(WindowType::GroupsAddRemove, [&ui] { return ui.Create<Window_GroupsAddRemove>(); });
 }

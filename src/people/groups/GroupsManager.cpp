@@ -268,17 +268,6 @@ void GroupsManager::GroupClicked(int row)
     }
 }
 
-void GroupsManager::ShowClickedGroup(int id, const QString& name, int iconId, GroupMembershipTypes memberType,
-                                     bool isGlobal)
-{
-    selectedGroupID = id;
-    selectedGroupName = name;
-    selectedGroupIcon = iconId;
-    selectedGroupmMemberType = memberType;
-    selectedGroupIsGlobal = isGlobal;
-    UI_Manager::Instance->OpenWindow(WindowType::GroupsSelected);
-}
-
 void GroupsManager::InviteFriendClicked()
 {
     FriendsUiManager::InviteClicked();

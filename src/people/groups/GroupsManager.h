@@ -129,6 +129,30 @@ public:
     void ShowNoRequestsAfterRefresh();
     // An accepted invitation: the groups again, and the chat server hears that the player joined the group's channel.
     static void OnGroupMembershipAccepted(int groupId);
+    // The group page: its two tabs, the options, adding and removing members, and leaving the group.
+    void ChatTabBtnClicked();
+    Q_INVOKABLE void BackFromSelectedGroupBtnClicked();
+    Q_INVOKABLE void OptionsBtnClicked();
+    Q_INVOKABLE void CloseOptionsClicked();
+    void GetSelectedGroupMembers();
+    void OnGetGroupMembers(const nimbo::GetGroupMembersRes& res);
+    Q_INVOKABLE void AddMemberClicked();
+    void GetFriendsForAdd();
+    void OnGetFriendsForAdd(const nimbo::GetFriendsRes& res);
+    Q_INVOKABLE void AddMembersToSelectedGroup();
+    void OnAddMememberToGroup(const QList<int>& invited);
+    Q_INVOKABLE void RemoveMemberClicked();
+    Q_INVOKABLE void RemoveMembersFromSelectedGroup();
+    void OnRemoveGroupMember();
+    Q_INVOKABLE void BackFromAddRemovePanel();
+    Q_INVOKABLE void LeaveGroupClicked();
+    void OnLeaveGroup();
+    // The games tab: the rooms posted in the group that are still open, asked for again while the tab stays open.
+    Q_INVOKABLE void GamesTabClicked();
+    void GetGroupOpenRooms();
+    void OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res);
+    void TryRefreshGroupOpenRooms();
+    static bool IsGroupPublic(int groupID);
 
     int RequestCount() const { return m_requestCount; }
     bool NoRequests() const { return m_requestCount == 0; }

@@ -139,6 +139,8 @@ void GroupsManager::OnCreateGroup(const CreateGroupRes& res)
 
 void GroupsManager::SendGroupInvitationPush(const ShortUserInfo& invited)
 {
+    if (!PushNotifManager::instance)
+        return;
     PushNotifManager::instance->NewNotif(
         Texts::Get("group_invitation"),
         Texts::Get("User") + " " + NetworkManager::ActiveUser->Nickname + " " + Texts::Get("invited_to_group"),
@@ -192,7 +194,7 @@ void GroupsManager::OnEditGroup(const EditGroupRes&)
     RefreshGroups();
     // Back from the group page to the refreshed list.
     if (UI_Manager::Instance->IsWindowOpen(WindowType::GroupsSelected))
-        BackManager::instance->BackClicked();
+        BackFromSelectedGroupBtnClicked();
 }
 
 void GroupsManager::BackFromEditGoup()

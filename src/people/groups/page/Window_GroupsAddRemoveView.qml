@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.People
+
+// Friends to add to the open group, or its members to remove, each ticked or not.
+Page {
+    id: view
+
+    required property Window_GroupsAddRemove controller
+
+    title: view.controller.addRemoveTitleText
+    backName: "backFromAddRemoveBtn"
+    bottomInset: Theme.footerHeight
+    onBackClicked: view.controller.Back()
+
+    ScrollColumn {
+        objectName: "addRemoveItemsParent"
+        visible: !view.controller.noEntries
+        Layout.fillHeight: true
+
+        Repeater {
+            model: view.controller.rows
+
+            ListRow {
+                id: row
+
+                required property GroupMemberItem modelData
+
+                objectName: "groupMemberItem"
+                text: modelData.nickName
+                onClicked: row.modelData.SelectClicked()
+
+                leading: TapArea {
+                    objectName: "avatarButton"
+                    Accessible.name: row.modelData.nickName
+                    onClicked: row.modelData.AvatarClicked()
+                    contentItem: PlayerAvatar {
+                        avatarId: row.modelData.avatarId
+                        photoUrl: row.modelData.photoUrl
+                    }
+                }
+                CheckBox {
+                    objectName: "selectBtn"
+                    checked: row.modelData.isSelected
+                    onClicked: row.modelData.SelectClicked()
+                }
+            }
+        }
+    }
+    EmptyState {
+        objectName: "noFriendsToAddInAddRemovePanel"
+        art: "empty"
+        textKey: "Group_No_Members_To_Add"
+        visible: view.controller.noEntries
+        Layout.fillHeight: true
+    }
+    PrimaryButton {
+        objectName: view.controller.adding ? "addMembersBtn" : "removeMembersBtn"
+        textKey: view.controller.adding ? "Group_Add_Member" : "Group_Remove_Member"
+        Layout.fillWidth: true
+        onClicked: view.controller.ActionClicked()
+    }
+}

@@ -1,0 +1,74 @@
+// The games tab of the group page: the rooms posted in the group that are still open, asked for again every few
+// seconds while the tab stays open.
+
+#include "people/groups/rooms/GameInGroupItem.h"
+
+#include "chat/manager/ChatManager.h"
+#include "engine/Routine.h"
+#include "lobby/game/UI_InGamePanel.h"
+#include "messages/hub/Configuration.h"
+#include "people/groups/GroupsInitilize.h"
+#include "people/groups/GroupsManager.h"
+#include "people/groups/page/GroupPageWindows.h"
+#include "shell/requests/Request.h"
+#include "transport/session/NetworkManager.h"
+
+namespace {
+
+Routine WaitAndRefresh(GroupsManager* manager)
+{
+    co_await Wait(Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay));
+    if (manager->groupGamesTabIsOpen)
+        manager->GetGroupOpenRooms();
+}
+
+} // namespace
+
+void GroupsManager::GamesTabClicked()
+{
+    if (groupGamesTabIsOpen)
+        return;
+    groupGamesTabIsOpen = true;
+    if (Window_GroupsSelected::instance)
+        Window_GroupsSelected::instance->ShowTab(true);
+    GetGroupOpenRooms();
+}
+
+void GroupsManager::GetGroupOpenRooms()
+{
+    Request(this, NetworkManager::GetGroupOpenRooms, selectedGroupID)
+        .Then([this](const nimbo::GetGroupOpenRoomsRes& res) { OnGetGroupOpenRooms(res); });
+}
+
+void GroupsManager::OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res)
+{
+    Window_GroupsSelected* page = Window_GroupsSelected::instance;
+    if (!page)
+        return;
+    const bool isGlobal = IsGroupPublic(selectedGroupID);
+    const int channelId = isGlobal ? ChatManager::GetPublicGroupChannelId(selectedGroupID)
+                                   : ChatManager::GetGroupChannelId(selectedGroupID);
+    QList<GameInGroupItem*> entries;
+    for (const Record<nimbo::GameRoomInfo>& room : res.Rooms) {
+        if (!room || (UI_InGamePanel::Instance && UI_InGamePanel::Instance->closedRoomIDs.contains(room->RoomID)))
+            continue;
+        auto* entry = new GameInGroupItem(page, page);
+        entry->Init(room, channelId, room->Capacity, room->GameID, isGlobal);
+        entries.push_back(entry);
+    }
+    page->SetRooms(entries, res.Rooms.empty());
+    TryRefreshGroupOpenRooms();
+}
+
+void GroupsManager::TryRefreshGroupOpenRooms()
+{
+    StartRoutine(this, WaitAndRefresh(this));
+}
+
+bool GroupsManager::IsGroupPublic(int groupID)
+{
+    if (!GroupsInitilize::instance)
+        return false;
+    return std::ranges::any_of(GroupsInitilize::instance->publicGropus,
+                               [groupID](const auto& group) { return group && group->ID == groupID; });
+}
