@@ -2,6 +2,7 @@
 
 #include "engine/Owner.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +14,12 @@ class Event {
 public:
     void Subscribe(Owner owner, std::function<void(const Args&...)> listener)
     {
-        std::erase_if(m_listeners, [](const auto& entry) { return !entry->owner; });
+        // The ended listeners go once the list has doubled since they last went, so that a thousand subscribers do
+        // not each look through all the others.
+        if (m_listeners.size() >= 2 * m_sizeAfterPruning) {
+            std::erase_if(m_listeners, [](const auto& entry) { return !entry->owner; });
+            m_sizeAfterPruning = std::max<std::size_t>(m_listeners.size(), 1);
+        }
         m_listeners.push_back(std::make_shared<Entry>(Entry{owner, std::move(listener)}));
     }
 
@@ -48,4 +54,5 @@ private:
     };
 
     std::vector<std::shared_ptr<Entry>> m_listeners;
+    std::size_t m_sizeAfterPruning = 1;
 };

@@ -83,4 +83,26 @@ TEST_F(RedDots, ARowCountsOnlyWhileItIsTheRegisteredOne)
     EXPECT_FALSE(Dots().IsFriendsListRedDotActive());
 }
 
+// The roll-up counts the registered rows that show, however they came to show: before they were registered, or by
+// their own row rather than through the manager.
+TEST_F(RedDots, TheRollUpCountsOnlyTheRegisteredRowsThatShow)
+{
+    constexpr RedDotType type = FriendsAndGroups_GroupListItem;
+    RedDotItem early(type, 7);
+    early.ShowOrHide(true);
+    EXPECT_FALSE(Dots().IsGroupsListRedDotActive());
+    Dots().AddRedDot(&early);
+    EXPECT_TRUE(Dots().IsGroupsListRedDotActive());
+
+    RedDotItem rebuilt(type, 7);
+    Dots().AddRedDot(&rebuilt);
+    EXPECT_FALSE(Dots().IsGroupsListRedDotActive());
+    early.ShowOrHide(false);
+    rebuilt.ShowOrHide(true);
+    EXPECT_TRUE(Dots().IsGroupsListRedDotActive());
+
+    Dots().RemoveRedDot(&rebuilt);
+    EXPECT_FALSE(Dots().IsGroupsListRedDotActive());
+}
+
 } // namespace

@@ -76,6 +76,7 @@ void ChatManager::OnCreated()
 {
     emojis = ReadEmojis();
     createdChatPanels.clear();
+    m_panelOfChannel.clear();
     nimbo::ShortUserInfo card = *NetworkManager::ActiveUser;
     UserInfo = std::move(card);
     MakeConnection(false);
@@ -145,11 +146,8 @@ Routine ChatManager::DoSomethingAfterConnectedIE(std::function<void()> action)
 
 ChatPanel* ChatManager::GetPanel(int channelId) const
 {
-    for (const auto& [channel, panel] : createdChatPanels) {
-        if (channel == channelId)
-            return panel && !panel->IsDestroyed() ? panel.data() : nullptr;
-    }
-    return nullptr;
+    const QPointer<ChatPanel> panel = m_panelOfChannel.value(channelId);
+    return panel && !panel->IsDestroyed() ? panel.data() : nullptr;
 }
 
 ChatPanel* ChatManager::LiveChatPanel() const
@@ -243,6 +241,7 @@ void ChatManager::CreateChatPanelsForGroups(const Records<nimbo::LongGroupInfo>&
         if (!panel || panel->isGlobal || panel->chatType != ChatType::GROUP || IsChannelIdGlobal(entry.first)
             || listed.contains(entry.first))
             return false;
+        m_panelOfChannel.remove(entry.first);
         panel->Destroy();
         return true;
     });
@@ -259,6 +258,7 @@ void ChatManager::EnterInTable(int channelId, ChatPanel* panel)
 {
     std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
     createdChatPanels.emplace_back(channelId, panel);
+    m_panelOfChannel.insert(channelId, panel);
 }
 
 ChatPanel* ChatManager::TakeOrJoin(int channelId, const std::function<MadePanel()>& make)
@@ -331,6 +331,7 @@ void ChatManager::RemoveChatPanel(int channelId)
 {
     ChatPanel* panel = GetPanel(channelId);
     std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
+    m_panelOfChannel.remove(channelId);
     if (panel)
         panel->Destroy();
 }

@@ -189,6 +189,8 @@ private:
     std::unique_ptr<ChatConnection> m_connection;
     // The panel table: friend and group panels, in the order in which they were made.
     std::vector<std::pair<int, QPointer<ChatPanel>>> createdChatPanels;
+    // The same panels by channel, as pushes and replies look them up among a thousand friends' and groups'.
+    QHash<int, QPointer<ChatPanel>> m_panelOfChannel;
     QPointer<ChatPanel> livechatPanel;
     int livechatChannelId = 0;
     SceneObject* chatPanelsParent = nullptr;

@@ -10,6 +10,9 @@ RedDotItem::~RedDotItem()
 
 void RedDotItem::ShowOrHide(bool show)
 {
-    if (std::exchange(m_shown, show) != show)
-        RedDotManager::Changed.Raise();
+    if (std::exchange(m_shown, show) == show)
+        return;
+    if (RedDotManager::instance)
+        RedDotManager::instance->OnShownChanged(this, show);
+    RedDotManager::Changed.Raise();
 }

@@ -6,22 +6,38 @@ RedDotManager::RedDotManager()
 {
     for (RedDotType type : {FriendsAndGroups_Friends, FriendsAndGroups_Navigationbar, FriendsAndGroups_Groups,
                             FriendsAndGroups_FriendRequest, FriendsAndGroups_GroupRequest, SupportFriendItem,
-                            NewsFriendItem, GamesTab, ShopTab, WheelOfFortune})
-        allRedDots.push_back(&m_fixedDots.emplace_back(type));
+                            NewsFriendItem, GamesTab, ShopTab, WheelOfFortune}) {
+        RedDotItem& dot = m_fixedDots.emplace_back(type);
+        allRedDots.insert(KeyOf(dot.type, dot.Code), &dot);
+    }
 }
 
 void RedDotManager::AddRedDot(RedDotItem* redDot)
 {
-    std::erase_if(allRedDots,
-                  [redDot](const RedDotItem* dot) { return dot->type == redDot->type && dot->Code == redDot->Code; });
-    allRedDots.push_back(redDot);
+    RedDotItem*& entry = allRedDots[KeyOf(redDot->type, redDot->Code)];
+    if (entry && entry->IsDotActive())
+        --m_shownOfType[static_cast<int>(entry->type)];
+    entry = redDot;
+    if (redDot->IsDotActive())
+        ++m_shownOfType[static_cast<int>(redDot->type)];
     Changed.Raise();
 }
 
 void RedDotManager::RemoveRedDot(const RedDotItem* redDot)
 {
-    if (std::erase(allRedDots, redDot) > 0)
-        Changed.Raise();
+    const auto found = allRedDots.constFind(KeyOf(redDot->type, redDot->Code));
+    if (found == allRedDots.cend() || *found != redDot)
+        return;
+    allRedDots.erase(found);
+    if (redDot->IsDotActive())
+        --m_shownOfType[static_cast<int>(redDot->type)];
+    Changed.Raise();
+}
+
+void RedDotManager::OnShownChanged(const RedDotItem* redDot, bool shown)
+{
+    if (Find(redDot->type, redDot->Code) == redDot)
+        m_shownOfType[static_cast<int>(redDot->type)] += shown ? 1 : -1;
 }
 
 void RedDotManager::ShowOrHideRedDot(bool show, RedDotType type, int code)
@@ -79,13 +95,10 @@ void RedDotManager::RefreshSomeRedDots(bool friendsTab, bool groupsTab, bool fri
 
 RedDotItem* RedDotManager::Find(RedDotType type, int code) const
 {
-    const auto found = std::ranges::find_if(
-        allRedDots, [=](const RedDotItem* dot) { return dot->type == type && dot->Code == code; });
-    return found != allRedDots.end() ? *found : nullptr;
+    return allRedDots.value(KeyOf(type, code));
 }
 
 bool RedDotManager::IsAnyActive(RedDotType type) const
 {
-    return std::ranges::any_of(allRedDots,
-                               [type](const RedDotItem* dot) { return dot->type == type && dot->IsDotActive(); });
+    return m_shownOfType.value(static_cast<int>(type)) > 0;
 }

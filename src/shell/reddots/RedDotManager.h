@@ -5,6 +5,8 @@
 #include "engine/SceneObject.h"
 #include "shell/reddots/RedDotItem.h"
 
+#include <QHash>
+
 #include <list>
 
 // Keeps the markers of something new, and rolls them up to the sub-tabs and the footer. It holds the dots without a
@@ -42,10 +44,20 @@ public:
     void RefreshSomeRedDots(bool friendsTab, bool groupsTab, bool friendsInNavigationbar);
 
 private:
+    friend class RedDotItem;
+
+    using Key = std::pair<int, int>;
+    static Key KeyOf(RedDotType type, int code) { return {static_cast<int>(type), code}; }
+
     RedDotItem* Find(RedDotType type, int code) const;
     bool IsAnyActive(RedDotType type) const;
+    // A registered dot has gone on or off.
+    void OnShownChanged(const RedDotItem* redDot, bool shown);
 
-    std::vector<RedDotItem*> allRedDots;
+    // By kind and code, so that a row's dot is found at once among a thousand friends' and groups'.
+    QHash<Key, RedDotItem*> allRedDots;
+    // How many registered dots of each kind show.
+    QHash<int, int> m_shownOfType;
     std::list<RedDotItem> m_fixedDots;
     Publication<RedDotManager> m_publication{instance, this};
 };
