@@ -69,6 +69,22 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpen)
     EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().size(), 2);
 }
 
+// Leaving the tab and coming back within one wait, five times over, still asks once each wait: one loop.
+TEST_F(GroupsRooms, ReopeningTheTabWithinAWaitKeepsOneLoop)
+{
+    app.Tap("gamesTabBtn");
+    engine.Advance(1s);
+    for (int visit = 0; visit < 5; ++visit) {
+        app.Tap("chatTabBtn");
+        engine.Advance(0.1s);
+        app.Tap("gamesTabBtn");
+        engine.Advance(0.1s);
+    }
+    const auto asked = hub.Received<GetGroupOpenRoomsReq>().size();
+    engine.Advance(Delay() * 4);
+    EXPECT_EQ(hub.Received<GetGroupOpenRoomsReq>().size(), asked + 4);
+}
+
 // An entry whose room is known to be closed goes within a second; a tap on an open one joins the room.
 TEST_F(GroupsRooms, AClosedRoomGoesAndATapJoinsAnOpenOne)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DelayedCall.h"
 #include "engine/Publication.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
@@ -151,6 +152,7 @@ public:
     Q_INVOKABLE void GamesTabClicked();
     void GetGroupOpenRooms();
     void OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res);
+    // One wait at a time: a new one replaces the pending one, so that reopening the tab adds no loop.
     void TryRefreshGroupOpenRooms();
     static bool IsGroupPublic(int groupID);
 
@@ -180,6 +182,7 @@ private:
     // The rows of a build before they are shown.
     std::vector<std::unique_ptr<GroupListItem>> m_building;
     int m_requestCount = 0;
+    JobHandle m_roomsRefresh;
     bool m_waitingForFirstList = false;
     Publication<GroupsManager> m_publication{instance, this};
 };

@@ -62,7 +62,8 @@ void GroupsManager::OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res)
 
 void GroupsManager::TryRefreshGroupOpenRooms()
 {
-    StartRoutine(this, WaitAndRefresh(this));
+    m_roomsRefresh.Cancel();
+    m_roomsRefresh = StartRoutine(this, WaitAndRefresh(this));
 }
 
 bool GroupsManager::IsGroupPublic(int groupID)
