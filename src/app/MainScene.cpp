@@ -21,6 +21,8 @@
 #include "people/profile/ProfileLinks.h"
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
 #include "people/profile/edit/LocalGallery.h"
+#include "progression/ProgressionWindows.h"
+#include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
 
@@ -63,6 +65,10 @@ void BuildMainScene(SceneObject& root)
     shell::profilePlaces.Connect(root.Create<ProfileLinks>());
     shell::achievementNotices.Connect(ui->Create<AchievementPopUps>());
     peopleports::gallery.Connect(root.Create<LocalGallery>());
+
+    // Progression: the level check runs with the scene; the boards and events open their windows when first asked.
+    lobby::levelCheck.Connect(root.Create<XpLevelManager>());
+    AddProgressionWindows(*ui);
 }
 
 void PreloadMainScene()

@@ -29,6 +29,7 @@ void ServeGiftCodes(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
+void ServeLevels(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
@@ -59,6 +60,7 @@ inline constexpr std::array Families{
     ServeGroups,
     ServeInvitations,
     ServeLeaderboards,
+    ServeLevels,
     ServeMatchmaking,
     ServeNews,
     ServeOffers,

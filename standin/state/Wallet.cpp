@@ -2,14 +2,23 @@
 
 #include "messages/hub/Levels.h"
 
+#include <climits>
+
 namespace standin {
 
 void Credit(Account& account, const nimbo::RewardInfo& reward, int vipBonusCoins)
 {
     nimbo::ResourceInfo& wallet = account.Resource.Edit();
     wallet.Credit(reward, vipBonusCoins);
-    if (reward.XP > 0)
-        account.CurrentXpLevel.Edit().AddXp(reward.XP);
+    if (reward.XP > 0) {
+        // What goes beyond the level's end is kept for the next level check, which completes every level it covers.
+        nimbo::XpLevelInfo& level = account.CurrentXpLevel.Edit();
+        level.ClaimedXp = static_cast<int>(std::min<std::int64_t>(std::int64_t{level.ClaimedXp} + reward.XP, INT_MAX));
+        level.Progress
+            = level.MaxXp > 0
+                  ? static_cast<int>(std::min<std::int64_t>(std::int64_t{level.ClaimedXp} * 100 / level.MaxXp, 100))
+                  : 0;
+    }
     if (reward.VIPAccountDuration > 0)
         wallet.VIPAccountTotalDuration = wallet.VIPAccountDuration;
     account.IsVip = wallet.IsVip();
