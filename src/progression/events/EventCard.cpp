@@ -1,0 +1,113 @@
+#include "progression/events/EventCard.h"
+
+#include "engine/Log.h"
+#include "messages/hub/Levels.h"
+#include "shell/reddots/RedDotManager.h"
+#include "shell/requests/Request.h"
+#include "shell/sound/SoundManager.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
+
+EventCard::EventCard(std::optional<RedDotType> redDotKind)
+    : m_redDotKind(redDotKind)
+{
+}
+
+void EventCard::SetEvent(int eventId, int minimumLevel)
+{
+    id = eventId;
+    m_minimumLevel = minimumLevel;
+    if (m_redDotKind) {
+        m_redDot.emplace(*m_redDotKind, eventId);
+        RedDotManager::instance->AddRedDot(&*m_redDot);
+    }
+    emit changed();
+}
+
+bool EventCard::IsBelowMinimumLevel() const
+{
+    return NetworkManager::ActiveUser->CurrentXpLevel->Level < m_minimumLevel;
+}
+
+void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour)
+{
+    m_timer->StartTimer(
+        Clock::Instance->UtcNow().addSecs(remainingSeconds), [this] { OnTimerFinished(); }, format);
+    if (watchLastHour)
+        m_watch = StartRoutine(this, ChangeColorIE(remainingSeconds));
+}
+
+void EventCard::SetTimerObject(EventTimerType state)
+{
+    // Below the event's level the card shows no timer state at all.
+    m_timerState = IsBelowMinimumLevel() ? EventTimerType::MoreThanAnHour : state;
+    emit changed();
+}
+
+Routine EventCard::ChangeColorIE(int remainingTime)
+{
+    while (remainingTime > 0) {
+        if (remainingTime <= LastHour) {
+            SetTimerObject(EventTimerType::LessThanAnHour);
+            co_return;
+        }
+        --remainingTime;
+        co_await Wait(1s);
+    }
+}
+
+void EventCard::OnTimerFinished()
+{
+    if (std::exchange(timeFinished, true))
+        return;
+    m_watch.Cancel();
+    SetTimerObject(EventTimerType::Finished);
+    Request(this, NetworkManager::SendGetPlayerRankInEvents).Then([this](const nimbo::GetPlayerRankInEventsRes& res) {
+        OnGetPlayerRankInEvents(res);
+    });
+}
+
+void EventCard::ShowClaim()
+{
+    if (m_redDotKind)
+        RedDotManager::instance->ShowOrHideRedDot(true, *m_redDotKind, id);
+    RedDotManager::instance->RefreshGamesInNavigationbar();
+    m_claimButtonText = Texts::Get("Claim_Reward");
+    emit changed();
+}
+
+void EventCard::SetRank(const Standing& standing)
+{
+    m_levelNeeded = false;
+    m_rankKnown = false;
+    if (IsBelowMinimumLevel()) {
+        // The card leaves the list; its level notice is for whoever shows it again.
+        m_levelNeeded = true;
+        SetActive(false);
+        emit changed();
+        return;
+    }
+    m_rank = standing.rank;
+    m_rankKnown = true;
+    if (m_rank <= 0 && !KeepsUnrankedCard())
+        SetActive(false);
+    emit changed();
+}
+
+void EventCard::SetRewardButtonText(const QString& text)
+{
+    m_claimButtonText = text;
+    emit changed();
+}
+
+void EventCard::Open()
+{
+    if (!CanOpen())
+        return;
+    OpenEvent();
+}
+
+void EventCard::PrintLog(const QString& log) const
+{
+    Log::Info(QString("[%1] %2").arg(LogName(), log));
+}
