@@ -77,3 +77,13 @@ TEST_F(GroupPageScreens, OpenRooms)
     engine.Advance(2s);
     DrawScreens(app, "group-page-rooms");
 }
+
+// Adding, with no friend outside the group: the note.
+TEST_F(GroupPageScreens, AddMembersWithNobodyToAdd)
+{
+    app.Tap("optionsBtn");
+    engine.Advance(1s);
+    app.Tap("addMembersOption");
+    engine.Advance(1s);
+    DrawScreens(app, "group-page-add-members-none");
+}
