@@ -87,3 +87,26 @@ TEST_F(GroupPageScreens, AddMembersWithNobodyToAdd)
     engine.Advance(1s);
     DrawScreens(app, "group-page-add-members-none");
 }
+
+// A member who is not the admin: the options are leaving only.
+TEST_F(GroupPageScreens, MemberOptions)
+{
+    standin::Groups::Private& group = standIn.groups.Create(sara->User().ID, "Night owls", 3);
+    standIn.groups.Invite(group, Player().ID);
+    standIn.groups.Accept(group, Player().ID);
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    app.Tap("UI_FriendsPanel/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(2s);
+    for (int row = 0; row < app.Count("groupButton"); ++row) {
+        if (app.Property(QString("groupButton[%1]").arg(row), "text") == "Night owls")
+            app.Tap(QString("groupButton[%1]").arg(row));
+    }
+    engine.Advance(2s);
+    app.Tap("optionsBtn");
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("leaveGroupBtn"));
+    DrawScreens(app, "group-page-member-options");
+}
