@@ -33,6 +33,17 @@ struct GroupPageScreens : AppTest {
         engine.Advance(2s);
     }
 
+    // Opens the options and, when named, one of them.
+    void Option(const QString& name = {})
+    {
+        app.Tap("optionsBtn");
+        engine.Advance(1s);
+        if (!name.isEmpty()) {
+            app.Tap(name);
+            engine.Advance(1s);
+        }
+    }
+
     int Other(const QString& nickname)
     {
         standin::Account& other = standIn.accounts.Create();
@@ -53,17 +64,13 @@ TEST_F(GroupPageScreens, Chat)
 
 TEST_F(GroupPageScreens, Options)
 {
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
+    Option();
     DrawScreens(app, "group-page-options");
 }
 
 TEST_F(GroupPageScreens, RemoveMembers)
 {
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
-    app.Tap("removeMembersOption");
-    engine.Advance(1s);
+    Option("removeMembersOption");
     app.Tap("groupMemberItem[0]/selectBtn");
     DrawScreens(app, "group-page-remove-members");
 }
@@ -81,10 +88,7 @@ TEST_F(GroupPageScreens, OpenRooms)
 // Adding, with no friend outside the group: the note.
 TEST_F(GroupPageScreens, AddMembersWithNobodyToAdd)
 {
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
-    app.Tap("addMembersOption");
-    engine.Advance(1s);
+    Option("addMembersOption");
     DrawScreens(app, "group-page-add-members-none");
 }
 
@@ -105,8 +109,7 @@ TEST_F(GroupPageScreens, MemberOptions)
             app.Tap(QString("groupButton[%1]").arg(row));
     }
     engine.Advance(2s);
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
+    Option();
     ASSERT_TRUE(app.Shows("leaveGroupBtn"));
     DrawScreens(app, "group-page-member-options");
 }
