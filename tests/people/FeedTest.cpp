@@ -320,4 +320,60 @@ TEST_F(FeedTest, SectionLinksLeadWhereTheyNameAndMalformedOnesNowhere)
     }
 }
 
+// The live chat starts on the first public group and shows its last two texts; the feed window hears the feed only
+// while it shows, makes one row of an event's records and draws a link tag in a text as words.
+TEST_F(FeedTest, TheBarShowsTheFirstPublicGroupAndTheFeedWindowHearsWhileItShows)
+{
+    ASSERT_GE(standIn.groups.publicGroups.size(), 2);
+    const int first = ChatManager::GetPublicGroupChannelId(standIn.groups.publicGroups[0].ID);
+    const int second = ChatManager::GetPublicGroupChannelId(standIn.groups.publicGroups[1].ID);
+    standIn.channels.PutText(first, Sender("Sara"), "first", Ago(3h), chat::Zones::Zone2);
+    standIn.channels.PutText(first, Sender("Reza"), "second", Ago(2h), chat::Zones::Zone2);
+    standIn.channels.PutText(first, Sender("Mina"), "third", Ago(1h), chat::Zones::Zone2);
+    standIn.channels.PutText(second, Sender("Omid"), "elsewhere", Ago(1min), chat::Zones::Zone2);
+    EnterMainScene();
+    engine.Advance(1s);
+
+    EXPECT_EQ(app.TextOf("nickname1"), "Reza");
+    EXPECT_EQ(app.TextOf("chatTxt1"), "second");
+    EXPECT_EQ(app.TextOf("nickname2"), "Mina");
+    EXPECT_EQ(app.TextOf("chatTxt2"), "third");
+    app.Tap("btnBar");
+    engine.Advance(400ms);
+    EXPECT_TRUE(Bar().isOpen);
+    ASSERT_TRUE(app.Shows("liveChatPanel"));
+    EXPECT_THAT(app.Texts("liveChatPanel"), testing::Contains("third"));
+    EXPECT_THAT(app.Texts("liveChatPanel"), testing::Not(testing::Contains("elsewhere")));
+    app.Tap("maximizeBtn");
+    engine.Advance(400ms);
+    EXPECT_FALSE(Bar().isOpen);
+
+    OpenFeed();
+    ASSERT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::SocialFeed));
+    EXPECT_EQ(hub.Received<nimbo::SubscribeForSocialFeedReq>().size(), 1);
+    EXPECT_EQ(standin::FeedSubscriberCount(standIn), 1);
+    Post({Stretch("Sara", "red", AppSectionsEnum::OpenLeague, 7), Stretch("won a league")});
+    ASSERT_EQ(app.Count("socialFeedItem"), 1);
+    EXPECT_EQ(RowText(app, "socialFeedItem[0]/colorText"), "<font color=\"red\"> Sara </font> won a league ");
+    QQuickItem* linked = app.Find("socialFeedItem[0]/linkText");
+    ASSERT_TRUE(linked);
+    EXPECT_TRUE(PointOfLink(linked, "OpenLeagueX7"));
+
+    Post({Stretch("<a href=\"FriendsTabX0\">friends</a>")});
+    ASSERT_EQ(app.Count("socialFeedItem"), 2);
+    EXPECT_TRUE(RowText(app, "socialFeedItem[1]/colorText").contains("&lt;a href=&quot;FriendsTabX0&quot;&gt;"));
+    QQuickItem* tagged = app.Find("socialFeedItem[1]/linkText");
+    ASSERT_TRUE(tagged);
+    EXPECT_FALSE(PointOfLink(tagged, "FriendsTabX0"));
+    app.Tap("socialFeedItem[1]");
+    engine.Advance(1s);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::SocialFeed));
+    EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::Friends));
+
+    app.Tap("backButton");
+    engine.Advance(1s);
+    EXPECT_EQ(hub.Received<nimbo::UnsubscribeForSocialFeedReq>().size(), 1);
+    EXPECT_EQ(standin::FeedSubscriberCount(standIn), 0);
+}
+
 } // namespace

@@ -1,4 +1,6 @@
 #include "GroupsFixture.h"
+#include "chat/panel/ChatPanel.h"
+#include "chat/window/ChatUiManager.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "messages/hub/Rooms.h"
 #include "people/groups/page/GroupPageWindows.h"
@@ -16,6 +18,7 @@ struct GroupsRooms : GroupsTest {
     void SetUp() override
     {
         GroupsTest::SetUp();
+        standIn.configs.GetGroupOpenRoomsDelay = 5;
         ali = Connect("Ali");
         sara = Connect("Sara");
         reza = Connect("Reza");
@@ -35,6 +38,14 @@ struct GroupsRooms : GroupsTest {
     }
 
     int Entries() { return app.Count("gameInGroupItem"); }
+    std::size_t Asked() { return hub.Received<GetGroupOpenRoomsReq>().size(); }
+
+    // Whether the group's chat still holds the room's invitation.
+    bool Invites(int room)
+    {
+        const ChatPanel* panel = ChatManager::instance->GetPanel(ChatManager::GetGroupChannelId(group));
+        return panel && ChatUiManager::ChatGameMessageExistsInHistory(room, panel->messages);
+    }
     static Seconds Delay() { return Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay); }
 
     std::unique_ptr<standin::ScriptedClient> ali, sara, reza;
@@ -43,30 +54,85 @@ struct GroupsRooms : GroupsTest {
 
 } // namespace
 
-// The tab lists the group's open rooms and asks again every few seconds while it stays open; the chat tab stops that.
-TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpen)
+// The tab asks for the rooms a wait after each reply, only while it shows, and lists them. A room that filled meanwhile
+// refuses the join: its entry and its invitation in the chat go. A double tap on an open one joins it once, and the
+// game's matchmaking starts.
+TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpenAndATapJoinsOne)
 {
+    ASSERT_EQ(Delay(), 5s);
     app.Tap("gamesTabBtn");
-    engine.Advance(1s);
+    engine.Advance(0.1s);
+    EXPECT_EQ(Asked(), 1);
     EXPECT_EQ(Entries(), 0);
     EXPECT_TRUE(app.Shows("noGameRequestsPanel"));
-
-    ASSERT_NE(OpenRoom(*ali), 0);
-    engine.Advance(Delay() + 1s);
-    ASSERT_EQ(Entries(), 1);
-    EXPECT_FALSE(app.Shows("noGameRequestsPanel"));
-    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0)->property("capacityText").toString(), "1/2");
+    engine.Advance(4.8s);
+    EXPECT_EQ(Asked(), 1);
+    engine.Advance(0.2s);
+    EXPECT_EQ(Asked(), 2);
 
     app.Tap("chatTabBtn");
+    engine.Advance(Delay() * 3);
+    EXPECT_EQ(Asked(), 2);
+
+    // Opened and left five times within one wait: still one request a wait.
+    for (int visit = 0; visit < 5; ++visit) {
+        app.Tap("gamesTabBtn");
+        engine.Advance(0.1s);
+        app.Tap("chatTabBtn");
+        engine.Advance(0.1s);
+    }
+    app.Tap("gamesTabBtn");
+    engine.Advance(0.1s);
+    const auto asked = Asked();
+    engine.Advance(Delay() * 4);
+    EXPECT_EQ(Asked(), asked + 4);
+
+    const int full = OpenRoom(*ali), open = OpenRoom(*reza);
+    ASSERT_NE(full, 0);
+    ASSERT_NE(open, 0);
+    // Each room's invitation is in the group's chat, as its maker's app posted it, when the player comes to the group.
+    for (const auto& [room, maker] : {std::pair(full, ali.get()), std::pair(open, reza.get())})
+        standIn.channels.PutInvitation(ChatManager::GetGroupChannelId(group), standin::CardOf(maker->User()),
+                                       {.RoomID = room, .GameID = QuizId}, engine.clock.UtcNow());
+    app.Tap("backFromSelectedGroupBtn");
     engine.Advance(1s);
-    ASSERT_NE(OpenRoom(*sara), 0);
+    app.Tap(QString("groupButton[%1]").arg(GroupRows().indexOf("Chess club")));
+    engine.Advance(1s);
+    EXPECT_TRUE(Invites(full));
+    EXPECT_TRUE(Invites(open));
     app.Tap("gamesTabBtn");
     engine.Advance(1s);
-    EXPECT_EQ(Entries(), 2);
-    app.Tap("chatTabBtn");
-    ASSERT_NE(OpenRoom(*reza), 0);
-    engine.Advance(Delay() * 3);
-    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().size(), 2);
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_FALSE(app.Shows("noGameRequestsPanel"));
+    for (const GameInGroupItem* entry : Window_GroupsSelected::instance->RoomItems())
+        EXPECT_EQ(entry->property("capacityText").toString(), "1/2");
+
+    ASSERT_TRUE(sara->Ask<JoinToOpenRoomRes>(JoinToOpenRoomReq{.RoomID = full})->Result);
+    const auto entryOf = [](int room) {
+        const auto items = Window_GroupsSelected::instance->RoomItems();
+        return std::find_if(items.begin(), items.end(), [room](auto* item) { return item->RoomId() == room; })
+               - items.begin();
+    };
+    app.Tap(QString("gameInGroupItem[%1]").arg(entryOf(full)));
+    engine.Advance(0.1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Cannot_Enter_Game")));
+    EXPECT_FALSE(Invites(full));
+    EXPECT_TRUE(Invites(open));
+    engine.Advance(1s);
+    ASSERT_EQ(Entries(), 1);
+
+    hub.ForgetReceived();
+    app.Tap("gameInGroupItem[0]");
+    app.Tap("gameInGroupItem[0]");
+    engine.Advance(1s);
+    const auto joins = hub.Received<JoinToOpenRoomReq>();
+    ASSERT_EQ(joins.size(), 1);
+    EXPECT_EQ(joins[0].RoomID, open);
+    EXPECT_EQ(joins[0].GameID, QuizId);
+    EXPECT_EQ(joins[0].GameMode, GameMode::Friendly);
+    EXPECT_TRUE(joins[0].DontDecreaseCost);
+    EXPECT_EQ(standIn.rooms.LastOf(Player().ID).Info().RoomID, open);
+    EXPECT_TRUE(app.Shows("MatchmakingPanel"));
 }
 
 // Leaving the tab and coming back within one wait, five times over, still asks once each wait: one loop.

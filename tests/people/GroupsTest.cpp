@@ -120,9 +120,13 @@ TEST_F(Groups, GroupsAdministeredBeyondTheLimitAreLockedUntilThePlayerIsVip)
     EXPECT_EQ(shop.size(), 2);
     EXPECT_TRUE(page.empty());
 
-    // Bought in the shop: the hub and the wallet both know.
-    standIn.accounts.OfDevice(app.DeviceId()).Resource.Edit().VIPAccountDuration = 86400;
-    ResourceManager::instance->IncreaseVipDuration(86400);
+    // The stand-in grants VIP, by a gift code that a link names, and the wallet hears of it.
+    UI_Manager::Instance->OpenLink("Internal::Gift_VIPWEEK");
+    engine.Advance(1s);
+    ASSERT_GT(standIn.accounts.OfDevice(app.DeviceId()).Resource->VIPAccountDuration, 0);
+    ASSERT_TRUE(ResourceManager::instance->IsVip());
+    app.Tap("DialogBox/rightButton");
+    engine.Advance(1s);
     Rebuilds rebuilt(Tab().groupItemsParent);
     OpenGroupsTab();
     EXPECT_EQ(rebuilt.count, 0);

@@ -46,13 +46,17 @@ TEST_F(NewsFeed, UnseenNewsMarksTheRowAndThePeopleTabsUntilTheWindowOpens)
         StartWithStored(NewsManager::lastSeenNewsIdFileName, stored);
         EXPECT_EQ(Dots(RedDotType::NewsFriendItem), unseen ? AllDots : NoDots);
         OpenPeople();
+        // As drawn: on the news row, the friends sub-tab and the footer's people tab.
         EXPECT_EQ(app.Shows("openNewsPanelButton/newsRedDot"), unseen);
+        EXPECT_EQ(app.Property("UI_FriendsPanel/friendsTabBtn", "redDot").toBool(), unseen);
+        EXPECT_EQ(app.Shows("Footer/friendsTabBtn/redDot"), unseen);
 
         TapAndSettle("openNewsPanelButton");
         EXPECT_TRUE(IsOpen(WindowType::NewsPanel));
         EXPECT_EQ(app.Count("newsScroll/titleText"), int(ids.size()));
         EXPECT_EQ(Stored(NewsManager::lastSeenNewsIdFileName), storedAfterOpening);
         EXPECT_EQ(Dots(RedDotType::NewsFriendItem), NoDots);
+        EXPECT_FALSE(app.Shows("Footer/friendsTabBtn/redDot"));
         EXPECT_TRUE(app.Analytics().events.contains("Click:People:News"));
     }
     EXPECT_EQ(hub.Received<GetNewsReq>().size(), 2 * std::size(cases));

@@ -99,6 +99,7 @@ TEST_F(SupportThread, EachMessageIsFollowedByItsRepliesAndOnlyTheNewestUnanswere
     EXPECT_TRUE(app.Analytics().events.contains("Click:People:Support"));
 }
 
+// A replyable message pushed with id 15: the dot, the stored id, a refused reply and then one that is kept.
 TEST_F(SupportThread, APushedMessageLightsTheDotUntilTheThreadIsOpenedAndIsAnsweredOnce)
 {
     StartWithStored(SupportMessagesManager::lastSeenMessageIdFileName, 12);
@@ -116,11 +117,24 @@ TEST_F(SupportThread, APushedMessageLightsTheDotUntilTheThreadIsOpenedAndIsAnswe
     EXPECT_EQ(Placeholder(), Open);
     EXPECT_FALSE(app.Shows("openSupportPanelButton"));
 
+    // Refused first: the bubble goes and the text is back in the open field.
+    hub.Answer<ReplySupportMessageReq>(ReplySupportMessageRes{.Result = false});
+    Reply("Thanks 😀");
+    EXPECT_EQ(Bubbles(), QStringList{"< How can we help?"});
+    EXPECT_EQ(app.Property("inputField", "text"), "Thanks ☒");
+    EXPECT_TRUE(app.IsEnabled("inputField"));
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Error")));
+    hub.Restore<ReplySupportMessageReq>();
+    engine.Advance(5s);
+
     Reply("Thanks 😀");
     EXPECT_EQ(Bubbles(), (QStringList{"< How can we help?", "> Thanks ☒"}));
-    ASSERT_EQ(hub.Received<ReplySupportMessageReq>().size(), 1);
-    EXPECT_EQ(hub.Received<ReplySupportMessageReq>()[0].MessageID, 15);
-    EXPECT_EQ(hub.Received<ReplySupportMessageReq>()[0].Message, "Thanks ☒");
+    const auto replies = hub.Received<ReplySupportMessageReq>();
+    ASSERT_EQ(replies.size(), 2);
+    for (const ReplySupportMessageReq& reply : replies) {
+        EXPECT_EQ(reply.MessageID, 15);
+        EXPECT_EQ(reply.Message, "Thanks ☒");
+    }
     EXPECT_EQ(app.Property("inputField", "text"), "");
     EXPECT_FALSE(app.IsEnabled("inputField"));
     EXPECT_EQ(Placeholder(), Closed);

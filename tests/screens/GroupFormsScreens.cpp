@@ -2,6 +2,7 @@
 #include "appdriver/AppTest.h"
 #include "messages/hub/Groups.h"
 #include "people/groups/GroupsManager.h"
+#include "people/groups/invitations/GroupRequestsPanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/banners/BannerNotificationManager.h"
 
@@ -94,4 +95,24 @@ TEST_F(GroupFormsScreens, NoInvitations)
     app.Tap("showReqsustBtn");
     engine.Advance(1s);
     DrawScreens(app, "group-invitations-empty");
+}
+
+// The requests list kept under the group requests' window, which no flow opens: with two requests, and with none.
+TEST_F(GroupFormsScreens, KeptRequestList)
+{
+    EnterMainScene();
+    UI_Manager::Instance->OpenWindow(WindowType::GroupRequests);
+    engine.Advance(1s);
+    auto* panel = qobject_cast<GroupRequestsPanel*>(UI_Manager::Instance->GetWindow(WindowType::GroupRequests));
+    ASSERT_NE(panel, nullptr);
+    Records<nimbo::Friend> requests = Records<nimbo::Friend>::Empty();
+    for (const auto& [id, name] : {std::pair(7, QString::fromUtf8("سارا")), std::pair(8, QString("Reza"))})
+        requests.Edit().push_back(nimbo::Friend{.UserInfo = ShortUserInfo{.ID = id, .Nickname = name, .Avatar = id % 4},
+                                                .FriendshipState = FriendshipState::WaitingForMe});
+    panel->SetFriendRequests(requests);
+    engine.Advance(1s);
+    DrawScreens(app, "group-kept-requests");
+    panel->SetFriendRequests(Records<nimbo::Friend>::Empty());
+    engine.Advance(1s);
+    DrawScreens(app, "group-kept-requests-empty");
 }

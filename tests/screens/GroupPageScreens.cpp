@@ -33,6 +33,17 @@ struct GroupPageScreens : AppTest {
         engine.Advance(2s);
     }
 
+    // Opens the options and, when named, one of them.
+    void Option(const QString& name = {})
+    {
+        app.Tap("optionsBtn");
+        engine.Advance(1s);
+        if (!name.isEmpty()) {
+            app.Tap(name);
+            engine.Advance(1s);
+        }
+    }
+
     int Other(const QString& nickname)
     {
         standin::Account& other = standIn.accounts.Create();
@@ -53,17 +64,13 @@ TEST_F(GroupPageScreens, Chat)
 
 TEST_F(GroupPageScreens, Options)
 {
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
+    Option();
     DrawScreens(app, "group-page-options");
 }
 
 TEST_F(GroupPageScreens, RemoveMembers)
 {
-    app.Tap("optionsBtn");
-    engine.Advance(1s);
-    app.Tap("removeMembersOption");
-    engine.Advance(1s);
+    Option("removeMembersOption");
     app.Tap("groupMemberItem[0]/selectBtn");
     DrawScreens(app, "group-page-remove-members");
 }
@@ -76,4 +83,33 @@ TEST_F(GroupPageScreens, OpenRooms)
     app.Tap("gamesTabBtn");
     engine.Advance(2s);
     DrawScreens(app, "group-page-rooms");
+}
+
+// Adding, with no friend outside the group: the note.
+TEST_F(GroupPageScreens, AddMembersWithNobodyToAdd)
+{
+    Option("addMembersOption");
+    DrawScreens(app, "group-page-add-members-none");
+}
+
+// A member who is not the admin: the options are leaving only.
+TEST_F(GroupPageScreens, MemberOptions)
+{
+    standin::Groups::Private& group = standIn.groups.Create(sara->User().ID, "Night owls", 3);
+    standIn.groups.Invite(group, Player().ID);
+    standIn.groups.Accept(group, Player().ID);
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    app.Tap("UI_FriendsPanel/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(2s);
+    for (int row = 0; row < app.Count("groupButton"); ++row) {
+        if (app.Property(QString("groupButton[%1]").arg(row), "text") == "Night owls")
+            app.Tap(QString("groupButton[%1]").arg(row));
+    }
+    engine.Advance(2s);
+    Option();
+    ASSERT_TRUE(app.Shows("leaveGroupBtn"));
+    DrawScreens(app, "group-page-member-options");
 }

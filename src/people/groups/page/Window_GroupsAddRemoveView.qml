@@ -11,7 +11,8 @@ Page {
 
     required property Window_GroupsAddRemove controller
 
-    title: view.controller.addRemoveTitleText
+    // By key, so that the title follows a change of language as the button does.
+    titleKey: view.controller.adding ? "Group_Add_Member" : "Group_Remove_Member"
     backName: "backFromAddRemoveBtn"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
