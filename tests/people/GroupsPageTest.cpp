@@ -141,6 +141,20 @@ TEST_F(GroupsPage, AddingOffersOnlyFriendsOutsideTheGroupAndInvitesTheTicked)
     EXPECT_EQ(PushesSent().size(), 1);
     EXPECT_TRUE(Tab().selectedGroupMemebers.Find(
         [ali](const Record<GroupMember>& member) { return member->UserInfo->ID == ali; }));
+
+    // Opened again, the window drops the last opening's ticked rows before the friends come.
+    Option("addMembersOption");
+    TickRow("Omid");
+    app.Tap("backFromAddRemoveBtn");
+    engine.Advance(1s);
+    hub.Delay<GetFriendsReq>(3s);
+    Option("addMembersOption");
+    EXPECT_THAT(MemberRows(), IsEmpty());
+    EXPECT_FALSE(app.Shows("noFriendsToAddInAddRemovePanel"));
+    engine.Advance(3s);
+    EXPECT_THAT(MemberRows(), ElementsAre("Omid"));
+    EXPECT_THAT(Tab().freindsToAddToGroup, IsEmpty());
+    hub.Restore<GetFriendsReq>();
 }
 
 // Removing offers the accepted members but the player, and removes those ticked; with nobody to offer, the note shows.
