@@ -154,6 +154,42 @@ TEST_F(GroupsCreate, ARefusalClosesTheFormWithItsToastAndAVipRefusalOpensTheShop
     EXPECT_EQ(shop.back().Get<ShopTabs>(0), ShopTabs::VIP);
 }
 
+// A null reply only releases the overlay: either form stays open as it was, with no toast.
+TEST_F(GroupsCreate, ANullReplyLeavesEitherFormAsItWas)
+{
+    Befriend(MakePlayer("Ali"));
+    MakeGroup("Chess club", Player().ID);
+    EnterMainScene();
+    OpenGroupsTab();
+    hub.AnswerNull<CreateGroupReq>();
+    OpenCreateForm();
+    Tick(0);
+    Create("Owls");
+    engine.Advance(2s);
+    EXPECT_TRUE(IsOpen(WindowType::GroupsCreate));
+    EXPECT_FALSE(app.Shows("loadingDots"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_EQ(app.Property("groupNameInput", "text"), "Owls");
+    EXPECT_EQ(Tab().freindsToAddToGroup.size(), 1);
+    EXPECT_TRUE(PushesSent().isEmpty());
+    app.PressBack();
+    engine.Advance(1s);
+
+    app.Tap(QString("groupButton[%1]").arg(GroupRows().indexOf("Chess club")));
+    engine.Advance(1s);
+    hub.AnswerNull<EditGroupReq>();
+    Tab().OpenEditGroupClicked();
+    engine.Advance(1s);
+    app.Type("groupEditNameInput", "Chess masters");
+    app.Tap("editGroupBtn");
+    engine.Advance(2s);
+    EXPECT_TRUE(IsOpen(WindowType::GroupsEdit));
+    EXPECT_TRUE(IsOpen(WindowType::GroupsSelected));
+    EXPECT_FALSE(app.Shows("loadingDots"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_EQ(app.Property("groupEditNameInput", "text"), "Chess masters");
+}
+
 // The note is for a player without any friendship; friendships still waiting only offer nobody.
 TEST_F(GroupsCreate, TheNoFriendsNoteShowsOnlyWithoutAnyFriendship)
 {
