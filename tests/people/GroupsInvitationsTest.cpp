@@ -84,8 +84,9 @@ TEST_F(GroupsInvitations, AnInvitationPushedWhileTheListShowsIsAddedWithoutAnIco
     OpenInvitations();
     EXPECT_TRUE(app.Shows("noRequests"));
 
-    hub.PushTo(Player().ID, GroupStatusChangedPersonalEvent{
-                                .GroupID = 50, .GroupName = "Owls", .Status = GroupPersonalEvent::Received});
+    for (const int group : {0, 50}) // the first names no group, and adds nothing
+        hub.PushTo(Player().ID, GroupStatusChangedPersonalEvent{
+                                    .GroupID = group, .GroupName = "Owls", .Status = GroupPersonalEvent::Received});
     engine.Advance(1s);
     EXPECT_THAT(InvitationRows(), ElementsAre("Owls"));
     EXPECT_FALSE(app.Shows("groupRequestItem[0]/groupIcon"));

@@ -103,6 +103,8 @@ void GroupsManager::OnGetGroups(const nimbo::GetGroupsRes& res)
 void GroupsManager::OnGroupStatusChangedPersonal(const nimbo::GroupStatusChangedPersonalEvent& res)
 {
     Log::Info(QString("OnGroupStatusChangedPersonal%1 %2").arg(res.GroupID).arg(wire::EnumName(res.Status)));
+    if (res.GroupID == 0)
+        return; // a push without its group, which the scene's listener has logged
     LongGroupInfo invitation;
     invitation.ID = res.GroupID;
     invitation.Name = res.GroupName;
