@@ -46,6 +46,16 @@ struct GroupsPage : GroupsTest {
         return group ? group->Of(playerId) : nullptr;
     }
 
+    // How far below the page's top the chat tab begins.
+    double ChatTop()
+    {
+        QQuickItem* chat = app.Find("chatTab");
+        if (!chat)
+            return -1;
+        QQuickItem* page = chat->parentItem()->parentItem()->parentItem();
+        return chat->mapToItem(page, QPointF(0, 0)).y();
+    }
+
     static Window_GroupsSelected& Page() { return *Window_GroupsSelected::instance; }
 };
 
@@ -95,9 +105,10 @@ TEST_F(GroupsPage, TheOptionsFollowTheMembershipAndStopTheRoomsRefresh)
     }
 }
 
-// A public group has neither options nor a members request, and sits its chat a little higher.
+// A public group has neither options nor a members request, and sits its chat a little higher than a private one.
 TEST_F(GroupsPage, APublicGroupHasNoOptionsNorMembers)
 {
+    MakeGroup("Own club", Player().ID);
     EnterMainScene();
     OpenGroupsTab();
     app.Tap("groupButton[0]");
@@ -108,6 +119,13 @@ TEST_F(GroupsPage, APublicGroupHasNoOptionsNorMembers)
     EXPECT_THAT(Tab().selectedGroupMemebers, IsEmpty());
     EXPECT_EQ(Page().property("chatTopInset").toInt(), 235);
     EXPECT_TRUE(Page().property("chatPanel").value<ViewObject*>());
+    const double publicTop = ChatTop();
+    ASSERT_GT(publicTop, 0);
+
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    OpenGroup("Own club");
+    EXPECT_NEAR(ChatTop(), publicTop * 237 / 235, 0.5);
 }
 
 // Adding offers the accepted friends who are neither members nor invited, invites those ticked and tells their devices.
