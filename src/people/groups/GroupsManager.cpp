@@ -110,6 +110,7 @@ void GroupsManager::OnGroupStatusChangedPersonal(const nimbo::GroupStatusChanged
     invitation.Name = res.GroupName;
     invitation.MembershipStatus = GroupMembershipStatuses::Received;
     groups.Edit().emplace_back(std::move(invitation));
+    pushedInvitations.insert(res.GroupID);
     AddPushedInvitation(res.GroupID, res.GroupName);
     RedDotManager::instance->ShowOrHideRedDot(true, RedDotType::FriendsAndGroups_Groups);
     RedDotManager::instance->RefreshFriendsInNavigationbar();
@@ -164,6 +165,7 @@ void GroupsManager::CreateGroupItems(const nimbo::GetGroupsRes& res, bool isInit
     if (!IsGroupsSameAsItWas(res)) {
         lastCreatedGroups = res;
         groups = res.Groups.IsNull() ? Records<LongGroupInfo>::Empty() : res.Groups;
+        pushedInvitations.clear();
         std::erase_if(groups.Edit(), [](const Record<LongGroupInfo>& group) { return !group; });
         lastCreatedGroups->Groups = groups;
 

@@ -32,12 +32,12 @@ Page {
                 text: modelData.groupName
                 tappable: false
                 // An invitation that came by a push names no icon: the row shows the default one.
-                glyph: row.modelData.groupIconId > 0 ? "" : "group"
+                glyph: row.modelData.fromPush ? "group" : ""
 
                 leading: PlayerAvatar {
                     objectName: "groupIcon"
                     groupIconId: row.modelData.groupIconId
-                    visible: row.modelData.groupIconId > 0
+                    visible: !row.modelData.fromPush
                 }
 
                 SuccessButton {
