@@ -41,6 +41,14 @@ struct GroupsCreate : GroupsTest {
         engine.Advance(1s);
     }
 
+    // From the open group's options.
+    void OpenEditForm()
+    {
+        app.Tap("optionsBtn");
+        engine.Advance(1s);
+        app.Tap("openEditGroupBtn");
+    }
+
     static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
     static QString PushTo(const QString& nickname) { return nickname.toLower() + "-token 2 0"; }
 };
@@ -172,13 +180,13 @@ TEST_F(GroupsCreate, ANullReplyLeavesEitherFormAsItWas)
     EXPECT_EQ(app.Property("groupNameInput", "text"), "Owls");
     EXPECT_EQ(Tab().freindsToAddToGroup.size(), 1);
     EXPECT_TRUE(PushesSent().isEmpty());
-    app.PressBack();
+    app.Tap("backFromCreateGroupBtn");
     engine.Advance(1s);
 
     app.Tap(QString("groupButton[%1]").arg(GroupRows().indexOf("Chess club")));
     engine.Advance(1s);
     hub.AnswerNull<EditGroupReq>();
-    Tab().OpenEditGroupClicked();
+    OpenEditForm();
     engine.Advance(1s);
     app.Type("groupEditNameInput", "Chess masters");
     app.Tap("editGroupBtn");
@@ -188,6 +196,9 @@ TEST_F(GroupsCreate, ANullReplyLeavesEitherFormAsItWas)
     EXPECT_FALSE(app.Shows("loadingDots"));
     EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
     EXPECT_EQ(app.Property("groupEditNameInput", "text"), "Chess masters");
+    app.Tap("backFromEditGroupBtn");
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::GroupsEdit));
 }
 
 // The note is for a player without any friendship; friendships still waiting only offer nobody.
@@ -198,7 +209,7 @@ TEST_F(GroupsCreate, TheNoFriendsNoteShowsOnlyWithoutAnyFriendship)
     OpenCreateForm();
     EXPECT_TRUE(app.Shows("noFriendsToAddPanel"));
     EXPECT_EQ(app.Count("friendInCreateGroup"), 0);
-    app.PressBack();
+    app.Tap("backFromCreateGroupBtn");
     engine.Advance(1s);
 
     Befriend(MakePlayer("Waiting"), FriendshipState::WaitingForMe);

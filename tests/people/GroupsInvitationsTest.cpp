@@ -100,7 +100,7 @@ TEST_F(GroupsInvitations, AnInvitationPushedWhileTheListShowsIsAddedWithoutAnIco
         EXPECT_FALSE(app.Shows("groupRequestItem[1]/groupIcon"));
         EXPECT_EQ(app.Property("groupRequestItem[1]", "glyph"), "group");
         EXPECT_FALSE(app.Shows("noRequests"));
-        app.PressBack();
+        app.Tap("backFromRequestsPanel");
         engine.Advance(1s);
         OpenInvitations();
     }

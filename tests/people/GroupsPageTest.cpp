@@ -92,12 +92,14 @@ TEST_F(GroupsPage, TheOptionsFollowTheMembershipAndStopTheRoomsRefresh)
         app.Tap("optionsBtn");
         engine.Advance(1s);
         EXPECT_FALSE(Tab().groupGamesTabIsOpen);
-        EXPECT_EQ(app.Shows("editGroupBtn"), test.admin);
-        EXPECT_EQ(app.Shows("addMembersOption"), test.admin);
-        EXPECT_EQ(app.Shows("removeMembersOption"), test.admin);
+        EXPECT_EQ(app.Shows("openEditGroupBtn"), test.admin);
+        EXPECT_EQ(app.Shows("addMemberBtn"), test.admin);
+        EXPECT_EQ(app.Shows("removeMemberBtn"), test.admin);
         EXPECT_EQ(app.Shows("removeGroupBtn"), test.admin);
         EXPECT_EQ(app.Shows("leaveGroupBtn"), !test.admin);
-        Tab().CloseOptionsClicked();
+        app.Tap("closeOptionsBtn");
+        engine.Advance(1s);
+        EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::GroupsOptions));
         app.Tap("backFromSelectedGroupBtn");
         engine.Advance(1s);
         EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::GroupsSelected));
@@ -140,7 +142,7 @@ TEST_F(GroupsPage, AddingOffersOnlyFriendsOutsideTheGroupAndInvitesTheTicked)
     EnterMainScene();
 
     OpenGroup("Chess club");
-    Option("addMembersOption");
+    Option("addMemberBtn");
     EXPECT_THAT(MemberRows(), ElementsAre("Ali", "Omid"));
     EXPECT_FALSE(app.Shows("noFriendsToAddInAddRemovePanel"));
 
@@ -161,12 +163,12 @@ TEST_F(GroupsPage, AddingOffersOnlyFriendsOutsideTheGroupAndInvitesTheTicked)
         [ali](const Record<GroupMember>& member) { return member->UserInfo->ID == ali; }));
 
     // Opened again, the window drops the last opening's ticked rows before the friends come.
-    Option("addMembersOption");
+    Option("addMemberBtn");
     TickRow("Omid");
-    app.Tap("backFromAddRemoveBtn");
+    app.Tap("backFromAddRemovePanelBtn");
     engine.Advance(1s);
     hub.Delay<GetFriendsReq>(3s);
-    Option("addMembersOption");
+    Option("addMemberBtn");
     EXPECT_THAT(MemberRows(), IsEmpty());
     EXPECT_FALSE(app.Shows("noFriendsToAddInAddRemovePanel"));
     engine.Advance(3s);
@@ -184,7 +186,7 @@ TEST_F(GroupsPage, RemovingOffersAcceptedMembersButThePlayer)
     EnterMainScene();
 
     OpenGroup("Chess club");
-    Option("removeMembersOption");
+    Option("removeMemberBtn");
     EXPECT_THAT(MemberRows(), ElementsAre("Ali", "Reza"));
     TickRow("Reza");
     app.Tap("removeMembersBtn");
@@ -196,7 +198,7 @@ TEST_F(GroupsPage, RemovingOffersAcceptedMembersButThePlayer)
     app.Tap("backFromSelectedGroupBtn");
     engine.Advance(1s);
     OpenGroup("Quiet club");
-    Option("removeMembersOption");
+    Option("removeMemberBtn");
     EXPECT_THAT(MemberRows(), IsEmpty());
     EXPECT_TRUE(app.Shows("noFriendsToAddInAddRemovePanel"));
 }

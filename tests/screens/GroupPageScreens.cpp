@@ -62,7 +62,7 @@ TEST_F(GroupPageScreens, RemoveMembers)
 {
     app.Tap("optionsBtn");
     engine.Advance(1s);
-    app.Tap("removeMembersOption");
+    app.Tap("removeMemberBtn");
     engine.Advance(1s);
     app.Tap("groupMemberItem[0]/selectBtn");
     DrawScreens(app, "group-page-remove-members");

@@ -12,6 +12,7 @@ Page {
     required property GroupsRequestsPanel controller
 
     titleKey: "Group_Invitations"
+    backName: "backFromRequestsPanel"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 

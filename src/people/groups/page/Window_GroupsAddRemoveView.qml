@@ -12,7 +12,7 @@ Page {
     required property Window_GroupsAddRemove controller
 
     title: view.controller.addRemoveTitleText
-    backName: "backFromAddRemoveBtn"
+    backName: "backFromAddRemovePanelBtn"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 
