@@ -156,15 +156,25 @@ GetGroupMembersRes Members(StandIn& standIn, Client& client, const GetGroupMembe
     return reply;
 }
 
-// The rooms that members have posted in the group's chat and that still wait for players.
+// The rooms posted in the group's chat that still wait for players: any player's in a public group, played in the
+// normal mode; an accepted member's in a private group, which only its members may ask for, played among friends.
 GetGroupOpenRoomsRes OpenRooms(StandIn& standIn, Client& client, const GetGroupOpenRoomsReq& request)
 {
-    const Private& group = MemberOf(standIn, standIn.accounts.Of(client), request.GroupID);
+    const Account& account = standIn.accounts.Of(client);
+    const bool isPublic = std::ranges::any_of(standIn.groups.publicGroups,
+                                              [&](const PublicGroup& group) { return group.ID == request.GroupID; });
+    const Private* group = isPublic ? nullptr : &MemberOf(standIn, account, request.GroupID);
+    const auto posted = [&](const Room& room) {
+        if (!isPublic) {
+            const Groups::Member* owner = group->Of(room.terms.OwnerID);
+            return room.terms.GameMode == GameMode::Friendly && owner && owner->Status == int(Accepted);
+        }
+        return room.terms.GameMode == GameMode::Normal;
+    };
     GetGroupOpenRoomsRes reply{.Rooms = Records<GameRoomInfo>::Empty()};
     for (const Room* room : standIn.rooms.All()) {
-        const Groups::Member* owner = group.Of(room->terms.OwnerID);
-        if (room->terms.GroupID == group.ID && room->phase == Room::Phase::Gathering && !room->isQuickMatch
-            && room->terms.GameMode == GameMode::Friendly && owner && owner->Status == int(Accepted) && !room->IsFull())
+        if (room->terms.GroupID == request.GroupID && room->phase == Room::Phase::Gathering && !room->isQuickMatch
+            && !room->IsFull() && posted(*room))
             reply.Rooms.Edit().emplace_back(room->Info());
     }
     return reply;

@@ -41,6 +41,14 @@ struct GroupsCreate : GroupsTest {
         engine.Advance(1s);
     }
 
+    // From the open group's options.
+    void OpenEditForm()
+    {
+        app.Tap("optionsBtn");
+        engine.Advance(1s);
+        app.Tap("openEditGroupBtn");
+    }
+
     static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
     static QString PushTo(const QString& nickname) { return nickname.toLower() + "-token 2 0"; }
 };
@@ -154,6 +162,45 @@ TEST_F(GroupsCreate, ARefusalClosesTheFormWithItsToastAndAVipRefusalOpensTheShop
     EXPECT_EQ(shop.back().Get<ShopTabs>(0), ShopTabs::VIP);
 }
 
+// A null reply only releases the overlay: either form stays open as it was, with no toast.
+TEST_F(GroupsCreate, ANullReplyLeavesEitherFormAsItWas)
+{
+    Befriend(MakePlayer("Ali"));
+    MakeGroup("Chess club", Player().ID);
+    EnterMainScene();
+    OpenGroupsTab();
+    hub.AnswerNull<CreateGroupReq>();
+    OpenCreateForm();
+    Tick(0);
+    Create("Owls");
+    engine.Advance(2s);
+    EXPECT_TRUE(IsOpen(WindowType::GroupsCreate));
+    EXPECT_FALSE(app.Shows("loadingDots"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_EQ(app.Property("groupNameInput", "text"), "Owls");
+    EXPECT_EQ(Tab().freindsToAddToGroup.size(), 1);
+    EXPECT_TRUE(PushesSent().isEmpty());
+    app.Tap("backFromCreateGroupBtn");
+    engine.Advance(1s);
+
+    app.Tap(QString("groupButton[%1]").arg(GroupRows().indexOf("Chess club")));
+    engine.Advance(1s);
+    hub.AnswerNull<EditGroupReq>();
+    OpenEditForm();
+    engine.Advance(1s);
+    app.Type("groupEditNameInput", "Chess masters");
+    app.Tap("editGroupBtn");
+    engine.Advance(2s);
+    EXPECT_TRUE(IsOpen(WindowType::GroupsEdit));
+    EXPECT_TRUE(IsOpen(WindowType::GroupsSelected));
+    EXPECT_FALSE(app.Shows("loadingDots"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_EQ(app.Property("groupEditNameInput", "text"), "Chess masters");
+    app.Tap("backFromEditGroupBtn");
+    engine.Advance(1s);
+    EXPECT_FALSE(IsOpen(WindowType::GroupsEdit));
+}
+
 // The note is for a player without any friendship; friendships still waiting only offer nobody.
 TEST_F(GroupsCreate, TheNoFriendsNoteShowsOnlyWithoutAnyFriendship)
 {
@@ -162,7 +209,7 @@ TEST_F(GroupsCreate, TheNoFriendsNoteShowsOnlyWithoutAnyFriendship)
     OpenCreateForm();
     EXPECT_TRUE(app.Shows("noFriendsToAddPanel"));
     EXPECT_EQ(app.Count("friendInCreateGroup"), 0);
-    app.PressBack();
+    app.Tap("backFromCreateGroupBtn");
     engine.Advance(1s);
 
     Befriend(MakePlayer("Waiting"), FriendshipState::WaitingForMe);

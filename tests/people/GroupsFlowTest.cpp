@@ -113,7 +113,7 @@ TEST_F(GroupsFlow, AGroupIsMadeItsInvitationAcceptedAndTheInvitedLeavesIt)
     // B's options are leaving only; leaving tells the hub and the chat server, and closes the page.
     app.Tap("optionsBtn");
     engine.Advance(1s);
-    for (const char* adminOnly : {"editGroupBtn", "addMembersOption", "removeMembersOption", "removeGroupBtn"})
+    for (const char* adminOnly : {"openEditGroupBtn", "addMemberBtn", "removeMemberBtn", "removeGroupBtn"})
         EXPECT_FALSE(app.Shows(adminOnly)) << adminOnly;
     ASSERT_TRUE(app.Shows("leaveGroupBtn"));
     hub.ForgetReceived();

@@ -77,20 +77,33 @@ TEST_F(GroupsInvitations, AcceptingJoinsTheGroupsChannelAndRejectingTheLastShows
     EXPECT_EQ(JoinsTold().size(), 1);
 }
 
+// A row made from a push, which names no icon, shows the default one, also when the list is opened again; a listed
+// invitation shows its group's icon, whatever its id.
 TEST_F(GroupsInvitations, AnInvitationPushedWhileTheListShowsIsAddedWithoutAnIcon)
 {
+    const int cats = MakeGroup("Cats", MakePlayer("Sara"), {}, {Player().ID});
+    standIn.groups.Find(cats)->Icon = 0;
     EnterMainScene();
     OpenGroupsTab();
     OpenInvitations();
-    EXPECT_TRUE(app.Shows("noRequests"));
+    ASSERT_THAT(InvitationRows(), ElementsAre("Cats"));
 
-    hub.PushTo(Player().ID, GroupStatusChangedPersonalEvent{
-                                .GroupID = 50, .GroupName = "Owls", .Status = GroupPersonalEvent::Received});
+    for (const int group : {0, 50}) // the first names no group, and adds nothing
+        hub.PushTo(Player().ID, GroupStatusChangedPersonalEvent{
+                                    .GroupID = group, .GroupName = "Owls", .Status = GroupPersonalEvent::Received});
     engine.Advance(1s);
-    EXPECT_THAT(InvitationRows(), ElementsAre("Owls"));
-    EXPECT_FALSE(app.Shows("groupRequestItem[0]/groupIcon"));
-    EXPECT_EQ(app.Property("groupRequestItem[0]", "glyph"), "group");
-    EXPECT_FALSE(app.Shows("noRequests"));
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "opened again" : "pushed");
+        EXPECT_THAT(InvitationRows(), ElementsAre("Cats", "Owls"));
+        EXPECT_TRUE(app.Shows("groupRequestItem[0]/groupIcon"));
+        EXPECT_EQ(app.Property("groupRequestItem[0]", "glyph"), "");
+        EXPECT_FALSE(app.Shows("groupRequestItem[1]/groupIcon"));
+        EXPECT_EQ(app.Property("groupRequestItem[1]", "glyph"), "group");
+        EXPECT_FALSE(app.Shows("noRequests"));
+        app.Tap("backFromRequestsPanel");
+        engine.Advance(1s);
+        OpenInvitations();
+    }
 }
 
 // The answer belongs to the tab: leaving the list before the reply still refreshes and still tells the chat server.

@@ -46,6 +46,16 @@ struct GroupsPage : GroupsTest {
         return group ? group->Of(playerId) : nullptr;
     }
 
+    // How far below the page's top the chat tab begins.
+    double ChatTop()
+    {
+        QQuickItem* chat = app.Find("chatTab");
+        if (!chat)
+            return -1;
+        QQuickItem* page = chat->parentItem()->parentItem()->parentItem();
+        return chat->mapToItem(page, QPointF(0, 0)).y();
+    }
+
     static Window_GroupsSelected& Page() { return *Window_GroupsSelected::instance; }
 };
 
@@ -82,12 +92,14 @@ TEST_F(GroupsPage, TheOptionsFollowTheMembershipAndStopTheRoomsRefresh)
         app.Tap("optionsBtn");
         engine.Advance(1s);
         EXPECT_FALSE(Tab().groupGamesTabIsOpen);
-        EXPECT_EQ(app.Shows("editGroupBtn"), test.admin);
-        EXPECT_EQ(app.Shows("addMembersOption"), test.admin);
-        EXPECT_EQ(app.Shows("removeMembersOption"), test.admin);
+        EXPECT_EQ(app.Shows("openEditGroupBtn"), test.admin);
+        EXPECT_EQ(app.Shows("addMemberBtn"), test.admin);
+        EXPECT_EQ(app.Shows("removeMemberBtn"), test.admin);
         EXPECT_EQ(app.Shows("removeGroupBtn"), test.admin);
         EXPECT_EQ(app.Shows("leaveGroupBtn"), !test.admin);
-        Tab().CloseOptionsClicked();
+        app.Tap("closeOptionsBtn");
+        engine.Advance(1s);
+        EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::GroupsOptions));
         app.Tap("backFromSelectedGroupBtn");
         engine.Advance(1s);
         EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::GroupsSelected));
@@ -95,9 +107,10 @@ TEST_F(GroupsPage, TheOptionsFollowTheMembershipAndStopTheRoomsRefresh)
     }
 }
 
-// A public group has neither options nor a members request, and sits its chat a little higher.
+// A public group has neither options nor a members request, and sits its chat a little higher than a private one.
 TEST_F(GroupsPage, APublicGroupHasNoOptionsNorMembers)
 {
+    MakeGroup("Own club", Player().ID);
     EnterMainScene();
     OpenGroupsTab();
     app.Tap("groupButton[0]");
@@ -108,6 +121,13 @@ TEST_F(GroupsPage, APublicGroupHasNoOptionsNorMembers)
     EXPECT_THAT(Tab().selectedGroupMemebers, IsEmpty());
     EXPECT_EQ(Page().property("chatTopInset").toInt(), 235);
     EXPECT_TRUE(Page().property("chatPanel").value<ViewObject*>());
+    const double publicTop = ChatTop();
+    ASSERT_GT(publicTop, 0);
+
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    OpenGroup("Own club");
+    EXPECT_NEAR(ChatTop(), publicTop * 237 / 235, 0.5);
 }
 
 // Adding offers the accepted friends who are neither members nor invited, invites those ticked and tells their devices.
@@ -122,7 +142,7 @@ TEST_F(GroupsPage, AddingOffersOnlyFriendsOutsideTheGroupAndInvitesTheTicked)
     EnterMainScene();
 
     OpenGroup("Chess club");
-    Option("addMembersOption");
+    Option("addMemberBtn");
     EXPECT_THAT(MemberRows(), ElementsAre("Ali", "Omid"));
     EXPECT_FALSE(app.Shows("noFriendsToAddInAddRemovePanel"));
 
@@ -141,6 +161,20 @@ TEST_F(GroupsPage, AddingOffersOnlyFriendsOutsideTheGroupAndInvitesTheTicked)
     EXPECT_EQ(PushesSent().size(), 1);
     EXPECT_TRUE(Tab().selectedGroupMemebers.Find(
         [ali](const Record<GroupMember>& member) { return member->UserInfo->ID == ali; }));
+
+    // Opened again, the window drops the last opening's ticked rows before the friends come.
+    Option("addMemberBtn");
+    TickRow("Omid");
+    app.Tap("backFromAddRemovePanelBtn");
+    engine.Advance(1s);
+    hub.Delay<GetFriendsReq>(3s);
+    Option("addMemberBtn");
+    EXPECT_THAT(MemberRows(), IsEmpty());
+    EXPECT_FALSE(app.Shows("noFriendsToAddInAddRemovePanel"));
+    engine.Advance(3s);
+    EXPECT_THAT(MemberRows(), ElementsAre("Omid"));
+    EXPECT_THAT(Tab().freindsToAddToGroup, IsEmpty());
+    hub.Restore<GetFriendsReq>();
 }
 
 // Removing offers the accepted members but the player, and removes those ticked; with nobody to offer, the note shows.
@@ -152,7 +186,7 @@ TEST_F(GroupsPage, RemovingOffersAcceptedMembersButThePlayer)
     EnterMainScene();
 
     OpenGroup("Chess club");
-    Option("removeMembersOption");
+    Option("removeMemberBtn");
     EXPECT_THAT(MemberRows(), ElementsAre("Ali", "Reza"));
     TickRow("Reza");
     app.Tap("removeMembersBtn");
@@ -164,7 +198,7 @@ TEST_F(GroupsPage, RemovingOffersAcceptedMembersButThePlayer)
     app.Tap("backFromSelectedGroupBtn");
     engine.Advance(1s);
     OpenGroup("Quiet club");
-    Option("removeMembersOption");
+    Option("removeMemberBtn");
     EXPECT_THAT(MemberRows(), IsEmpty());
     EXPECT_TRUE(app.Shows("noFriendsToAddInAddRemovePanel"));
 }

@@ -135,6 +135,26 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpenAndATapJoinsOne)
     EXPECT_TRUE(app.Shows("MatchmakingPanel"));
 }
 
+// A room of a game, or of a room type, that the catalogue lacks is not listed.
+TEST_F(GroupsRooms, ARoomThatTheCatalogueLacksIsNotListed)
+{
+    const auto room = [](int id, int game, int roomType) {
+        return GameRoomInfo{.RoomID = id, .Capacity = 2, .PlayerCount = 1, .GameID = game, .RoomTypeID = roomType};
+    };
+    hub.Answer<GetGroupOpenRoomsReq>(GetGroupOpenRoomsRes{
+        .Rooms = Records<GameRoomInfo>{room(1, QuizId, 0), room(2, 9999, 0), room(3, QuizId, 9999)}});
+    app.Tap("gamesTabBtn");
+    engine.Advance(1s);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0)->RoomId(), 1);
+
+    hub.Answer<GetGroupOpenRoomsReq>(
+        GetGroupOpenRoomsRes{.Rooms = Records<GameRoomInfo>{room(2, 9999, 0), room(3, QuizId, 9999)}});
+    engine.Advance(Delay() + 1s);
+    EXPECT_EQ(Entries(), 0);
+    hub.Restore<GetGroupOpenRoomsReq>();
+}
+
 // Leaving the tab and coming back within one wait, five times over, still asks once each wait: one loop.
 TEST_F(GroupsRooms, ReopeningTheTabWithinAWaitKeepsOneLoop)
 {

@@ -156,3 +156,24 @@ TEST_F(GroupsStandIn, TheOpenRoomsAreThoseThatMembersHaveOpenedForTheGroupAndTha
     ASSERT_TRUE(sara.Ask<JoinToOpenRoomRes>(JoinToOpenRoomReq{.RoomID = opened->Info->RoomID})->Result);
     EXPECT_THAT(sara.Ask<GetGroupOpenRoomsRes>(GetGroupOpenRoomsReq{.GroupID = id})->Rooms, IsEmpty());
 }
+
+// Any player may ask for a public group's rooms, which are played in the normal mode.
+TEST_F(GroupsStandIn, APublicGroupsOpenRoomsAreItsNormalRoomsForAnyone)
+{
+    const int id = standIn.groups.publicGroups.at(0).ID;
+    const auto opened = ali.Ask<CreateRoomRes>(
+        CreateRoomReq{.GameID = QuizId, .GroupID = id, .GameMode = GameMode::Normal, .Capacity = 2, .RoomTypeID = 0});
+    ASSERT_TRUE(opened && opened->Info);
+    const auto friendly = sara.Ask<CreateRoomRes>(
+        CreateRoomReq{.GameID = QuizId, .GroupID = id, .GameMode = GameMode::Friendly, .Capacity = 2, .RoomTypeID = 0});
+    ASSERT_TRUE(friendly && friendly->Info);
+
+    const auto rooms = reza.Ask<GetGroupOpenRoomsRes>(GetGroupOpenRoomsReq{.GroupID = id});
+    ASSERT_TRUE(rooms);
+    ASSERT_EQ(rooms->Rooms.size(), 1);
+    EXPECT_EQ(rooms->Rooms.At(0)->RoomID, opened->Info->RoomID);
+    EXPECT_EQ(rooms->Rooms.At(0)->GameMode, GameMode::Normal);
+    EXPECT_THAT(
+        reza.Ask<GetGroupOpenRoomsRes>(GetGroupOpenRoomsReq{.GroupID = standIn.groups.publicGroups.at(1).ID})->Rooms,
+        IsEmpty());
+}

@@ -188,13 +188,22 @@ TEST_F(Groups, PublicGroupsShowThePlayersOnlineAndTakeNewCountsInPlace)
     EXPECT_FALSE(app.Shows("groupButton[1]/onlinePlayersCountHolder"));
 }
 
-// Every personal push is an invitation: a banner, whose tap goes to the groups tab and opens the invitations, and,
-// while the tab shows, an entry of the list. A public push is only logged.
+// Every personal push that names its group is an invitation: a banner, whose tap goes to the groups tab and opens the
+// invitations, and, while the tab shows, an entry of the list. A public push is only logged.
 TEST_F(Groups, AnInvitationIsAnnouncedAndItsBannerLeadsToTheInvitations)
 {
     EnterMainScene();
     const auto& invitations = ProbeWindow::For(WindowType::GroupsRequests).openings;
     OpenGroupsTab();
+    // One without its group is only logged.
+    hub.PushTo(Player().ID,
+               GroupStatusChangedPersonalEvent{.GroupName = "Ghosts", .Status = GroupPersonalEvent::Received});
+    engine.Advance(1s);
+    EXPECT_TRUE(engine.Logged("A group push without its group is ignored"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("group_invitation")));
+    EXPECT_FALSE(Dot(RedDotType::FriendsAndGroups_Groups));
+    EXPECT_TRUE(Tab().groups.empty());
+
     for (const GroupPersonalEvent status : {GroupPersonalEvent::Moderator, GroupPersonalEvent::Received}) {
         hub.PushTo(Player().ID, GroupStatusChangedPersonalEvent{.GroupID = 50, .GroupName = "Owls", .Status = status});
         engine.Advance(1s);

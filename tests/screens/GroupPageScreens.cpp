@@ -70,7 +70,7 @@ TEST_F(GroupPageScreens, Options)
 
 TEST_F(GroupPageScreens, RemoveMembers)
 {
-    Option("removeMembersOption");
+    Option("removeMemberBtn");
     app.Tap("groupMemberItem[0]/selectBtn");
     DrawScreens(app, "group-page-remove-members");
 }
@@ -88,7 +88,7 @@ TEST_F(GroupPageScreens, OpenRooms)
 // Adding, with no friend outside the group: the note.
 TEST_F(GroupPageScreens, AddMembersWithNobodyToAdd)
 {
-    Option("addMembersOption");
+    Option("addMemberBtn");
     DrawScreens(app, "group-page-add-members-none");
 }
 

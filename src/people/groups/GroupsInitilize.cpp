@@ -59,6 +59,10 @@ void GroupsInitilize::OnGetGroups(const nimbo::GetGroupsRes& res)
 void GroupsInitilize::OnGroupStatusChangedPersonal(const nimbo::GroupStatusChangedPersonalEvent& res)
 {
     Log::Info("OnGroupStatusChangedPersonal");
+    if (res.GroupID == 0) {
+        Log::Warning("A group push without its group is ignored");
+        return;
+    }
     const QString groupName = res.GroupName;
     BannerNotificationManager::instance->NewNotification(
         this, {.place = BannerNotifPlace::GroupRequest,

@@ -103,11 +103,14 @@ void GroupsManager::OnGetGroups(const nimbo::GetGroupsRes& res)
 void GroupsManager::OnGroupStatusChangedPersonal(const nimbo::GroupStatusChangedPersonalEvent& res)
 {
     Log::Info(QString("OnGroupStatusChangedPersonal%1 %2").arg(res.GroupID).arg(wire::EnumName(res.Status)));
+    if (res.GroupID == 0)
+        return; // a push without its group, which the scene's listener has logged
     LongGroupInfo invitation;
     invitation.ID = res.GroupID;
     invitation.Name = res.GroupName;
     invitation.MembershipStatus = GroupMembershipStatuses::Received;
     groups.Edit().emplace_back(std::move(invitation));
+    pushedInvitations.insert(res.GroupID);
     AddPushedInvitation(res.GroupID, res.GroupName);
     RedDotManager::instance->ShowOrHideRedDot(true, RedDotType::FriendsAndGroups_Groups);
     RedDotManager::instance->RefreshFriendsInNavigationbar();
@@ -162,6 +165,7 @@ void GroupsManager::CreateGroupItems(const nimbo::GetGroupsRes& res, bool isInit
     if (!IsGroupsSameAsItWas(res)) {
         lastCreatedGroups = res;
         groups = res.Groups.IsNull() ? Records<LongGroupInfo>::Empty() : res.Groups;
+        pushedInvitations.clear();
         std::erase_if(groups.Edit(), [](const Record<LongGroupInfo>& group) { return !group; });
         lastCreatedGroups->Groups = groups;
 

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
 
@@ -49,6 +50,8 @@ public:
     // The groups as last shown, invitations included: after a build, those of `lastCreatedGroups`, with the entries
     // that invitation pushes have added since.
     Records<nimbo::LongGroupInfo> groups = Records<nimbo::LongGroupInfo>::Empty();
+    // The groups of the entries that pushes have added, which name no icon.
+    QSet<int> pushedInvitations;
     std::optional<nimbo::GetGroupsRes> lastCreatedGroups;
     Records<nimbo::ShortUserInfo> freindsToAddToGroup = Records<nimbo::ShortUserInfo>::Empty();
     QList<int> membersToRemoveFromGroup;

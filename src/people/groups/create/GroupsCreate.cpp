@@ -111,10 +111,6 @@ void GroupsManager::CreateGroupBtnClicked()
     Request(this, NetworkManager::CreateGroup, Text(name), selectedIconInCreateGroup,
             ShortUserInfoArrayToUserIdArray(freindsToAddToGroup))
         .WithOverlay()
-        .OnNull([this] {
-            SnackbarManager::instance->NewSnackbar(Texts::Get("Error"));
-            BackFromCreateGroup();
-        })
         .Then([this](const CreateGroupRes& res) { OnCreateGroup(res); });
 }
 
@@ -183,7 +179,6 @@ void GroupsManager::EditGroup()
     }
     Request(this, NetworkManager::EditGroup, selectedGroupID, Text(name), selectedIconInEdit)
         .WithOverlay()
-        .OnNull([] { SnackbarManager::instance->NewSnackbar(Texts::Get("Error")); })
         .Then([this](const EditGroupRes& res) { OnEditGroup(res); });
 }
 

@@ -12,6 +12,7 @@ Page {
     required property GroupsCreatePanel controller
 
     titleKey: "New_Group"
+    backName: "backFromCreateGroupBtn"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 

@@ -10,6 +10,7 @@ Page {
     required property GroupsEditPanel controller
 
     titleKey: "Edit_Group"
+    backName: "backFromEditGroupBtn"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 

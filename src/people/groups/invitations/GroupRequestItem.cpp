@@ -6,11 +6,12 @@
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 
-GroupRequestItem::GroupRequestItem(int groupId, const QString& name, int icon, QObject* parent)
+GroupRequestItem::GroupRequestItem(int groupId, const QString& name, std::optional<int> icon, QObject* parent)
     : QObject(parent)
     , id(groupId)
     , groupName(name)
-    , groupIcon(icon)
+    , groupIcon(icon.value_or(0))
+    , fromPush(!icon)
 {
 }
 

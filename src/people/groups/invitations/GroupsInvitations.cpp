@@ -22,7 +22,9 @@ void GroupsManager::ShowRequestBtnClicked()
     groupRequestsPanel->Clear();
     for (const Record<LongGroupInfo>& group : groups) {
         if (group && group->MembershipStatus == GroupMembershipStatuses::Received)
-            groupRequestsPanel->AddRow(group->ID, group->Name, group->Icon);
+            groupRequestsPanel->AddRow(group->ID, group->Name,
+                                       pushedInvitations.contains(group->ID) ? std::nullopt
+                                                                             : std::optional(group->Icon));
     }
     CheckForNoRequests();
     BannerNotificationManager::instance->DismissBannerNotif(BannerNotifPlace::GroupRequest, 0);
@@ -43,7 +45,7 @@ void GroupsManager::AddPushedInvitation(int groupId, const QString& name)
 {
     if (!groupRequestsPanel || !groupRequestsPanel->IsOpen)
         return;
-    groupRequestsPanel->AddRow(groupId, name, 0);
+    groupRequestsPanel->AddRow(groupId, name, std::nullopt);
     groupRequestsPanel->SetNoRequests(false);
 }
 

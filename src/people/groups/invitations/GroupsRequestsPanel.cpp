@@ -26,7 +26,7 @@ void GroupsRequestsPanel::Clear()
         item->deleteLater();
 }
 
-void GroupsRequestsPanel::AddRow(int groupId, const QString& name, int icon)
+void GroupsRequestsPanel::AddRow(int groupId, const QString& name, std::optional<int> icon)
 {
     auto* item = new GroupRequestItem(groupId, name, icon, this);
     connect(item, &GroupRequestItem::answered, this, [this, item] { RemoveRow(item); });

@@ -22,7 +22,8 @@ public:
     void OnBackClicked() override;
 
     void Clear();
-    void AddRow(int groupId, const QString& name, int icon);
+    // Without an icon, the row is of an invitation that a push has made.
+    void AddRow(int groupId, const QString& name, std::optional<int> icon);
     int RowCount() const { return int(m_items.size()); }
     void SetNoRequests(bool shown);
 

@@ -12,6 +12,7 @@ Page {
     required property GroupsRequestsPanel controller
 
     titleKey: "Group_Invitations"
+    backName: "backFromRequestsPanel"
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 
@@ -32,12 +33,12 @@ Page {
                 text: modelData.groupName
                 tappable: false
                 // An invitation that came by a push names no icon: the row shows the default one.
-                glyph: row.modelData.groupIconId > 0 ? "" : "group"
+                glyph: row.modelData.fromPush ? "group" : ""
 
                 leading: PlayerAvatar {
                     objectName: "groupIcon"
                     groupIconId: row.modelData.groupIconId
-                    visible: row.modelData.groupIconId > 0
+                    visible: !row.modelData.fromPush
                 }
 
                 SuccessButton {

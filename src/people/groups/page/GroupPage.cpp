@@ -107,8 +107,13 @@ void GroupsManager::AddMemberClicked()
 {
     CloseOptionsClicked();
     UI_Manager::Instance->OpenWindow(WindowType::GroupsAddRemove);
-    if (AddRemove())
-        AddRemove()->SetMode(Texts::Get("Group_Add_Member"), true);
+    if (Window_GroupsAddRemove* window = AddRemove()) {
+        window->SetMode(Texts::Get("Group_Add_Member"), true);
+        // The rows of a previous opening stay ticked and bound to the list emptied below: drop them
+        // now rather than when the friends arrive.
+        window->ClearRows();
+        window->SetNoEntries(false);
+    }
     freindsToAddToGroup = Records<nimbo::ShortUserInfo>::Empty();
     GetFriendsForAdd();
 }

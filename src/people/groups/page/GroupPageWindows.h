@@ -21,7 +21,9 @@ class Window_GroupsSelected : public UI_WindowBase {
     Q_PROPERTY(bool isGlobal READ IsGlobal NOTIFY changed)
     Q_PROPERTY(bool optionsShown READ OptionsShown NOTIFY changed)
     Q_PROPERTY(bool gamesTabShown READ GamesTabShown NOTIFY changed)
+    // The chat tab's top inset, in units of the layout that the view scales from the public group's.
     Q_PROPERTY(int chatTopInset READ ChatTopInset NOTIFY changed)
+    Q_PROPERTY(int publicChatTopInset READ PublicChatTopInset CONSTANT)
     Q_PROPERTY(ViewObject* chatPanel READ ChatPanel NOTIFY changed)
     Q_PROPERTY(QVariantList rooms READ Rooms NOTIFY roomsChanged)
     Q_PROPERTY(bool noRooms READ NoRooms NOTIFY roomsChanged)
@@ -62,7 +64,8 @@ private:
     bool IsGlobal() const { return m_isGlobal; }
     bool OptionsShown() const { return !m_isGlobal; }
     bool GamesTabShown() const { return m_gamesTab; }
-    int ChatTopInset() const { return m_isGlobal ? 235 : 237; }
+    static int PublicChatTopInset() { return 235; }
+    int ChatTopInset() const { return m_isGlobal ? PublicChatTopInset() : 237; }
     ViewObject* ChatPanel() const;
     QVariantList Rooms() const;
     bool NoRooms() const { return m_noRooms; }

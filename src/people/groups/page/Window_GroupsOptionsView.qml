@@ -11,6 +11,7 @@ PopupCard {
 
     objectName: "optionspanel"
     titleKey: "Group_Options"
+    closeName: "closeOptionsBtn"
     onCloseClicked: view.controller.Back()
     onDimClicked: view.controller.Back()
 
@@ -18,9 +19,9 @@ PopupCard {
         spacing: Theme.gap
         Layout.fillWidth: true
 
-        QuietButton { objectName: "editGroupBtn"; textKey: "Group_Edit"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.EditClicked() }
-        QuietButton { objectName: "addMembersOption"; textKey: "Group_Add_Member"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.AddClicked() }
-        QuietButton { objectName: "removeMembersOption"; textKey: "Group_Remove_Member"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.RemoveClicked() }
+        QuietButton { objectName: "openEditGroupBtn"; textKey: "Group_Edit"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.EditClicked() }
+        QuietButton { objectName: "addMemberBtn"; textKey: "Group_Add_Member"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.AddClicked() }
+        QuietButton { objectName: "removeMemberBtn"; textKey: "Group_Remove_Member"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.RemoveClicked() }
         DangerButton { objectName: "removeGroupBtn"; textKey: "Group_Remove"; visible: view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.LeaveClicked() }
         DangerButton { objectName: "leaveGroupBtn"; textKey: "Group_Leave"; visible: !view.controller.isAdmin; Layout.fillWidth: true; onClicked: view.controller.LeaveClicked() }
     }

@@ -50,6 +50,8 @@ Page {
     }
     // The tab that shows fills the rest of the page.
     Item {
+        id: tabArea
+
         Layout.fillWidth: true
         Layout.fillHeight: true
 
@@ -58,6 +60,10 @@ Page {
             visible: !view.controller.gamesTabShown
             content: view.controller.chatPanel
             anchors.fill: parent
+            // A public group's chat begins where the tab does; a private group's sits lower, its distance from the
+            // page's top grown in the proportion of the two insets.
+            anchors.topMargin: (view.controller.chatTopInset / view.controller.publicChatTopInset - 1)
+                               * (tabArea.y + tabArea.parent.y)
         }
         ScrollColumn {
             objectName: "gamesListParent"

@@ -5,6 +5,7 @@
 
 #include "chat/manager/ChatManager.h"
 #include "engine/Routine.h"
+#include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "messages/hub/Configuration.h"
 #include "people/groups/GroupsInitilize.h"
@@ -51,6 +52,10 @@ void GroupsManager::OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res)
     QList<GameInGroupItem*> entries;
     for (const Record<nimbo::GameRoomInfo>& room : res.Rooms) {
         if (!room || (UI_InGamePanel::Instance && UI_InGamePanel::Instance->closedRoomIDs.contains(room->RoomID)))
+            continue;
+        // A room of a game or a room type that the catalogue lacks could be neither shown nor joined.
+        if (!GameController::GetGameDataByGameId(room->GameID)
+            || !GameController::GetRoomTypeById(room->GameID, room->RoomTypeID))
             continue;
         auto* entry = new GameInGroupItem(page, page);
         entry->Init(room, channelId, room->Capacity, room->GameID, isGlobal);
