@@ -11,14 +11,9 @@ Page {
 
     required property Window_GroupsAddRemove controller
 
-<<<<<<< HEAD
     // By key, so that the title follows a change of language as the button does.
     titleKey: view.controller.adding ? "Group_Add_Member" : "Group_Remove_Member"
-    backName: "backFromAddRemoveBtn"
-=======
-    title: view.controller.addRemoveTitleText
     backName: "backFromAddRemovePanelBtn"
->>>>>>> fix14
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 
