@@ -33,12 +33,7 @@ void FriendRequestsPanel::OnBackClicked()
 void FriendRequestsPanel::SetFriendRequests(const Records<nimbo::Friend>& requests)
 {
     // The old rows go once the view has let go of them.
-    const QList<FriendRequestItem*> old = std::exchange(m_items, {});
-    for (const Record<nimbo::Friend>& entry : requests) {
-        auto* item = new FriendRequestItem(this);
-        item->SetItem(*entry);
-        m_items.push_back(item);
-    }
+    const QList<FriendRequestItem*> old = std::exchange(m_items, FriendRequestItem::Rows(requests, this));
     emit requestsChanged();
     for (FriendRequestItem* item : old)
         item->deleteLater();

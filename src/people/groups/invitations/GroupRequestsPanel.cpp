@@ -10,14 +10,7 @@ GroupRequestsPanel::GroupRequestsPanel()
 
 void GroupRequestsPanel::SetFriendRequests(const Records<nimbo::Friend>& friendRequests)
 {
-    const QList<FriendRequestItem*> old = std::exchange(m_items, {});
-    for (const Record<nimbo::Friend>& entry : friendRequests) {
-        if (!entry || !entry->UserInfo)
-            continue;
-        auto* item = new FriendRequestItem(this);
-        item->SetItem(*entry);
-        m_items.push_back(item);
-    }
+    const QList<FriendRequestItem*> old = std::exchange(m_items, FriendRequestItem::Rows(friendRequests, this));
     emit requestsChanged();
     for (FriendRequestItem* item : old)
         item->deleteLater();
