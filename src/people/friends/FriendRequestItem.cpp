@@ -33,3 +33,16 @@ void FriendRequestItem::AvatarClicked() const
     if (m_avatarButton)
         m_avatarButton();
 }
+
+QList<FriendRequestItem*> FriendRequestItem::Rows(const Records<nimbo::Friend>& requests, QObject* parent)
+{
+    QList<FriendRequestItem*> rows;
+    for (const Record<nimbo::Friend>& entry : requests) {
+        if (!entry || !entry->UserInfo)
+            continue;
+        auto* row = new FriendRequestItem(parent);
+        row->SetItem(*entry);
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -22,6 +22,8 @@ public:
     using QObject::QObject;
 
     void SetItem(const nimbo::Friend& entry);
+    // One row for each request that names its player, in the given order.
+    static QList<FriendRequestItem*> Rows(const Records<nimbo::Friend>& requests, QObject* parent);
 
     Q_INVOKABLE void AcceptClicked() const;
     Q_INVOKABLE void RejectClicked() const;

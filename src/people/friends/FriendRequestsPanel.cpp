@@ -1,13 +1,11 @@
 #include "people/friends/FriendRequestsPanel.h"
 
-#include "people/friends/FriendRequestItem.h"
 #include "people/friends/FriendsManager.h"
 #include "shell/banners/BannerNotificationManager.h"
 #include "shell/reddots/RedDotManager.h"
-#include "ui/stage/ViewList.h"
 
 FriendRequestsPanel::FriendRequestsPanel()
-    : UI_WindowBase(WindowType::FriendRequests, Layer::Pages)
+    : FriendRequestList(WindowType::FriendRequests, Layer::Pages)
 {
 }
 
@@ -32,16 +30,7 @@ void FriendRequestsPanel::OnBackClicked()
 
 void FriendRequestsPanel::SetFriendRequests(const Records<nimbo::Friend>& requests)
 {
-    // The old rows go once the view has let go of them.
-    const QList<FriendRequestItem*> old = std::exchange(m_items, {});
-    for (const Record<nimbo::Friend>& entry : requests) {
-        auto* item = new FriendRequestItem(this);
-        item->SetItem(*entry);
-        m_items.push_back(item);
-    }
-    emit requestsChanged();
-    for (FriendRequestItem* item : old)
-        item->deleteLater();
+    ShowRequests(requests);
     ShowRequestDots(!requests.empty());
 }
 
@@ -51,9 +40,4 @@ void FriendRequestsPanel::ShowRequestDots(bool shown)
         return;
     RedDotManager::instance->ShowOrHideRedDot(shown, RedDotType::FriendsAndGroups_FriendRequest, 0);
     RedDotManager::instance->RefreshSomeRedDots(true, false, true);
-}
-
-QVariantList FriendRequestsPanel::Requests() const
-{
-    return ViewList(m_items);
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.People
 
 // The friend requests that wait for an answer.
@@ -23,41 +22,7 @@ Page {
         Repeater {
             model: view.controller.requests
 
-            ListRow {
-                id: row
-
-                required property FriendRequestItem modelData
-
-                objectName: "friendRequestItem"
-                text: modelData.friendName
-                tappable: false
-
-                leading: TapArea {
-                    objectName: "avatarButton"
-                    Accessible.name: row.modelData.friendName
-                    onClicked: row.modelData.AvatarClicked()
-
-                    contentItem: PlayerAvatar {
-                        avatarId: row.modelData.avatarId
-                        photoUrl: row.modelData.photoUrl
-                        vip: row.modelData.vip
-                        level: row.modelData.level
-                    }
-                }
-
-                SuccessButton {
-                    objectName: "acceptButton"
-                    textKey: "Accept"
-                    compact: true
-                    onClicked: row.modelData.AcceptClicked()
-                }
-                QuietButton {
-                    objectName: "rejectButton"
-                    textKey: "Reject"
-                    compact: true
-                    onClicked: row.modelData.RejectClicked()
-                }
-            }
+            FriendRequestRow { objectName: "friendRequestItem" }
         }
     }
     EmptyState {

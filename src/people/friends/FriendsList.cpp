@@ -6,18 +6,16 @@
 
 void FriendsList::Replace(const Records<nimbo::Friend>& friends)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(friends.size());
-    m_ordered = false;
+    std::vector<std::unique_ptr<FriendsListItem>> rows;
+    rows.reserve(friends.size());
     for (const Record<nimbo::Friend>& entry : friends) {
         auto row = std::make_unique<FriendsListItem>();
         row->SetItem(*entry);
-        row->acceptedPlace = std::ssize(m_rows);
-        m_rows.push_back(std::move(row));
+        row->acceptedPlace = std::ssize(rows);
+        rows.push_back(std::move(row));
     }
-    endResetModel();
-    emit countChanged();
+    m_ordered = false;
+    ReplaceRows(std::move(rows));
 }
 
 std::pair<int, int> FriendsList::SetStatuses(const QList<int>& ids, const ::List<nimbo::Status>& statuses)
@@ -129,13 +127,7 @@ bool FriendsList::Reorder(const LastMessageTime& lastMessageTime)
 
 void FriendsList::Redraw()
 {
-    if (!m_rows.empty())
-        emit dataChanged(index(0), index(Count() - 1), {HeadlineRole});
-}
-
-const FriendsListItem* FriendsList::At(int row) const
-{
-    return row >= 0 && row < Count() ? m_rows[row].get() : nullptr;
+    RedrawRole(HeadlineRole);
 }
 
 QVariant FriendsList::data(const QModelIndex& index, int role) const

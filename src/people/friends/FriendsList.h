@@ -1,17 +1,12 @@
 #pragma once
 
+#include "people/RowList.h"
 #include "people/friends/FriendsListItem.h"
 
-#include <QAbstractListModel>
-#include <QQmlEngine>
-
-#include <memory>
-
 // The rows of the friends tab, in the order that the last status reply set, for a ListView.
-class FriendsList : public QAbstractListModel {
+class FriendsList : public RowList<FriendsListItem> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -27,7 +22,7 @@ public:
         ChannelRole, // of the friend's chat, which its dot goes by
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowList::RowList;
 
     using LastMessageTime = std::function<QDateTime(int friendshipId)>;
 
@@ -43,15 +38,8 @@ public:
     // The headlines are in the language of the moment.
     void Redraw();
 
-    const FriendsListItem* At(int row) const;
-    int Count() const { return static_cast<int>(m_rows.size()); }
-
-    int rowCount(const QModelIndex& = {}) const override { return Count(); }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
 
 private:
     // The first and the last row whose dot went on or off, or -1 for both.
@@ -59,7 +47,6 @@ private:
     // Whether the rows moved.
     bool Reorder(const LastMessageTime& lastMessageTime);
 
-    std::vector<std::unique_ptr<FriendsListItem>> m_rows;
     // Whether the rows stand in the order of their last messages' times, as they were when last ordered.
     bool m_ordered = false;
 };

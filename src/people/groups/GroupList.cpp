@@ -1,13 +1,5 @@
 #include "people/groups/GroupList.h"
 
-void GroupList::Replace(std::vector<std::unique_ptr<GroupListItem>> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    emit countChanged();
-}
-
 void GroupList::SetOnlineCounts(const Records<nimbo::PublicGroupInfo>& groups)
 {
     for (const Record<nimbo::PublicGroupInfo>& group : groups) {
@@ -42,18 +34,12 @@ void GroupList::SetLocks(const std::function<bool(int groupId)>& isLocked)
 
 void GroupList::Redraw()
 {
-    if (!m_rows.empty())
-        emit dataChanged(index(0), index(Count() - 1), {NameRole});
+    RedrawRole(NameRole);
 }
 
 void GroupList::Changed(int row, const QList<int>& roles)
 {
     emit dataChanged(index(row), index(row), roles);
-}
-
-const GroupListItem* GroupList::At(int row) const
-{
-    return row >= 0 && row < Count() ? m_rows[row].get() : nullptr;
 }
 
 QVariant GroupList::data(const QModelIndex& index, int role) const

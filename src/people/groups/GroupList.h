@@ -1,17 +1,12 @@
 #pragma once
 
+#include "people/RowList.h"
 #include "people/groups/GroupListItem.h"
 
-#include <QAbstractListModel>
-#include <QQmlEngine>
-
-#include <memory>
-
 // The rows of the groups tab for a ListView: the public groups first, then the player's own.
-class GroupList : public QAbstractListModel {
+class GroupList : public RowList<GroupListItem> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -24,9 +19,9 @@ public:
         ChannelRole, // of an own group's chat, which its dot goes by; 0 for a public group
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RowList::RowList;
 
-    void Replace(std::vector<std::unique_ptr<GroupListItem>> rows);
+    void Replace(std::vector<std::unique_ptr<GroupListItem>> rows) { ReplaceRows(std::move(rows)); }
     void Clear() { Replace({}); }
     // The first public row of each group gets its count; a group without a row is skipped.
     void SetOnlineCounts(const Records<nimbo::PublicGroupInfo>& groups);
@@ -35,18 +30,9 @@ public:
     // Public groups' names are in the language of the moment.
     void Redraw();
 
-    const GroupListItem* At(int row) const;
-    int Count() const { return static_cast<int>(m_rows.size()); }
-
-    int rowCount(const QModelIndex& = {}) const override { return Count(); }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void countChanged();
-
 private:
     void Changed(int row, const QList<int>& roles);
-
-    std::vector<std::unique_ptr<GroupListItem>> m_rows;
 };

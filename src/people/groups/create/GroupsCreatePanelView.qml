@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.People
 
 // A new private group: its name, its icon and the friends to invite.
@@ -38,32 +37,9 @@ Page {
         Repeater {
             model: view.controller.friends
 
-            ListRow {
-                id: row
-
-                required property FriendInCreateGoup modelData
-
+            GroupMemberRow {
                 objectName: "friendInCreateGroup"
-                text: modelData.friendName
-                onClicked: row.modelData.SelectClicked()
-
-                leading: TapArea {
-                    objectName: "avatarBtn"
-                    Accessible.name: row.modelData.friendName
-                    onClicked: row.modelData.AvatarClicked()
-
-                    contentItem: PlayerAvatar {
-                        avatarId: row.modelData.avatarId
-                        photoUrl: row.modelData.photoUrl
-                    }
-                }
-
-                CheckBox {
-                    objectName: "selectBtn"
-                    checkable: false
-                    checked: row.modelData.isSelected
-                    onClicked: row.modelData.SelectClicked()
-                }
+                avatarName: "avatarBtn"
             }
         }
     }

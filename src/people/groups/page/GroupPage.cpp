@@ -7,6 +7,8 @@
 #include "chat/panel/ChatPanel.h"
 #include "engine/Log.h"
 #include "people/groups/GroupsManager.h"
+#include "people/groups/create/FriendInCreateGoup.h"
+#include "people/groups/page/GroupMemberItem.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/header/HeaderPanel.h"
@@ -141,13 +143,7 @@ void GroupsManager::OnGetFriendsForAdd(const nimbo::GetFriendsRes& res)
         if (!friendship || !friendship->UserInfo || inGroup.contains(friendship->UserInfo->ID)
             || friendship->FriendshipState != FriendshipState::Accepted)
             continue;
-        const Record<nimbo::ShortUserInfo> user = friendship->UserInfo;
-        window->AddRow(new GroupMemberItem(window, *user, [this, user](int id, bool ticked) {
-            auto& ticks = freindsToAddToGroup.Edit();
-            std::erase_if(ticks, [id](const Record<nimbo::ShortUserInfo>& one) { return one->ID == id; });
-            if (ticked)
-                ticks.push_back(user);
-        }));
+        window->AddRow(new FriendInCreateGoup(*friendship->UserInfo, window));
     }
 }
 
@@ -191,11 +187,7 @@ void GroupsManager::RemoveMemberClicked()
         if (!member || !member->UserInfo || member->MembershipStatus != GroupMembershipStatuses::Accepted
             || member->UserInfo->ID == NetworkManager::ActiveUser->ID)
             continue;
-        window->AddRow(new GroupMemberItem(window, *member->UserInfo, [this](int id, bool ticked) {
-            membersToRemoveFromGroup.removeAll(id);
-            if (ticked)
-                membersToRemoveFromGroup.push_back(id);
-        }));
+        window->AddRow(new GroupMemberItem(*member->UserInfo, window));
     }
     window->SetNoEntries(window->RowItems().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "chat/panel/ChatPanel.h"
 #include "chat/window/ChatUiManager.h"
 #include "people/groups/GroupsManager.h"
+#include "people/groups/page/GroupMemberItem.h"
 #include "people/groups/rooms/GameInGroupItem.h"
 #include "shell/UI_Manager.h"
 #include "shell/header/HeaderPanel.h"
@@ -162,30 +163,6 @@ void Window_GroupsOptions::LeaveClicked()
 {
     if (GroupsManager::instance)
         GroupsManager::instance->LeaveGroupClicked();
-}
-
-GroupMemberItem::GroupMemberItem(QObject* parent, const nimbo::ShortUserInfo& user,
-                                 std::function<void(int, bool)> onToggle)
-    : QObject(parent)
-    , id(user.ID)
-    , m_user(user)
-    , m_onToggle(std::move(onToggle))
-{
-    UI_Manager::SetAvatarButtonHandler(m_avatarButton, id);
-}
-
-void GroupMemberItem::SelectClicked()
-{
-    isSelected = !isSelected;
-    emit selectedChanged();
-    if (m_onToggle)
-        m_onToggle(id, isSelected);
-}
-
-void GroupMemberItem::AvatarClicked() const
-{
-    if (m_avatarButton)
-        m_avatarButton();
 }
 
 Window_GroupsAddRemove::Window_GroupsAddRemove()

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "messages/hub/Groups.h"
-#include "messages/hub/Players.h"
 #include "shell/windows/UI_WindowBase.h"
 
 #include <QPointer>
 
-#include <functional>
-
 class GameInGroupItem;
+class GroupMemberItem;
 
 // The page of one group: its name and picture, the group's chat in one tab and the rooms posted in it in the other,
 // and on a private group the options button. The group chat panels live in `chatTab`, where the chat finds them.
@@ -101,42 +99,6 @@ signals:
 
 private:
     bool IsAdmin() const;
-};
-
-// One row of a member list: a friend to add or a member to remove, ticked or not.
-class GroupMemberItem : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the add and remove window")
-    Q_PROPERTY(int userId READ UserId CONSTANT)
-    Q_PROPERTY(QString nickName READ NickName CONSTANT)
-    Q_PROPERTY(int avatarId READ AvatarId CONSTANT)
-    Q_PROPERTY(QString photoUrl READ PhotoUrl CONSTANT)
-    Q_PROPERTY(bool isSelected READ IsSelected NOTIFY selectedChanged)
-
-public:
-    // Ticking and unticking tell the owner, which keeps the ticked ones in tick order.
-    GroupMemberItem(QObject* parent, const nimbo::ShortUserInfo& user, std::function<void(int, bool)> onToggle);
-
-    Q_INVOKABLE void SelectClicked();
-    Q_INVOKABLE void AvatarClicked() const;
-
-    int id = 0;
-    bool isSelected = false;
-
-signals:
-    void selectedChanged();
-
-private:
-    int UserId() const { return id; }
-    QString NickName() const { return m_user.Nickname; }
-    int AvatarId() const { return m_user.Avatar; }
-    QString PhotoUrl() const { return m_user.ProfilePhotoUrl; }
-    bool IsSelected() const { return isSelected; }
-
-    nimbo::ShortUserInfo m_user;
-    std::function<void(int, bool)> m_onToggle;
-    std::function<void()> m_avatarButton;
 };
 
 // Adding friends to the open group or removing its members: one list of rows to tick, and the button of the one or

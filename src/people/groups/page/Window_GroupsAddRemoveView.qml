@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
-import Pimora.Shell
 import Pimora.People
 
 // Friends to add to the open group, or its members to remove, each ticked or not.
@@ -25,30 +24,7 @@ Page {
         Repeater {
             model: view.controller.rows
 
-            ListRow {
-                id: row
-
-                required property GroupMemberItem modelData
-
-                objectName: "groupMemberItem"
-                text: modelData.nickName
-                onClicked: row.modelData.SelectClicked()
-
-                leading: TapArea {
-                    objectName: "avatarButton"
-                    Accessible.name: row.modelData.nickName
-                    onClicked: row.modelData.AvatarClicked()
-                    contentItem: PlayerAvatar {
-                        avatarId: row.modelData.avatarId
-                        photoUrl: row.modelData.photoUrl
-                    }
-                }
-                CheckBox {
-                    objectName: "selectBtn"
-                    checked: row.modelData.isSelected
-                    onClicked: row.modelData.SelectClicked()
-                }
-            }
+            GroupMemberRow { objectName: "groupMemberItem" }
         }
     }
     EmptyState {
