@@ -1,12 +1,17 @@
 #include "messages/hub/Groups.h"
 
+#include "engine/Clock.h"
 #include "messages/hub/Resources.h"
 #include "messages/hub/Rooms.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/Groups.h"
 
 #include <zlib.h>
 
+#include <QTimer>
+
+#include <array>
 #include <set>
 
 using namespace nimbo;
@@ -254,6 +259,51 @@ void ServeGroups(StandIn& standIn)
         standIn.accounts.Of(client);
         return ExitedPublicGroupRes{};
     });
+}
+
+namespace {
+
+// What the regulars say among all, in both of the players' languages.
+const std::array Chatter{
+    u8"سلام به همه! کسی پایه‌ی یه دست دوز هست؟",
+    u8"Anyone up for Four in a Row?",
+    u8"امروز سه تا برد پشت سر هم داشتم 😎",
+    u8"GG everyone, that last quiz was close",
+    u8"کی تو لیگ این هفته‌ست؟",
+    u8"New here, hi all!",
+};
+
+constexpr Seconds ChatterEvery = 20s;
+
+void SaySomething(StandIn& standIn, int turn)
+{
+    const auto& regulars = standIn.regulars;
+    if (regulars.empty() || standIn.groups.publicGroups.empty())
+        return;
+    const auto& group
+        = standIn.groups.publicGroups[static_cast<std::size_t>(turn) % 2 % standIn.groups.publicGroups.size()];
+    const nimbo::ShortUserInfo& sender = *regulars.begin()[turn % std::ssize(regulars)];
+    standIn.channels.Say(PublicChannelOf(group.ID), sender,
+                         QString::fromUtf8(Chatter[static_cast<std::size_t>(turn) % Chatter.size()]),
+                         chat::Zones::Zone2);
+}
+
+} // namespace
+
+void ChatInPublicGroups(StandIn& standIn)
+{
+    standIn.configs.EnableLiveChat = true;
+    const QDateTime now = Clock::Instance->UtcNow();
+    int turn = 0;
+    for (const auto& group : standIn.groups.publicGroups)
+        for (int i = 0; i < 4 && !standIn.regulars.empty(); ++i, ++turn)
+            standIn.channels.PutText(PublicChannelOf(group.ID),
+                                     *standIn.regulars.begin()[turn % std::ssize(standIn.regulars)],
+                                     QString::fromUtf8(Chatter[static_cast<std::size_t>(turn) % Chatter.size()]),
+                                     now.addSecs(600 * (i - 4)), chat::Zones::Zone2);
+    auto* timer = new QTimer(&standIn);
+    QObject::connect(timer, &QTimer::timeout, &standIn, [&standIn, turn]() mutable { SaySomething(standIn, turn++); });
+    timer->start(std::chrono::duration_cast<std::chrono::milliseconds>(ChatterEvery));
 }
 
 } // namespace standin
