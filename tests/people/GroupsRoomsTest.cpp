@@ -56,6 +56,11 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpen)
     ASSERT_EQ(Entries(), 1);
     EXPECT_FALSE(app.Shows("noGameRequestsPanel"));
     EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0)->property("capacityText").toString(), "1/2");
+    // A reply of the same rooms keeps the entry, and so its row.
+    const QPointer<GameInGroupItem> shown = Window_GroupsSelected::instance->RoomItems().at(0);
+    engine.Advance(Delay() + 1s);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0), shown.data());
 
     app.Tap("chatTabBtn");
     engine.Advance(1s);
