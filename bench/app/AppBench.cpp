@@ -147,19 +147,24 @@ private:
                                        now.addSecs(60LL * (text - texts)));
     }
 
-    void PushChat(int pushes)
+    // A text of now into the chat's channel.
+    void PushText(int id, const QString& content)
     {
         nimbo::ShortUserInfo sender;
         sender.ID = ChatSender;
         sender.Nickname = "Bench";
-        for (int push = 0; push < pushes; ++push) {
-            chat::TextMessageInfo text;
-            text.ID = 1'000'000 + push;
-            text.User = sender;
-            text.Time = DateTime::From(QDateTime::currentDateTimeUtc());
-            text.Content = QString("Pushed %1").arg(push + 1);
-            m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = text});
-        }
+        chat::TextMessageInfo text;
+        text.ID = id;
+        text.User = sender;
+        text.Time = DateTime::From(QDateTime::currentDateTimeUtc());
+        text.Content = content;
+        m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = text});
+    }
+
+    void PushChat(int pushes)
+    {
+        for (int push = 0; push < pushes; ++push)
+            PushText(1'000'000 + push, QString("Pushed %1").arg(push + 1));
     }
 
     // Made-up friends, who have no accounts: the list is the stand-in's answer from now on.
@@ -251,17 +256,8 @@ private:
     void PostToLiveChat(int texts)
     {
         for (int text = 0; text < texts; ++text) {
-            QTimer::singleShot(std::chrono::seconds(text), [this, text] {
-                nimbo::ShortUserInfo sender;
-                sender.ID = ChatSender;
-                sender.Nickname = "Bench";
-                chat::TextMessageInfo message;
-                message.ID = 2'000'000 + text;
-                message.User = sender;
-                message.Time = DateTime::From(QDateTime::currentDateTimeUtc());
-                message.Content = QString("Live %1").arg(text + 1);
-                m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = message});
-            });
+            QTimer::singleShot(std::chrono::seconds(text),
+                               [this, text] { PushText(2'000'000 + text, QString("Live %1").arg(text + 1)); });
         }
     }
 
