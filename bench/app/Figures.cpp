@@ -92,7 +92,8 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"  later opening", app.Median(GroupsLaterOpening), FrameAt60Hz, "ms", 1},
         {"  a refresh that returns the same groups", app.Median(GroupsRefresh), FrameAt60Hz, "ms", 1},
         {"  rows that it made", app.Median(GroupsRefreshRows), 1, "", 0},
-        {"  games tab with 200 rooms, between replies", app.Median(GroupRoomsUse), 100, "%", 0.01},
+        {"  games tab with 200 rooms, less its chat tab", app.Median(GroupRoomsUse) - app.Median(GroupChatTabUse), 100,
+         "%", 0.01},
         {"Hidden with a live-chat text each second, of a core", liveChat.Median(HiddenLiveChatUse), 100, "%", 0.01},
     };
 

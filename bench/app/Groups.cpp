@@ -54,23 +54,29 @@ Routine TimeReply(std::function<void()> ask, const QByteArray& sample)
     Report(sample, (ReadClock(CLOCK_THREAD_CPUTIME_ID) - usedBefore).count());
 }
 
-// A public group's page with its games tab open: the share of a core that the whole process uses over two waits for
-// the rooms, from the frame after the first reply, and so including the handling of the two replies within.
+// The whole process's share of a core over two waits for the rooms.
+Routine TimeShare(const QByteArray& sample)
+{
+    const Milliseconds since = ReadClock();
+    const Milliseconds usedBefore = ReadClock(CLOCK_PROCESS_CPUTIME_ID);
+    co_await Wait(2 * Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay));
+    Report(sample, 100 * (ReadClock(CLOCK_PROCESS_CPUTIME_ID) - usedBefore) / (ReadClock() - since));
+}
+
+// A public group's page held open on its chat tab, and then on its games tab from the frame after the first reply of
+// rooms, so including the handling of the two replies within. The window draws all the time beneath, for the lobby's
+// own animations, which the chat tab's share gives.
 Routine TimeGamesTab()
 {
     GroupsManager::instance->GroupClicked(0);
     co_await Wait(Settling);
+    co_await TimeShare(sample::GroupChatTabUse);
     const Window_GroupsSelected& page = *Window_GroupsSelected::instance;
     GroupsManager::instance->GamesTabClicked();
     while (page.RoomItems().size() != ManyGroupRooms)
         co_await NextFrame();
     co_await NextFrame();
-
-    const Milliseconds since = ReadClock();
-    const Milliseconds usedBefore = ReadClock(CLOCK_PROCESS_CPUTIME_ID);
-    co_await Wait(2 * Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay));
-    const double share = (ReadClock(CLOCK_PROCESS_CPUTIME_ID) - usedBefore) / (ReadClock() - since);
-    Report(sample::GroupRoomsUse, 100 * share);
+    co_await TimeShare(sample::GroupRoomsUse);
     UI_Manager::Instance->CloseWindow(WindowType::GroupsSelected);
 }
 

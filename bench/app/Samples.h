@@ -65,6 +65,7 @@ constexpr auto GroupsLaterOpening = "groups later open";  // the same once the r
 constexpr auto GroupsRefresh = "groups refresh";          // the same groups asked for again with the tab shown
 constexpr auto GroupsRefreshRows = "groups refresh rows"; // how many rows that refresh made
 constexpr auto GroupRoomsUse = "group rooms";             // per cent of a core, the games tab open between replies
+constexpr auto GroupChatTabUse = "group chat tab";        // the same on the page's chat tab
 constexpr auto GroupsWanted = "groups wanted"; // not a figure but a wish: many groups and rooms (1), or the usual (0)
 
 // Per cent of a core, the window hidden while the live chat has a text each second.
