@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "messages/hub/Friends.h"
+#include "messages/hub/GameCatalogue.h"
+#include "messages/hub/Groups.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Players.h"
 #include "standin/StandIn.h"
@@ -26,6 +28,7 @@ namespace {
 using platform::Failure;
 
 constexpr int Starts = 9;
+constexpr int LiveChatStarts = 3;
 constexpr auto LongestRun = 2min;
 
 // Qt's own offscreen display is too small for the app's window.
@@ -59,6 +62,18 @@ public:
             qunsetenv(TourVariable);
         m_standIn.rooms.Restock(m_usualTables);
         Run("probed_pimora", m_appArguments, figures);
+    }
+
+    // A start of its own, with the live chat on, which stays hidden while the live chat has a text each second.
+    void RunAppWithLiveChat(Figures& figures)
+    {
+        qunsetenv(TourVariable);
+        qputenv(LiveChatVariable, "1");
+        m_standIn.configs.EnableLiveChat = true;
+        m_standIn.rooms.Restock(m_usualTables);
+        Run("probed_pimora", m_appArguments, figures);
+        m_standIn.configs.EnableLiveChat = false;
+        qunsetenv(LiveChatVariable);
     }
 
 private:
@@ -111,6 +126,10 @@ private:
             ListFriends(static_cast<int>(value));
         else if (name == sample::FeedPushesWanted)
             PushFeed(static_cast<int>(value));
+        else if (name == sample::GroupsWanted)
+            ListGroups(value != 0);
+        else if (name == sample::LiveChatTextsWanted)
+            PostToLiveChat(static_cast<int>(value));
         else
             figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
@@ -128,19 +147,24 @@ private:
                                        now.addSecs(60LL * (text - texts)));
     }
 
-    void PushChat(int pushes)
+    // A text of now into the chat's channel.
+    void PushText(int id, const QString& content)
     {
         nimbo::ShortUserInfo sender;
         sender.ID = ChatSender;
         sender.Nickname = "Bench";
-        for (int push = 0; push < pushes; ++push) {
-            chat::TextMessageInfo text;
-            text.ID = 1'000'000 + push;
-            text.User = sender;
-            text.Time = DateTime::From(QDateTime::currentDateTimeUtc());
-            text.Content = QString("Pushed %1").arg(push + 1);
-            m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = text});
-        }
+        chat::TextMessageInfo text;
+        text.ID = id;
+        text.User = sender;
+        text.Time = DateTime::From(QDateTime::currentDateTimeUtc());
+        text.Content = content;
+        m_standIn.chat.Push(chat::NewMessageRes{.ChannelID = m_chatChannel, .Info = text});
+    }
+
+    void PushChat(int pushes)
+    {
+        for (int push = 0; push < pushes; ++push)
+            PushText(1'000'000 + push, QString("Pushed %1").arg(push + 1));
     }
 
     // Made-up friends, who have no accounts: the list is the stand-in's answer from now on.
@@ -179,7 +203,68 @@ private:
         }
     }
 
+    // Made-up groups and rooms, or the stand-in's own again. The private groups' ids never meet the public ones.
+    void ListGroups(bool many)
+    {
+        if (!many) {
+            m_standIn.hub.Restore<nimbo::GetGroupsReq>();
+            m_standIn.hub.Restore<nimbo::GetGroupOpenRoomsReq>();
+            return;
+        }
+        nimbo::GetGroupsRes groups{.Groups = Records<nimbo::LongGroupInfo>::Empty(),
+                                   .PublicGroups = Records<nimbo::PublicGroupInfo>::Empty()};
+        for (int id = 1; id <= ManyPublicGroups; ++id) {
+            nimbo::PublicGroupInfo group;
+            group.ID = id;
+            group.Name = QString("Public group %1").arg(id);
+            group.Avatar = 1 + id % 2;
+            group.LocalisedName = nimbo::LocaliseString{.Fa = QString("گروه %1").arg(id), .En = group.Name};
+            group.OnlinePlayersID = List<int>{ChatSender, ChatSender + id};
+            groups.PublicGroups.Edit().push_back(group);
+        }
+        for (int index = 0; index < ManyPrivateGroups; ++index) {
+            nimbo::LongGroupInfo group;
+            group.ID = FirstPrivateGroupId + index;
+            group.Name = QString("Group %1").arg(index + 1);
+            group.Icon = 1 + index % 3;
+            group.MembershipStatus = nimbo::GroupMembershipStatuses::Accepted;
+            group.MembershipTypes = nimbo::GroupMembershipTypes::Normal;
+            groups.Groups.Edit().push_back(group);
+        }
+        m_standIn.hub.Answer<nimbo::GetGroupsReq>(groups);
+
+        // Rooms of a game that the configuration has, each with its owner waiting for a second player.
+        const auto game = m_standIn.configs.FindGame(RoomsGameId);
+        nimbo::GetGroupOpenRoomsRes rooms{.Rooms = Records<nimbo::GameRoomInfo>::Empty()};
+        for (int index = 0; index < ManyGroupRooms; ++index) {
+            nimbo::ShortUserInfo owner;
+            owner.ID = ChatSender + index;
+            owner.Nickname = QString("Owner %1").arg(index + 1);
+            nimbo::GameRoomInfo room;
+            room.RoomID = FirstGroupRoomId + index;
+            room.Capacity = 2;
+            room.PlayerCount = 1;
+            room.UserInfos = Records<nimbo::ShortUserInfo>{owner};
+            room.GameID = game->ID;
+            room.RoomTypeID = game->FirstRoomType()->ID;
+            rooms.Rooms.Edit().push_back(room);
+        }
+        m_standIn.hub.Answer<nimbo::GetGroupOpenRoomsReq>(rooms);
+    }
+
+    // One text a second into the chat's channel, the first at once.
+    void PostToLiveChat(int texts)
+    {
+        for (int text = 0; text < texts; ++text) {
+            QTimer::singleShot(std::chrono::seconds(text),
+                               [this, text] { PushText(2'000'000 + text, QString("Live %1").arg(text + 1)); });
+        }
+    }
+
     static constexpr int ChatSender = 80'000;
+    static constexpr int FirstPrivateGroupId = 100'000;
+    static constexpr int FirstGroupRoomId = 700'000;
+    static constexpr int RoomsGameId = 2;
     static constexpr int FirstFriendId = 95'000;
     static constexpr int FirstFriendshipId = 90'000;
 
@@ -208,7 +293,13 @@ void Measure()
         bench.RunBareWindow(bare);
         bench.RunApp(app, start % 2 == 0);
     }
-    PrintMeasures(app, bare);
+    Figures liveChat;
+    for (int start = 0; start < LiveChatStarts; ++start) {
+        std::printf("Start %d of %d with the live chat\n", start + 1, LiveChatStarts);
+        std::fflush(stdout);
+        bench.RunAppWithLiveChat(liveChat);
+    }
+    PrintMeasures(app, bare, liveChat);
 
     if (double load = 0; getloadavg(&load, 1) == 1)
         std::printf("\nLoad over the last minute: %.1f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));

@@ -49,7 +49,7 @@ QStringList Figures::NamesAfter(const QString& prefix) const
     return names;
 }
 
-void PrintMeasures(const Figures& app, const Figures& bare)
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat)
 {
     using namespace sample;
 
@@ -88,6 +88,13 @@ void PrintMeasures(const Figures& app, const Figures& bare)
         {"  resident memory after their part, against the lobby", app.Median(FriendsResident), app.Median(Resident),
          "MiB", 1.2},
         {"Feed: a line pushed with 30 shown", app.Median(FeedPush), FrameAt60Hz, "ms", 1},
+        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FrameAt60Hz, "ms", 3},
+        {"  later opening", app.Median(GroupsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"  a refresh that returns the same groups", app.Median(GroupsRefresh), FrameAt60Hz, "ms", 1},
+        {"  rows that it made", app.Median(GroupsRefreshRows), 1, "", 0},
+        {"  games tab with 200 rooms, less its chat tab", app.Median(GroupRoomsUse) - app.Median(GroupChatTabUse), 100,
+         "%", 0.01},
+        {"Hidden with a live-chat text each second, of a core", liveChat.Median(HiddenLiveChatUse), 100, "%", 0.01},
     };
 
     std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");

@@ -23,7 +23,8 @@ private:
     std::map<QString, std::vector<double>> m_samples;
 };
 
-// Each measure with its median, its baseline, their ratio and its target; then the times of every window.
-void PrintMeasures(const Figures& app, const Figures& bare);
+// Each measure with its median, its baseline, their ratio and its target; then the times of every window. The live
+// chat's starts give only their hidden figure.
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat);
 
 } // namespace bench

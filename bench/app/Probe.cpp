@@ -36,7 +36,10 @@ Routine VisitLobby()
         co_await ScrollTables();
         co_await TourChat();
         co_await TourFeed();
+        co_await TourGroups();
         co_await OpenWindowsWithPages();
+    } else if (qEnvironmentVariableIsSet(LiveChatVariable)) {
+        co_await StayHiddenWithLiveChat();
     }
     Finish();
 }

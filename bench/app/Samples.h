@@ -14,6 +14,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // With this in its environment the app goes on from the lobby to the whole tour.
 constexpr auto TourVariable = "PIMORA_BENCH_TOUR";
+// With this one instead, where the configuration turns the live chat on, it only stays hidden while texts come.
+constexpr auto LiveChatVariable = "PIMORA_BENCH_LIVE_CHAT";
 
 namespace sample {
 // Moments, on a clock that all processes share.
@@ -57,6 +59,19 @@ constexpr auto FriendsWanted = "friends wanted";       // not a figure but a wis
 constexpr auto FeedPush = "feed push";
 constexpr auto FeedPushesWanted = "feed pushes wanted"; // not a figure but a wish: so many lines pushed
 
+// The groups', each the main thread's processor time in ms unless it says otherwise.
+constexpr auto GroupsFirstOpening = "groups first open";  // the groups tab with many groups, until their rows show
+constexpr auto GroupsLaterOpening = "groups later open";  // the same once the rows are made, until the reply is in
+constexpr auto GroupsRefresh = "groups refresh";          // the same groups asked for again with the tab shown
+constexpr auto GroupsRefreshRows = "groups refresh rows"; // how many rows that refresh made
+constexpr auto GroupRoomsUse = "group rooms";             // per cent of a core, the games tab open between replies
+constexpr auto GroupChatTabUse = "group chat tab";        // the same on the page's chat tab
+constexpr auto GroupsWanted = "groups wanted"; // not a figure but a wish: many groups and rooms (1), or the usual (0)
+
+// Per cent of a core, the window hidden while the live chat has a text each second.
+constexpr auto HiddenLiveChatUse = "hidden live chat";
+constexpr auto LiveChatTextsWanted = "live chat texts wanted"; // not a figure but a wish: one each second
+
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";
 } // namespace sample
@@ -68,6 +83,9 @@ constexpr int ManyChatTexts = 10'000;
 constexpr int PushesIntoChat = 100;
 constexpr int FewFriends = 20;
 constexpr int ManyFriends = 1000;
+constexpr int ManyPublicGroups = 10;
+constexpr int ManyPrivateGroups = 200;
+constexpr int ManyGroupRooms = 200;
 
 inline Milliseconds ReadClock(clockid_t clock = CLOCK_MONOTONIC)
 {

@@ -11,10 +11,12 @@ class QQuickItem;
 namespace bench {
 
 Routine StayHidden();
+Routine StayHiddenWithLiveChat();
 Routine ScrollTables();
 Routine TourChat();
 Routine TourFriends();
 Routine TourFeed();
+Routine TourGroups();
 
 // A flick of so many frames down a list from a place, reported as the main thread's processor time for each frame.
 Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample);

@@ -106,6 +106,11 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpenAndATapJoinsOne)
     EXPECT_FALSE(app.Shows("noGameRequestsPanel"));
     for (const GameInGroupItem* entry : Window_GroupsSelected::instance->RoomItems())
         EXPECT_EQ(entry->property("capacityText").toString(), "1/2");
+    // A reply of the same rooms keeps the entries, and so their rows.
+    const QPointer<GameInGroupItem> shown = Window_GroupsSelected::instance->RoomItems().at(0);
+    engine.Advance(Delay() + 1s);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Window_GroupsSelected::instance->RoomItems().at(0), shown.data());
 
     ASSERT_TRUE(sara->Ask<JoinToOpenRoomRes>(JoinToOpenRoomReq{.RoomID = full})->Result);
     const auto entryOf = [](int room) {

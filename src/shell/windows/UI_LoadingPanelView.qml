@@ -17,14 +17,17 @@ TapBlocker {
         color: Theme.scrim
         opacity: root.controller.dim
     }
-    Slab {
-        objectName: "loadingDots"
+    // Made while they show, as the overlay of a slow reply: the quick ones, as most at start, never need them.
+    Loader {
         anchors.centerIn: parent
-        width: Theme.picture
-        height: Theme.picture
-        radius: Theme.popupRadius
-        visible: root.controller.showsDots
+        active: root.controller.showsDots
+        sourceComponent: Slab {
+            objectName: "loadingDots"
+            width: Theme.picture
+            height: Theme.picture
+            radius: Theme.popupRadius
 
-        Spinner { anchors.centerIn: parent }
+            Spinner { anchors.centerIn: parent }
+        }
     }
 }

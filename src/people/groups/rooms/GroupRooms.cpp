@@ -23,6 +23,19 @@ Routine WaitAndRefresh(GroupsManager* manager)
         manager->GetGroupOpenRooms();
 }
 
+// Whether the entries show these rooms of this channel as they are now: an entry's texts are fixed when it is made.
+bool SameRooms(const QList<GameInGroupItem*>& entries, const std::vector<Record<nimbo::GameRoomInfo>>& rooms,
+               int channelId)
+{
+    const auto same = [channelId](const GameInGroupItem* entry, const Record<nimbo::GameRoomInfo>& room) {
+        const nimbo::GameRoomInfo& shown = *entry->gameRoomInfo;
+        return entry->groupChannelId == channelId && shown.RoomID == room->RoomID && shown.GameID == room->GameID
+               && shown.RoomTypeID == room->RoomTypeID && shown.PlayerCount == room->PlayerCount
+               && shown.Capacity == room->Capacity;
+    };
+    return std::ranges::equal(entries, rooms, same);
+}
+
 } // namespace
 
 void GroupsManager::GamesTabClicked()
@@ -49,7 +62,7 @@ void GroupsManager::OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res)
     const bool isGlobal = IsGroupPublic(selectedGroupID);
     const int channelId = isGlobal ? ChatManager::GetPublicGroupChannelId(selectedGroupID)
                                    : ChatManager::GetGroupChannelId(selectedGroupID);
-    QList<GameInGroupItem*> entries;
+    std::vector<Record<nimbo::GameRoomInfo>> listed;
     for (const Record<nimbo::GameRoomInfo>& room : res.Rooms) {
         if (!room || (UI_InGamePanel::Instance && UI_InGamePanel::Instance->closedRoomIDs.contains(room->RoomID)))
             continue;
@@ -57,11 +70,18 @@ void GroupsManager::OnGetGroupOpenRooms(const nimbo::GetGroupOpenRoomsRes& res)
         if (!GameController::GetGameDataByGameId(room->GameID)
             || !GameController::GetRoomTypeById(room->GameID, room->RoomTypeID))
             continue;
-        auto* entry = new GameInGroupItem(page, page);
-        entry->Init(room, channelId, room->Capacity, room->GameID, isGlobal);
-        entries.push_back(entry);
+        listed.push_back(room);
     }
-    page->SetRooms(entries, res.Rooms.empty());
+    // The same rooms as those shown, as most replies are, keep their entries and so their rows.
+    if (listed.empty() || !SameRooms(page->RoomItems(), listed, channelId)) {
+        QList<GameInGroupItem*> entries;
+        for (const Record<nimbo::GameRoomInfo>& room : listed) {
+            auto* entry = new GameInGroupItem(page, page);
+            entry->Init(room, channelId, room->Capacity, room->GameID, isGlobal);
+            entries.push_back(entry);
+        }
+        page->SetRooms(entries, res.Rooms.empty());
+    }
     TryRefreshGroupOpenRooms();
 }
 
