@@ -65,32 +65,32 @@ Page {
             anchors.topMargin: (view.controller.chatTopInset / view.controller.publicChatTopInset - 1)
                                * (tabArea.y + tabArea.parent.y)
         }
-        ScrollColumn {
+        // Only the rooms in sight have rows, however many the group has open.
+        ItemList {
             objectName: "gamesListParent"
             visible: view.controller.gamesTabShown && !view.controller.noRooms
             anchors.fill: parent
+            model: view.controller.rooms
+            // The tab's own note says when there is nothing.
+            empty: false
 
-            Repeater {
-                model: view.controller.rooms
+            delegate: ListRow {
+                id: row
 
-                ListRow {
-                    id: row
+                required property GameInGroupItem modelData
 
-                    required property GameInGroupItem modelData
+                objectName: "gameInGroupItem"
+                text: modelData.nameText
+                onClicked: row.modelData.Clicked()
 
-                    objectName: "gameInGroupItem"
-                    text: modelData.nameText
-                    onClicked: row.modelData.Clicked()
-
-                    leading: RemotePicture {
-                        path: row.modelData.iconImage
-                        size: Theme.touchTarget
-                        placeholderGlyph: "sports_esports"
-                    }
-                    CaptionLabel {
-                        objectName: "capacityText"
-                        text: Texts.Number(row.modelData.playerCount) + "/" + Texts.Number(row.modelData.capacity)
-                    }
+                leading: RemotePicture {
+                    path: row.modelData.iconImage
+                    size: Theme.touchTarget
+                    placeholderGlyph: "sports_esports"
+                }
+                CaptionLabel {
+                    objectName: "capacityText"
+                    text: Texts.Number(row.modelData.playerCount) + "/" + Texts.Number(row.modelData.capacity)
                 }
             }
         }
