@@ -157,6 +157,17 @@ TEST_F(Leagues, ACashLeagueIgnoresTapsUntilItOpensAndShowsPrizePictures)
     EXPECT_EQ(Window().YourScoreNumber(), Texts::Number(0));
 }
 
+TEST_F(Leagues, AnOrdinaryLeagueTurnsToItsLastHourOnTime)
+{
+    AddLeague(EventCard::LastHour + 1);
+    EnterMainScene();
+    engine.Advance(0.5s);
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(Card()->TimerState(), EventCard::EventTimerType::MoreThanAnHour);
+    engine.Advance(1s);
+    EXPECT_EQ(Card()->TimerState(), EventCard::EventTimerType::LessThanAnHour);
+}
+
 TEST_F(Leagues, AnEmptyOrdinaryBoardShowsTheCoinsOfThePlacesTheRewardsCover)
 {
     LeagueInfo league{.ID = LeagueId, .RemainingTime = 3600 * 5, .GameID = 2, .MinimumLevelRequired = 1};

@@ -83,6 +83,9 @@ protected:
     // Shows the reward's dot and the caption "Claim_Reward" when the event's prize waits.
     void ShowClaim();
 
+    // A card is often made, or shown again, inside a lobby that is hidden; its watch starts or goes on from here.
+    void OnActivated() override;
+
     int id = 0;
     bool timeFinished = false;
 
@@ -97,4 +100,7 @@ private:
     int m_minimumLevel = 0;
     QString m_claimButtonText;
     JobHandle m_watch;
+    // The end that the last-hour watch counts towards, until it has turned the card.
+    QDateTime m_watchedEnd;
+    void WatchLastHour();
 };
