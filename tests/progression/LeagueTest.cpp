@@ -1,8 +1,10 @@
 #include "appdriver/AppTest.h"
+#include "driver/TestEngine.h"
 #include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/leaderboard/StoredBoards.h"
 #include "messages/hub/Cosmetics.h"
+#include "messages/hub/GameSession.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Resources.h"
@@ -13,6 +15,7 @@
 #include "shell/UI_Manager.h"
 #include "shell/reddots/RedDotManager.h"
 #include "shell/requests/Request.h"
+#include "standin/ScriptedClient.h"
 #include "standin/families/Leagues.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -206,6 +209,92 @@ TEST_F(Leagues, TheStartButtonPlaysTheLeaguesGameOnlyFromItsLevel)
         EXPECT_EQ(IsOpen(), level < 2);
         EXPECT_EQ(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection), level >= 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The stand-in's side alone: a second player who plays and claims by hand.
+struct LeagueGames : testing::Test {
+    static constexpr int PaidRoomType = 1;
+
+    LeagueGames()
+    {
+        LeagueInfo league{.ID = LeagueId, .RemainingTime = 60, .GameID = 2};
+        for (const int coins : {500, 300})
+            league.Rewards.Edit().emplace_back(RewardInfo{{.Coin = coins}});
+        standin::Leagues::Of(standIn).Add(league);
+    }
+
+    // A game against a bot that the player wins.
+    void Win(MatchMakingSource source)
+    {
+        const auto match = sara.Ask<FindMatchRes>(
+            FindMatchReq{.GameID = 2, .RoomTypeID = PaidRoomType, .Source = source, .SourceID = LeagueId});
+        engine.Advance(5s);
+        sara.Ask<EndGameWithBotRes>(EndGameWithBotReq{.RoomID = match->RoomID, .GameResult = GameResult::Win});
+    }
+
+    Record<GetLeagueLeaderboardRes> Board()
+    {
+        return sara.Ask<GetLeagueLeaderboardRes>(GetLeagueLeaderboardReq{.LeagueID = LeagueId});
+    }
+    Records<LeagueInfo> Listed() { return sara.Ask<GetPlayerRankInEventsRes>(GetPlayerRankInEventsReq{})->Leagues; }
+    bool Claim() { return sara.Ask<ClaimLeagueRewardRes>(ClaimLeagueRewardReq{.LeagueID = LeagueId})->Result; }
+    int Coins() { return standIn.accounts.Find(sara.User().ID)->Resource->Coin; }
+
+    TestEngine engine;
+    standin::StandIn standIn;
+    standin::ScriptedClient sara{standIn, "first-device"};
+};
+
+TEST_F(LeagueGames, OnlyLeagueGamesScoreAndTheFirstPlacePaysOnceAfterTheEnd)
+{
+    Win(MatchMakingSource::QuickMatch);
+    EXPECT_EQ(Board()->MyScore, -1);
+    Win(MatchMakingSource::League);
+    const auto board = Board();
+    EXPECT_EQ(board->MyScore, standin::Leagues::PointsPerWin);
+    EXPECT_GT(board->MyRank, 0);
+    // While the league runs nobody may claim, and no other player's row ever may.
+    EXPECT_FALSE(Claim());
+    for (const auto& row : board->LeaderboardPlayersInfos)
+        EXPECT_FALSE(row->CanClaimReward);
+
+    standin::Leagues::Of(standIn).AddScore(sara.User().ID, LeagueId, 1000);
+    engine.Advance(60s);
+    const auto over = Board();
+    ASSERT_EQ(over->MyRank, 1);
+    EXPECT_TRUE(over->LeaderboardPlayersInfos.At(0)->CanClaimReward);
+    EXPECT_EQ(Listed().size(), 1);
+    const int coins = Coins();
+    EXPECT_TRUE(Claim());
+    EXPECT_FALSE(Claim());
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_FALSE(Board()->LeaderboardPlayersInfos.At(0)->CanClaimReward);
+    // Its results stay listed for a day.
+    EXPECT_EQ(Listed().size(), 1);
+    engine.Advance(std::chrono::hours(25));
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(LeagueGames, AnUnpaidPrizeKeepsItsLeagueListedAndAPlaceOutsideTheRewardsPaysNothing)
+{
+    auto& leagues = standin::Leagues::Of(standIn);
+    leagues.AddScore(sara.User().ID, LeagueId, 1000);
+    engine.Advance(std::chrono::hours(30));
+    EXPECT_EQ(Listed().size(), 1);
+
+    // Third of a league that pays two places.
+    standin::ScriptedClient omid{standIn, "second-device"};
+    leagues.AddScore(sara.User().ID, LeagueId, 1000);
+    leagues.AddScore(omid.User().ID, LeagueId, 900);
+    standin::ScriptedClient third{standIn, "third-device"};
+    leagues.AddScore(third.User().ID, LeagueId, 800);
+    EXPECT_EQ(third.Ask<GetLeagueLeaderboardRes>(GetLeagueLeaderboardReq{.LeagueID = LeagueId})->MyRank, 3);
+    EXPECT_FALSE(third.Ask<ClaimLeagueRewardRes>(ClaimLeagueRewardReq{.LeagueID = LeagueId})->Result);
+    EXPECT_TRUE(third.Ask<GetPlayerRankInEventsRes>(GetPlayerRankInEventsReq{})->Leagues.empty());
 }
 
 } // namespace

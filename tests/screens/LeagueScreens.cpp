@@ -63,6 +63,7 @@ TEST_F(LeagueScreens, LeagueCards)
 
 TEST_F(LeagueScreens, Leaderboard)
 {
+    Player().IsVerified = true;
     EnterMainScene();
     UI_Manager::Instance->OpenLink("Internal::Leaderboard_2");
     engine.Advance(1.5s);
