@@ -9,6 +9,7 @@
 #include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
 using namespace nimbo;
@@ -86,6 +87,7 @@ TEST_F(Boards, OnlyTheRoomTypesThatExistHaveTabs)
         EXPECT_EQ(Window().RoomTabs().size(), tabs);
         EXPECT_EQ(app.Count("room2Btn"), tabs >= 1 ? 1 : 0);
         EXPECT_EQ(app.Count("room3Btn"), tabs >= 2 ? 1 : 0);
+        EXPECT_EQ(app.Count("room1TabImage"), tabs == 0 ? 1 : 0);
 
         // A tab without a room type changes nothing and asks for nothing.
         const int roomType = Window().CurrentRoomType();
@@ -154,6 +156,24 @@ TEST_F(Boards, TheOwnRankComesFromTheReplyAndAMissingReplyKeepsNothing)
     app.Tap("weeklyButton");
     engine.Advance(1s);
     EXPECT_EQ(Asked().count("2 1 Weekly"), 1);
+}
+
+TEST_F(Boards, ASwitchOfLanguageRewritesTheOpenWindow)
+{
+    Player().IsVerified = true;
+    EnterMainScene();
+    hub.Answer<GetLeaderboardReq>(
+        GetLeaderboardRes{.MyRank = 12, .MyScore = 340, .ExpireAt = DateTime::From(Clock::Instance->UtcNow()) + 60s});
+    Follow("Internal::Leaderboard_2");
+    for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+        LocalizationManager::ChangeLanguage(language);
+        engine.Advance(0.5s);
+        EXPECT_EQ(app.Property("yourRankNumber", "text"), Texts::Number(12));
+        EXPECT_EQ(app.Property("yourScoreNumber", "text"), Texts::Number(340));
+        const auto game = GameController::GetGameDataByGameId(2);
+        EXPECT_EQ(Window().property("gameTitle"), UI_Manager::LocalisedString(game->LocalisedName));
+        EXPECT_EQ(Window().RoomTabs().at(0), UI_Manager::LocalisedString(game->RoomTypes.At(1)->LocalisedName));
+    }
 }
 
 TEST_F(Boards, AGameWithoutQuickMatchesShowsItsNoticeAndAsksForNothing)

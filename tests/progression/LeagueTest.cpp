@@ -171,6 +171,22 @@ TEST_F(Leagues, AnOrdinaryLeagueTurnsToItsLastHourOnTime)
     EXPECT_EQ(Card()->TimerState(), EventCard::EventTimerType::LessThanAnHour);
 }
 
+TEST_F(Leagues, ALeagueOfAGameThatTheCatalogueLacksOpensItsBoardAndStartsNothing)
+{
+    LeagueInfo league{.ID = LeagueId, .RemainingTime = 3600 * 5, .GameID = 99, .MinimumLevelRequired = 1};
+    Served().Add(league);
+    EnterMainScene();
+    engine.Advance(1s);
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(Card()->LeagueName(), "");
+    OpenCard();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(Board().CanStart());
+    Board().StartLeague();
+    engine.Advance(1s);
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(Leagues, AnEmptyOrdinaryBoardShowsTheCoinsOfThePlacesTheRewardsCover)
 {
     LeagueInfo league{.ID = LeagueId, .RemainingTime = 3600 * 5, .GameID = 2, .MinimumLevelRequired = 1};

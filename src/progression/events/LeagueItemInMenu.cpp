@@ -21,6 +21,13 @@ LeagueItemInMenu::LeagueItemInMenu(const Record<nimbo::LeagueInfo>& leagueInfo)
 {
 }
 
+void LeagueItemInMenu::OnCreated()
+{
+    EventCard::OnCreated();
+    // The game's name is in the language of the moment.
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
+}
+
 void LeagueItemInMenu::Set(const Record<nimbo::LeagueInfo>& leagueInfo)
 {
     league = leagueInfo;

@@ -29,6 +29,7 @@ public:
     const Record<nimbo::LeagueInfo>& League() const { return league; }
 
 protected:
+    void OnCreated() override;
     bool CanOpen() const override;
     void OpenEvent() override;
     void OnFinished() override;

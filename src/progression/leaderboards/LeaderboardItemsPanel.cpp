@@ -6,7 +6,6 @@
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
-#include "ui/text/Texts.h"
 
 LeaderboardItemsPanel::LeaderboardItemsPanel()
 {
@@ -69,8 +68,8 @@ void LeaderboardItemsPanel::OnGetLeaderboard(const nimbo::GetLeaderboardRes& res
 void LeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetLeaderboardRes& res)
 {
     if (res.MyScore == -1)
-        leaderboardpanel->SetOwnRank(Texts::Get("Board_NotWonYet"), Texts::Number(0));
+        leaderboardpanel->SetNotWonYet();
     else
-        leaderboardpanel->SetOwnRank(Texts::Number(res.MyRank), Texts::Number(res.MyScore));
+        leaderboardpanel->SetOwnRank(res.MyRank, res.MyScore);
     m_board->Fill(res.LeaderboardPlayersInfos);
 }

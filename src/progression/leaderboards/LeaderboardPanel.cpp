@@ -14,6 +14,8 @@ namespace {
 
 // The phone page of the own profile window.
 constexpr int RegisterPhonePage = 1;
+// The second and the third room type.
+constexpr int RoomTabCount = 2;
 
 // A hint is written on one line.
 QString OneLine(QString hint)
@@ -35,13 +37,16 @@ LeaderboardPanel::LeaderboardPanel()
 void LeaderboardPanel::OnCreated()
 {
     people::accountRegistered.Subscribe(this, [this] { SetRegisterButton(); });
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
 }
 
 void LeaderboardPanel::ShowWindow(const WindowArgs& args)
 {
     game = args.Get<Record<nimbo::GameConfigs::GameConfig>>(0);
     currentRoomType = args.Get<int>(1);
-    gameTitle = UI_Manager::LocalisedString(game->LocalisedName);
+    m_roomTypeTitled = false;
+    m_ownRank = OwnRank::Hidden;
+    yourScoreNumber = 0;
     gameImage = nimbo::PicturePath(game->NameEn, game->NewBannerURL);
     if (args.Get<bool>(3))
         ShowMarathon(args.Get<Record<nimbo::MarathonInfo>>(4), args.Get<bool>(5));
@@ -56,8 +61,7 @@ void LeaderboardPanel::ShowWindow(const WindowArgs& args)
 void LeaderboardPanel::ShowMarathon(const Record<nimbo::MarathonInfo>& marathon, bool /*finished*/)
 {
     m_mode = Mode::Marathon;
-    gameTitle = Texts::Get("Marathon");
-    m_commentText = OneLine(UI_Manager::LocalisedString(marathon->LocalisedHint));
+    m_hint = marathon->LocalisedHint;
     leaguePanel->SetActive(false);
     SwitchTogglesOff();
 }
@@ -66,12 +70,11 @@ void LeaderboardPanel::ShowLeague(const Record<nimbo::LeagueInfo>& league, bool 
 {
     m_mode = Mode::League;
     isCashLeague = league->HasCashPrize;
-    gameTitle = Texts::Get("League");
-    roomTypeTitle = Texts::Get("LeaderboardTab");
+    m_roomTypeTitled = true;
     m_leagueTopBanner = isCashLeague ? nimbo::PicturePath(NetworkManager::Configs->Configs->AssetManager->EventsFolder,
                                                           league->LeaderboardTopBanner)
                                      : QString();
-    m_commentText = OneLine(UI_Manager::LocalisedString(league->LocalisedHint));
+    m_hint = league->LocalisedHint;
     SwitchTogglesOff();
     leaguePanel->SetActive(true);
     leaguePanel->RefreshLeagueLB(league, this, finished, league->GameID);
@@ -82,8 +85,7 @@ void LeaderboardPanel::ShowPlain()
     m_mode = Mode::Plain;
     isCashLeague = false;
     leaguePanel->SetActive(false);
-    if (currentRoomType >= 1 && currentRoomType <= 3)
-        roomTypeTitle = Texts::Get("LeaderboardTab");
+    m_roomTypeTitled = currentRoomType >= 1 && currentRoomType <= 3;
 
     // The first room type stands for the whole game, and has no tab beside the others.
     const auto& types = game->RoomTypes;
@@ -92,11 +94,8 @@ void LeaderboardPanel::ShowPlain()
     SetBoards();
     m_justFriendly = !game->HasQuickMatch();
 
-    // A tab for each room type after the first that exists, the second and the third.
-    m_roomTabs.clear();
     m_selectedRoomTab = 0;
-    for (int index = 1; index <= 2 && index < std::ssize(types); ++index) {
-        m_roomTabs << UI_Manager::LocalisedString(types.At(index)->LocalisedName);
+    for (int index = 1; index <= RoomTabCount && index < std::ssize(types); ++index) {
         if (types.At(index)->ID == currentRoomType)
             m_selectedRoomTab = index;
     }
@@ -121,7 +120,7 @@ void LeaderboardPanel::SwitchTogglesOff()
 void LeaderboardPanel::RoomTabClicked(int index)
 {
     // Only the room types that exist have a tab.
-    if (m_mode != Mode::Plain || index < 1 || index > 2 || index >= std::ssize(game->RoomTypes))
+    if (m_mode != Mode::Plain || index < 1 || index > RoomTabCount || index >= std::ssize(game->RoomTypes))
         return;
     m_selectedRoomTab = index;
     currentRoomType = game->RoomTypes.At(index)->ID;
@@ -156,11 +155,74 @@ void LeaderboardPanel::RegisterClicked()
     UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin, {RegisterPhonePage});
 }
 
-void LeaderboardPanel::SetOwnRank(const QString& rank, const QString& score)
+void LeaderboardPanel::SetOwnRank(std::optional<int> rank, int score)
 {
-    yourRankNumber = rank;
+    m_ownRank = rank ? OwnRank::Shown : OwnRank::Hidden;
+    yourRankNumber = rank.value_or(0);
     yourScoreNumber = score;
     emit changed();
+}
+
+void LeaderboardPanel::SetNotWonYet()
+{
+    m_ownRank = OwnRank::NotWonYet;
+    yourScoreNumber = 0;
+    emit changed();
+}
+
+QString LeaderboardPanel::YourRankNumber() const
+{
+    switch (m_ownRank) {
+    case OwnRank::Hidden:
+        break;
+    case OwnRank::Shown:
+        return Texts::Number(yourRankNumber);
+    case OwnRank::NotWonYet:
+        return Texts::Get("Board_NotWonYet");
+    }
+    return {};
+}
+
+QString LeaderboardPanel::YourScoreNumber() const
+{
+    return Texts::Number(yourScoreNumber);
+}
+
+QString LeaderboardPanel::GameTitle() const
+{
+    switch (m_mode) {
+    case Mode::Plain:
+        break;
+    case Mode::League:
+        return Texts::Get("League");
+    case Mode::Marathon:
+        return Texts::Get("Marathon");
+    }
+    return UI_Manager::LocalisedString(game->LocalisedName);
+}
+
+QString LeaderboardPanel::RoomTypeTitle() const
+{
+    return m_roomTypeTitled ? Texts::Get("LeaderboardTab") : QString();
+}
+
+QString LeaderboardPanel::CommentText() const
+{
+    return OneLine(UI_Manager::LocalisedString(m_hint));
+}
+
+QStringList LeaderboardPanel::RoomTabs() const
+{
+    // A tab for each room type after the first that exists, the second and the third.
+    QStringList tabs;
+    for (int index = 1; index <= RoomTabCount && index < std::ssize(game->RoomTypes); ++index)
+        tabs << UI_Manager::LocalisedString(game->RoomTypes.At(index)->LocalisedName);
+    return tabs;
+}
+
+QString LeaderboardPanel::SingleRoomName() const
+{
+    return game->RoomTypes.size() == 1 ? UI_Manager::LocalisedString(game->FirstRoomType()->LocalisedName) : QString();
 }
 
 void LeaderboardPanel::OnBackClicked()

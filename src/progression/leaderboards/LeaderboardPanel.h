@@ -28,20 +28,21 @@ class LeaderboardPanel : public UI_WindowBase {
     Q_MOC_INCLUDE("progression/leaderboards/LeaderboardItemsPanel.h")
     Q_MOC_INCLUDE("progression/leaderboards/LeagueLeaderboardItemsPanel.h")
     Q_PROPERTY(Mode mode MEMBER m_mode NOTIFY changed)
-    Q_PROPERTY(QString gameTitle MEMBER gameTitle NOTIFY changed)
+    Q_PROPERTY(QString gameTitle READ GameTitle NOTIFY changed)
     Q_PROPERTY(QString gameImage MEMBER gameImage NOTIFY changed)
-    Q_PROPERTY(QString roomTypeTitle MEMBER roomTypeTitle NOTIFY changed)
-    Q_PROPERTY(QStringList roomTabs MEMBER m_roomTabs NOTIFY changed)
+    Q_PROPERTY(QString roomTypeTitle READ RoomTypeTitle NOTIFY changed)
+    Q_PROPERTY(QStringList roomTabs READ RoomTabs NOTIFY changed)
+    Q_PROPERTY(QString singleRoomName READ SingleRoomName NOTIFY changed)
     Q_PROPERTY(int selectedRoomTab MEMBER m_selectedRoomTab NOTIFY changed)
     Q_PROPERTY(bool weeklyShown READ WeeklyShown NOTIFY changed)
     Q_PROPERTY(LeaderboardItemsPanel* dailyPanel READ DailyPanel CONSTANT)
     Q_PROPERTY(LeaderboardItemsPanel* weeklyPanel READ WeeklyPanel CONSTANT)
     Q_PROPERTY(LeagueLeaderboardItemsPanel* leaguePanel MEMBER leaguePanel CONSTANT)
-    Q_PROPERTY(QString yourRankNumber MEMBER yourRankNumber NOTIFY changed)
-    Q_PROPERTY(QString yourScoreNumber MEMBER yourScoreNumber NOTIFY changed)
+    Q_PROPERTY(QString yourRankNumber READ YourRankNumber NOTIFY changed)
+    Q_PROPERTY(QString yourScoreNumber READ YourScoreNumber NOTIFY changed)
     Q_PROPERTY(bool registerShown MEMBER m_registerShown NOTIFY changed)
     Q_PROPERTY(bool justFriendly MEMBER m_justFriendly NOTIFY changed)
-    Q_PROPERTY(QString commentText MEMBER m_commentText NOTIFY changed)
+    Q_PROPERTY(QString commentText READ CommentText NOTIFY changed)
     Q_PROPERTY(bool isCashLeague MEMBER isCashLeague NOTIFY changed)
     Q_PROPERTY(QString leagueTopBanner MEMBER m_leagueTopBanner NOTIFY changed)
 
@@ -61,19 +62,24 @@ public:
     Q_INVOKABLE void RegisterClicked();
     void ToggleValueChangerd(LeaderboardToggleHelper& helper, bool isOn);
     void SetRegisterButton();
-    // Written by whichever board shows.
-    void SetOwnRank(const QString& rank, const QString& score);
+    // Written by whichever board shows. Without a rank, only the score shows.
+    void SetOwnRank(std::optional<int> rank, int score);
+    // A plain board's player who has not won: a word in place of the rank, and a score of 0.
+    void SetNotWonYet();
 
     Mode GetMode() const { return m_mode; }
     int CurrentRoomType() const { return currentRoomType; }
     int SelectedRoomTab() const { return m_selectedRoomTab; }
-    const QStringList& RoomTabs() const { return m_roomTabs; }
+    QStringList RoomTabs() const;
+    QString SingleRoomName() const;
+    QString GameTitle() const;
+    QString RoomTypeTitle() const;
     bool WeeklyShown() const { return weeklyButton.isOn; }
     bool RegisterShown() const { return m_registerShown; }
     bool JustFriendly() const { return m_justFriendly; }
-    QString YourRankNumber() const { return yourRankNumber; }
-    QString YourScoreNumber() const { return yourScoreNumber; }
-    QString CommentText() const { return m_commentText; }
+    QString YourRankNumber() const;
+    QString YourScoreNumber() const;
+    QString CommentText() const;
     LeaderboardItemsPanel* DailyPanel() const { return dailyButton.panel; }
     LeaderboardItemsPanel* WeeklyPanel() const { return weeklyButton.panel; }
     LeagueLeaderboardItemsPanel* LeaguePanel() const { return leaguePanel; }
@@ -98,15 +104,16 @@ private:
     LeaderboardToggleHelper dailyButton;
     LeaderboardToggleHelper weeklyButton;
     LeagueLeaderboardItemsPanel* const leaguePanel;
-    QString gameTitle;
     QString gameImage;
-    QString roomTypeTitle;
-    QStringList m_roomTabs;
+    bool m_roomTypeTitled = false;
     int m_selectedRoomTab = 0;
-    QString yourRankNumber;
-    QString yourScoreNumber;
+    // Kept as numbers, and written in the language of the moment.
+    enum class OwnRank { Hidden, Shown, NotWonYet };
+    OwnRank m_ownRank = OwnRank::Hidden;
+    int yourRankNumber = 0;
+    int yourScoreNumber = 0;
     bool m_registerShown = false;
     bool m_justFriendly = false;
-    QString m_commentText;
+    Record<nimbo::LocaliseString> m_hint;
     QString m_leagueTopBanner;
 };

@@ -22,6 +22,12 @@ Page {
     bottomInset: Theme.footerHeight
     onBackClicked: view.controller.Back()
 
+    CaptionLabel {
+        objectName: "roomTypeTitle"
+        visible: (view.plain || view.league) && text !== ""
+        text: view.controller.roomTypeTitle
+        color: Theme.mutedText
+    }
     RemotePicture {
         objectName: "gameImage"
         visible: view.plain
@@ -60,6 +66,17 @@ Page {
         }
     }
 
+    OnDemand {
+        wanted: view.plain && view.controller.singleRoomName !== ""
+
+        Tabs {
+            Tab {
+                objectName: "room1TabImage"
+                text: view.controller.singleRoomName
+                selected: true
+            }
+        }
+    }
     OnDemand {
         wanted: view.plain && view.controller.roomTabs.length > 0
 

@@ -9,6 +9,7 @@
 #include "messages/hub/Resources.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/Ports.h"
+#include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
@@ -17,6 +18,15 @@
 LeagueLeaderboardItemsPanel::LeagueLeaderboardItemsPanel()
 {
     SetActive(false);
+}
+
+void LeagueLeaderboardItemsPanel::OnCreated()
+{
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        if (m_rewardsShown)
+            SetRewardPlaces();
+        emit changed();
+    });
 }
 
 QString LeagueLeaderboardItemsPanel::StorageKey() const
@@ -59,10 +69,11 @@ void LeagueLeaderboardItemsPanel::OnGetLeaderboard(const nimbo::GetLeagueLeaderb
 
 void LeagueLeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetLeagueLeaderboardRes& res)
 {
+    // Unlike a plain board's, an empty rank.
     if (res.MyScore == -1)
-        leaderboardpanel->SetOwnRank({}, Texts::Number(0));
+        leaderboardpanel->SetOwnRank(std::nullopt, 0);
     else
-        leaderboardpanel->SetOwnRank(Texts::Number(res.MyRank), Texts::Number(res.MyScore));
+        leaderboardpanel->SetOwnRank(res.MyRank, res.MyScore);
 
     m_rewardsShown = res.LeaderboardPlayersInfos.empty();
     if (m_rewardsShown)

@@ -43,6 +43,7 @@ signals:
     void changed();
 
 protected:
+    void OnCreated() override;
     void OnDeactivated() override;
 
 private:
