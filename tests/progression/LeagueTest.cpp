@@ -187,6 +187,20 @@ TEST_F(Leagues, ALeagueOfAGameThatTheCatalogueLacksOpensItsBoardAndStartsNothing
     EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(Leagues, AMissingBoardReplyOnlyLetsTheOverlayGo)
+{
+    AddLeague(3600 * 5);
+    hub.AnswerNull<GetLeagueLeaderboardReq>();
+    EnterMainScene();
+    engine.Advance(1s);
+    OpenCard();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(app.Shows("loadingObject"));
+    EXPECT_FALSE(Board().property("isInRequest").toBool());
+    EXPECT_FALSE(StoredBoards::Load<GetLeagueLeaderboardRes>("LLB5"));
+    EXPECT_FALSE(app.Shows("startLeagueBtn"));
+}
+
 TEST_F(Leagues, AnEmptyOrdinaryBoardShowsTheCoinsOfThePlacesTheRewardsCover)
 {
     LeagueInfo league{.ID = LeagueId, .RemainingTime = 3600 * 5, .GameID = 2, .MinimumLevelRequired = 1};

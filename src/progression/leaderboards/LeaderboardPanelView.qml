@@ -219,7 +219,7 @@ Page {
         objectName: "leagueBoard"
         visible: view.league && !view.leagueBoard.rewardsShown
         board: view.leagueBoard.board
-        loading: !view.leagueBoard.filled
+        loading: view.leagueBoard.isInRequest
         Layout.fillHeight: true
     }
     Spacer { visible: view.league && view.leagueBoard.rewardsShown }

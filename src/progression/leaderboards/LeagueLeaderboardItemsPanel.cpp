@@ -52,8 +52,14 @@ void LeagueLeaderboardItemsPanel::RefreshLeagueLB(const Record<nimbo::LeagueInfo
         return;
     }
     const QString key = StorageKey();
+    isInRequest = true;
+    emit changed();
     Request(this, NetworkManager::SendGetLeagueLeaderboard, league->ID)
         .WithOverlay()
+        .Finally([this] {
+            isInRequest = false;
+            emit changed();
+        })
         .Then([this, key](const nimbo::GetLeagueLeaderboardRes& res) {
             StoredBoards::Save(key, res);
             // A board that was closed, or opened on another league meanwhile, does not take it.

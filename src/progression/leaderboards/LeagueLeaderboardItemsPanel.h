@@ -21,6 +21,7 @@ class LeagueLeaderboardItemsPanel : public SceneObject {
     Q_PROPERTY(bool leagueFinished MEMBER leagueFinished NOTIFY changed)
     Q_PROPERTY(bool canStart MEMBER m_canStart NOTIFY changed)
     Q_PROPERTY(bool filled MEMBER m_filled NOTIFY changed)
+    Q_PROPERTY(bool isInRequest MEMBER isInRequest NOTIFY changed)
 
 public:
     static constexpr int RewardPlaces = 3;
@@ -61,6 +62,7 @@ private:
     bool m_rewardsShown = false;
     bool m_canStart = false;
     bool m_filled = false;
+    bool isInRequest = false;
     QStringList leagueRewardsText;
     QStringList m_prizeImages;
 };
