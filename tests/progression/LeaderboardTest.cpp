@@ -66,12 +66,15 @@ TEST_F(Boards, TheLinkShowsTheSecondRoomTypeWeeklyFirstAndKeepsEachReply)
     engine.Advance(1s);
     EXPECT_EQ(Asked().last(), "2 2 Daily");
     app.Tap("room2Btn");
+    const QVariantList rows = Window().DailyPanel()->Board()->Podium();
     app.PressBack();
     engine.Advance(1s);
     Follow("Internal::Leaderboard_2");
     app.Tap("dailyButton");
     engine.Advance(1s);
     EXPECT_EQ(Asked().size(), 3);
+    // The same reply keeps the rows made from it.
+    EXPECT_EQ(Window().DailyPanel()->Board()->Podium(), rows);
 }
 
 TEST_F(Boards, OnlyTheRoomTypesThatExistHaveTabs)

@@ -29,15 +29,21 @@ nimbo::GetLeaderboardReq LeaderboardItemsPanel::Wanted() const
 
 void LeaderboardItemsPanel::RefreshList()
 {
-    // A game without quick matches has no boards; the window says so.
-    if (!game || !game->HasQuickMatch() || isInRequest)
+    if (isInRequest)
         return;
-    m_board->Clear();
-    const nimbo::GetLeaderboardReq wanted = Wanted();
-    if (const auto stored = StoredBoards::Load<nimbo::GetLeaderboardRes>(wanted.StorageKey())) {
-        CreateLeaderboard(*stored);
+    // A game without quick matches has no boards; the window says so.
+    if (!game || !game->HasQuickMatch()) {
+        m_board->Clear();
+        m_filledFrom.clear();
         return;
     }
+    const nimbo::GetLeaderboardReq wanted = Wanted();
+    if (const auto stored = StoredBoards::Load<nimbo::GetLeaderboardRes>(wanted.StorageKey())) {
+        CreateLeaderboard(*stored, wanted.StorageKey());
+        return;
+    }
+    m_board->Clear();
+    m_filledFrom.clear();
     isInRequest = true;
     emit changed();
     Log::Info(QString(">>>>>>>>>>> %1 %2 %3")
@@ -56,20 +62,25 @@ void LeaderboardItemsPanel::RefreshList()
         .Then([this, key = wanted.StorageKey()](const nimbo::GetLeaderboardRes& res) {
             StoredBoards::Save(key, res);
             if (IsActiveInHierarchy() && key == Wanted().StorageKey())
-                OnGetLeaderboard(res);
+                CreateLeaderboard(res, key);
         });
 }
 
 void LeaderboardItemsPanel::OnGetLeaderboard(const nimbo::GetLeaderboardRes& res)
 {
-    CreateLeaderboard(res);
+    CreateLeaderboard(res, Wanted().StorageKey());
 }
 
-void LeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetLeaderboardRes& res)
+void LeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetLeaderboardRes& res, const QString& key)
 {
     if (res.MyScore == -1)
         leaderboardpanel->SetNotWonYet();
     else
         leaderboardpanel->SetOwnRank(res.MyRank, res.MyScore);
-    m_board->Fill(res.LeaderboardPlayersInfos);
+    if (key != m_filledFrom || res.ExpireAt != m_filledExpiry) {
+        m_board->Fill(res.LeaderboardPlayersInfos);
+        m_filledFrom = key;
+        m_filledExpiry = res.ExpireAt;
+    }
+    emit shown();
 }

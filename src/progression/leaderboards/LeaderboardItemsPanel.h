@@ -23,7 +23,7 @@ public:
              int currentRoomType, nimbo::LeaderboardType leaderboardType);
     void RefreshList();
     void OnGetLeaderboard(const nimbo::GetLeaderboardRes& res);
-    void CreateLeaderboard(const nimbo::GetLeaderboardRes& res);
+    void CreateLeaderboard(const nimbo::GetLeaderboardRes& res, const QString& key);
 
     nimbo::GetLeaderboardReq Wanted() const;
     LeaderboardModel* Board() const { return m_board; }
@@ -32,9 +32,11 @@ public:
 signals:
     void changed();
 
+    // The rows are shown anew, from the top.
+    void shown();
+
 protected:
     void OnActivated() override { RefreshList(); }
-    void OnDeactivated() override { m_board->Clear(); }
 
 private:
     LeaderboardPanel* leaderboardpanel = nullptr;
@@ -42,5 +44,9 @@ private:
     int currentRoomType = 0;
     nimbo::LeaderboardType leaderboardType = nimbo::LeaderboardType::Daily;
     bool isInRequest = false;
+    // The reply that the rows were made from. Shown again, it keeps them, which spares making them anew each time the
+    // tab or the window comes back.
+    QString m_filledFrom;
+    DateTime m_filledExpiry;
     LeaderboardModel* const m_board = new LeaderboardModel(this, LeaderboardModel::PodiumPlaces);
 };

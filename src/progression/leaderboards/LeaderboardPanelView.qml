@@ -168,11 +168,18 @@ Page {
         Layout.fillHeight: true
     }
     LeaderboardList {
+        id: periodBoard
+
         objectName: "periodBoard"
         visible: view.plain && !view.controller.justFriendly
         board: view.period.board
         loading: view.period.isInRequest
         Layout.fillHeight: true
+
+        Connections {
+            target: view.period
+            function onShown() { Qt.callLater(periodBoard.positionViewAtBeginning) } // qmllint disable type
+        }
     }
 
     Card {
@@ -182,7 +189,8 @@ Page {
 
         HeadingLabel { textKey: "League_Rewards"; centered: true }
         RowLayout {
-            spacing: Theme.gap
+            spacing: Theme.wideGap
+            Layout.alignment: Qt.AlignHCenter
 
             Repeater {
                 model: view.leagueBoard.prizeImages.length
@@ -193,7 +201,6 @@ Page {
                     required property int index
 
                     spacing: Theme.tinyGap
-                    Layout.fillWidth: true
                     Layout.preferredWidth: Theme.smallPicture
 
                     RankMedal { rank: place.index + 1; Layout.alignment: Qt.AlignHCenter }
