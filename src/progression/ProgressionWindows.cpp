@@ -1,8 +1,9 @@
 #include "progression/ProgressionWindows.h"
 
+#include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/UI_Manager.h"
 
 void AddProgressionWindows(UI_Manager& ui)
 {
-    static_cast<void>(ui);
+    ui.AddWindowMaker(WindowType::Leaderboard, [&ui] { return ui.Create<LeaderboardPanel>(); });
 }

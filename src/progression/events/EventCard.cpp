@@ -33,8 +33,24 @@ void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, 
 {
     m_timer->StartTimer(
         Clock::Instance->UtcNow().addSecs(remainingSeconds), [this] { OnTimerFinished(); }, format);
-    if (watchLastHour)
-        m_watch = StartRoutine(this, ChangeColorIE(remainingSeconds));
+    m_watch.Cancel();
+    m_watchedEnd = watchLastHour ? Clock::Instance->UtcNow().addSecs(remainingSeconds) : QDateTime();
+    WatchLastHour();
+}
+
+void EventCard::OnActivated()
+{
+    EventRow::OnActivated();
+    WatchLastHour();
+}
+
+void EventCard::WatchLastHour()
+{
+    // An inactive card starts no routine, and a hidden one's has ended: it begins again from the time left.
+    if (!m_watchedEnd.isValid() || !IsActiveInHierarchy())
+        return;
+    m_watch.Cancel();
+    m_watch = StartRoutine(this, ChangeColorIE(static_cast<int>(Clock::Instance->UtcNow().secsTo(m_watchedEnd))));
 }
 
 void EventCard::SetTimerObject(EventTimerType state)
@@ -48,6 +64,7 @@ Routine EventCard::ChangeColorIE(int remainingTime)
 {
     while (remainingTime > 0) {
         if (remainingTime <= LastHour) {
+            m_watchedEnd = {};
             SetTimerObject(EventTimerType::LessThanAnHour);
             co_return;
         }
@@ -61,7 +78,9 @@ void EventCard::OnTimerFinished()
     if (std::exchange(timeFinished, true))
         return;
     m_watch.Cancel();
+    m_watchedEnd = {};
     SetTimerObject(EventTimerType::Finished);
+    OnFinished();
     Request(this, NetworkManager::SendGetPlayerRankInEvents).Then([this](const nimbo::GetPlayerRankInEventsRes& res) {
         OnGetPlayerRankInEvents(res);
     });

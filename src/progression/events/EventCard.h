@@ -71,6 +71,8 @@ protected:
     // Whether a tap does anything now; Open runs OpenEvent only then.
     virtual bool CanOpen() const { return true; }
     virtual void OpenEvent() = 0;
+    // What the card itself lets go of as its countdown ends, before the ranks are asked for.
+    virtual void OnFinished() {}
     // What the finished card reads from the ranks that follow its end: by default, nothing.
     virtual void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes&) {}
     // A rank of 0 or less with the event's own rule: true keeps the card in the list.
@@ -80,6 +82,9 @@ protected:
 
     // Shows the reward's dot and the caption "Claim_Reward" when the event's prize waits.
     void ShowClaim();
+
+    // A card is often made, or shown again, inside a lobby that is hidden; its watch starts or goes on from here.
+    void OnActivated() override;
 
     int id = 0;
     bool timeFinished = false;
@@ -95,4 +100,7 @@ private:
     int m_minimumLevel = 0;
     QString m_claimButtonText;
     JobHandle m_watch;
+    // The end that the last-hour watch counts towards, until it has turned the card.
+    QDateTime m_watchedEnd;
+    void WatchLastHour();
 };
