@@ -13,6 +13,10 @@
 
 #include <QJsonObject>
 
+namespace common::nimbo {
+struct GetPlayerRankInEventsRes;
+}
+
 namespace standin {
 
 struct Options {
@@ -71,6 +75,8 @@ public:
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
+    // Each competition adds its events, and the player's own rows in them, to the answer on the player's ranks.
+    std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> eventParts;
 
     // The overrides of the app's settings that point it here.
     QJsonObject settings;

@@ -21,6 +21,7 @@ void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
+void ServeEvents(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
@@ -30,6 +31,7 @@ void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
+void ServeMarathons(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
@@ -52,6 +54,7 @@ inline constexpr std::array Families{
     ServeAssets,
     ServeChat,
     ServeDiscovery,
+    ServeEvents,
     ServeFeed,
     ServeFeedback,
     ServeFriends,
@@ -61,6 +64,7 @@ inline constexpr std::array Families{
     ServeInvitations,
     ServeLeaderboards,
     ServeLevels,
+    ServeMarathons,
     ServeMatchmaking,
     ServeNews,
     ServeOffers,
