@@ -1,0 +1,17 @@
+#include "progression/events/EventScreens.h"
+
+#include "progression/events/MarathonItemInMenu.h"
+#include "progression/events/marathon/MarathonWinAndLosePanel.h"
+#include "shell/UI_Manager.h"
+
+EventRow* EventScreens::CreateMarathonRow(SceneObject& column, const Record<nimbo::MarathonInfo>& marathon)
+{
+    auto* card = column.Create<MarathonItemInMenu>();
+    card->Set(marathon);
+    return card;
+}
+
+void EventScreens::ShowMarathonWin()
+{
+    UI_Manager::Instance->Create<MarathonWinAndLosePanel>();
+}
