@@ -7,6 +7,7 @@
 #include "messages/hub/Rooms.h"
 #include "progression/events/MarathonItemInMenu.h"
 #include "progression/events/marathon/UI_MarathonPanel.h"
+#include "progression/leaderboards/LeaderboardPanel.h"
 #include "progression/leaderboards/MarathonLeaderboardItemsPanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/reddots/RedDotManager.h"
@@ -250,19 +251,22 @@ TEST_F(Marathons, TheCardStaysUnrankedWithLittleTimeAndLeavesBelowItsLevel)
 }
 
 struct MarathonBoards : Marathons {
+    // The leaderboard window on the marathon, as the wheel opens it.
     MarathonLeaderboardItemsPanel& Board(bool finished)
     {
-        auto* board = UI_Manager::Instance->Create<MarathonLeaderboardItemsPanel>();
-        board->RefreshLB(LeaderboardItem::FindMarathonById(Id), finished);
+        if (auto* open = UI_Manager::Instance->findChild<LeaderboardPanel*>(); open && open->IsOpen)
+            open->Close();
+        UI_Manager::Instance->OpenWindow(WindowType::Leaderboard,
+                                         {NetworkManager::Configs->Configs->Games.At(0), 0, false, true,
+                                          LeaderboardItem::FindMarathonById(Id), finished});
         engine.Advance(0.2s);
-        return *board;
+        return *Window42().MarathonPanel();
     }
+    static LeaderboardPanel& Window42() { return *UI_Manager::Instance->findChild<LeaderboardPanel*>(); }
     static QList<LeaderboardItem*> Rows(MarathonLeaderboardItemsPanel& board)
     {
         QList<LeaderboardItem*> rows;
-        const auto* model = board.findChild<LeaderboardModel*>();
-        for (const QVariant& item : model->Podium())
-            rows << item.value<LeaderboardItem*>();
+        const auto* model = board.Board();
         for (int row = 0; row < model->rowCount({}); ++row)
             rows << model->data(model->index(row), Qt::UserRole).value<LeaderboardItem*>();
         return rows;
@@ -279,11 +283,15 @@ TEST_F(MarathonBoards, ABoardIsKeptUntilItExpiresAndAnEmptyOneListsThePrizes)
     EXPECT_EQ(hub.Received<GetMarathonLeaderboardReq>().size(), 1);
     EXPECT_TRUE(HasStoredBoard());
     EXPECT_TRUE(board.RewardsShown());
-    EXPECT_EQ(board.RewardsText(), QStringList({"1000", "600", "400", "200", "100"}));
-    EXPECT_EQ(board.YourRank(), "");
-    EXPECT_EQ(board.YourScore(), "0");
-    board.RefreshLB(LeaderboardItem::FindMarathonById(Id), false);
-    engine.Advance(0.2s);
+    QStringList coins;
+    for (const int coin : {1000, 600, 400, 200, 100})
+        coins << Texts::Number(coin);
+    EXPECT_EQ(board.RewardsText(), coins);
+    EXPECT_TRUE(app.Shows("rewardsPanel"));
+    EXPECT_EQ(Window42().YourRankNumber(), "");
+    EXPECT_EQ(Window42().YourScoreNumber(), Texts::Number(0));
+    EXPECT_EQ(Window42().GetMode(), LeaderboardPanel::Mode::Marathon);
+    Board(false);
     EXPECT_EQ(hub.Received<GetMarathonLeaderboardReq>().size(), 1);
 }
 
@@ -293,9 +301,19 @@ TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClai
     Me().Score = 50;
     Stand().EndIn(Id, 0);
     EnterMainScene();
-    MarathonLeaderboardItemsPanel& board = Board(true);
+    hub.ForgetReceived();
+    // The finished card's wheel gives way to the board.
+    app.Tap("marathonButton");
+    engine.Advance(0.3s);
+    EXPECT_TRUE(hub.Received<GetMarathonDetailReq>().empty());
+    EXPECT_FALSE(app.Shows("marathonPanel"));
+    ASSERT_TRUE(Window42().IsOpen);
+    EXPECT_EQ(Window42().GetMode(), LeaderboardPanel::Mode::Marathon);
+    EXPECT_EQ(hub.Received<GetMarathonLeaderboardReq>().size(), 1);
+    EXPECT_TRUE(app.Shows("marathonBoard"));
+    MarathonLeaderboardItemsPanel& board = *Window42().MarathonPanel();
     EXPECT_FALSE(board.RewardsShown());
-    EXPECT_EQ(board.YourRank(), "1");
+    EXPECT_EQ(Window42().YourRankNumber(), Texts::Number(1));
     const auto rows = Rows(board);
     ASSERT_FALSE(rows.isEmpty());
     LeaderboardItem& own = *rows[0];

@@ -62,6 +62,7 @@ void EventCard::OnTimerFinished()
         return;
     m_watch.Cancel();
     SetTimerObject(EventTimerType::Finished);
+    OnFinished();
     Request(this, NetworkManager::SendGetPlayerRankInEvents).Then([this](const nimbo::GetPlayerRankInEventsRes& res) {
         OnGetPlayerRankInEvents(res);
     });

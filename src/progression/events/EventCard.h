@@ -71,6 +71,8 @@ protected:
     // Whether a tap does anything now; Open runs OpenEvent only then.
     virtual bool CanOpen() const { return true; }
     virtual void OpenEvent() = 0;
+    // What the card itself lets go of as its countdown ends, before the ranks are asked for.
+    virtual void OnFinished() {}
     // What the finished card reads from the ranks that follow its end: by default, nothing.
     virtual void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes&) {}
     // A rank of 0 or less with the event's own rule: true keeps the card in the list.

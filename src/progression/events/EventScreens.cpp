@@ -1,8 +1,16 @@
 #include "progression/events/EventScreens.h"
 
+#include "progression/events/LeagueItemInMenu.h"
 #include "progression/events/MarathonItemInMenu.h"
 #include "progression/events/marathon/MarathonWinAndLosePanel.h"
 #include "shell/UI_Manager.h"
+
+EventRow* EventScreens::CreateLeagueRow(SceneObject& column, const Record<nimbo::LeagueInfo>& league)
+{
+    auto* card = column.Create<LeagueItemInMenu>(league);
+    card->Set(league);
+    return card;
+}
 
 EventRow* EventScreens::CreateMarathonRow(SceneObject& column, const Record<nimbo::MarathonInfo>& marathon)
 {

@@ -14,8 +14,12 @@ MarathonItemInMenu::MarathonItemInMenu()
 void MarathonItemInMenu::OnCreated()
 {
     UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit languageChanged(); });
-    // A board kept from before the end would still offer what the end changes.
-    connect(Timer(), &CountDown::finished, this, [this] { MarathonLeaderboardItemsPanel::ForgetBoard(id); });
+}
+
+void MarathonItemInMenu::OnFinished()
+{
+    // A board kept from before the end would not offer the prizes that the end brings.
+    MarathonLeaderboardItemsPanel::ForgetBoard(id);
 }
 
 void MarathonItemInMenu::Set(const Record<nimbo::MarathonInfo>& info)

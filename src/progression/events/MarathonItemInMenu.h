@@ -26,6 +26,7 @@ signals:
 protected:
     void OnCreated() override;
     void OpenEvent() override { OpenMarathonPanel(); }
+    void OnFinished() override;
     void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes& res) override;
     QString LogName() const override { return "MarathonItemInMenu"; }
 

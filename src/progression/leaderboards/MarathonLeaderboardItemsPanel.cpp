@@ -2,14 +2,12 @@
 
 #include "lobby/leaderboard/StoredBoards.h"
 #include "messages/hub/Resources.h"
+#include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/Texts.h"
 
-MarathonLeaderboardItemsPanel::MarathonLeaderboardItemsPanel()
-    : ViewObject(Layer::Embedded)
-    , leaderboardItemsParent(new LeaderboardModel(this, LeaderboardModel::PodiumPlaces))
-{
-}
+MarathonLeaderboardItemsPanel::MarathonLeaderboardItemsPanel() = default;
 
 QString MarathonLeaderboardItemsPanel::Key() const
 {
@@ -22,52 +20,64 @@ void MarathonLeaderboardItemsPanel::ForgetBoard(int marathonId)
         nimbo::GetMarathonLeaderboardReq{.MarathonID = marathonId}.StorageKey());
 }
 
-void MarathonLeaderboardItemsPanel::RefreshLB(const Record<nimbo::MarathonInfo>& shown, bool finished)
+void MarathonLeaderboardItemsPanel::RefreshLB(const Record<nimbo::MarathonInfo>& shown, LeaderboardPanel* panel,
+                                              bool finished)
 {
     marathon = shown;
+    leaderboardpanel = panel;
     marathonFinished = finished;
     m_rewardsShown = false;
+    m_filled = false;
     leaderboardItemsParent->Clear();
     emit changed();
+
     if (const auto stored = StoredBoards::Load<nimbo::GetMarathonLeaderboardRes>(Key())) {
         CreateLeaderboard(*stored);
         return;
     }
+    const QString key = Key();
     Request(this, NetworkManager::GetMarathonLeaderboard, marathon->ID)
         .WithOverlay()
-        .Then(std::bind_front(&MarathonLeaderboardItemsPanel::OnGetLeaderboard, this));
+        .Then([this, key](const nimbo::GetMarathonLeaderboardRes& res) {
+            StoredBoards::Save(key, res);
+            // A board that was closed, or opened on another marathon meanwhile, does not take it.
+            if (IsActiveInHierarchy() && key == Key())
+                OnGetLeaderboard(res);
+        });
 }
 
 void MarathonLeaderboardItemsPanel::OnGetLeaderboard(const nimbo::GetMarathonLeaderboardRes& res)
 {
-    StoredBoards::Save(Key(), res);
     CreateLeaderboard(res);
 }
 
 void MarathonLeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetMarathonLeaderboardRes& res)
 {
-    const bool notPlayed = res.MyScore == -1;
-    yourRankNumber = notPlayed ? QString() : QString::number(res.MyRank);
-    yourScoreNumber = notPlayed ? QStringLiteral("0") : QString::number(res.MyScore);
+    if (leaderboardpanel) {
+        if (res.MyScore == -1)
+            leaderboardpanel->SetOwnRank({}, Texts::Number(0));
+        else
+            leaderboardpanel->SetOwnRank(Texts::Number(res.MyRank), Texts::Number(res.MyScore));
+    }
 
     rewardsText.clear();
     for (int place = 0; place < RewardPlaces; ++place) {
         const auto& reward = marathon->Rewards.At(place);
-        rewardsText << (reward ? QString::number(reward->Coin) : QString());
+        rewardsText << (reward ? Texts::Number(reward->Coin) : QString());
     }
     const int id = marathon->ID;
     leaderboardItemsParent->Fill(res.LeaderboardPlayersInfos,
                                  [this, id](LeaderboardItem& row, const nimbo::MarathonLeaderboardPlayerInfo& player) {
                                      row.Set(player, marathonFinished);
-                                     // The kept board still offers the prize that has just been paid.
+                                     // The kept board would offer again the prize that has just been paid.
                                      connect(&row, &LeaderboardItem::rewardClaimed, this, [id] { ForgetBoard(id); });
                                  });
-    m_rewardsShown = leaderboardItemsParent->rowCount({}) == 0 && leaderboardItemsParent->Podium().isEmpty();
+    m_rewardsShown = leaderboardItemsParent->rowCount({}) == 0;
+    m_filled = true;
     emit changed();
 }
 
 void MarathonLeaderboardItemsPanel::OnDeactivated()
 {
-    ViewObject::OnDeactivated();
     leaderboardItemsParent->Clear();
 }

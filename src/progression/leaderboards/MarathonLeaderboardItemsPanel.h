@@ -1,22 +1,21 @@
 #pragma once
 
+#include "engine/SceneObject.h"
 #include "lobby/leaderboard/LeaderboardModel.h"
 #include "messages/hub/Leagues.h"
-#include "ui/stage/ViewObject.h"
 
-// A marathon's board inside the leaderboard window: its rows with the reward of each rank and, once the marathon is
-// over, the claim; while nobody has played, the coins that each rank would win. The window shows the player's own
-// rank and score from here.
-class MarathonLeaderboardItemsPanel : public ViewObject {
+class LeaderboardPanel;
+
+// A marathon's board in the leaderboard window: its rows with the reward of each rank and, once the marathon is over,
+// the claim; while nobody has played, the coins that each place would win. It empties itself when hidden.
+class MarathonLeaderboardItemsPanel : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the leaderboard window")
+    QML_UNCREATABLE("Belongs to the leaderboard window")
     Q_PROPERTY(LeaderboardModel* board MEMBER leaderboardItemsParent CONSTANT)
     Q_PROPERTY(bool rewardsShown MEMBER m_rewardsShown NOTIFY changed)
     Q_PROPERTY(QStringList rewardsText MEMBER rewardsText NOTIFY changed)
-    Q_PROPERTY(QString yourRankNumber MEMBER yourRankNumber NOTIFY changed)
-    Q_PROPERTY(QString yourScoreNumber MEMBER yourScoreNumber NOTIFY changed)
-    Q_PROPERTY(bool marathonFinished MEMBER marathonFinished NOTIFY changed)
+    Q_PROPERTY(bool filled MEMBER m_filled NOTIFY changed)
 
 public:
     // The places whose coins the empty board lists.
@@ -24,17 +23,16 @@ public:
 
     MarathonLeaderboardItemsPanel();
 
-    void RefreshLB(const Record<nimbo::MarathonInfo>& marathon, bool finished);
+    void RefreshLB(const Record<nimbo::MarathonInfo>& marathon, LeaderboardPanel* panel, bool finished);
     void OnGetLeaderboard(const nimbo::GetMarathonLeaderboardRes& res);
     void CreateLeaderboard(const nimbo::GetMarathonLeaderboardRes& res);
 
     // Drops the kept board of the marathon, so that its next showing asks the hub.
     static void ForgetBoard(int marathonId);
 
+    LeaderboardModel* Board() const { return leaderboardItemsParent; }
     bool RewardsShown() const { return m_rewardsShown; }
     const QStringList& RewardsText() const { return rewardsText; }
-    QString YourRank() const { return yourRankNumber; }
-    QString YourScore() const { return yourScoreNumber; }
 
 signals:
     void changed();
@@ -45,11 +43,12 @@ protected:
 private:
     QString Key() const;
 
-    LeaderboardModel* const leaderboardItemsParent;
+    // Each row shows its reward, which a podium has no room for.
+    LeaderboardModel* const leaderboardItemsParent = new LeaderboardModel(this);
+    LeaderboardPanel* leaderboardpanel = nullptr;
     QStringList rewardsText;
-    QString yourRankNumber;
-    QString yourScoreNumber;
     bool m_rewardsShown = false;
+    bool m_filled = false;
     bool marathonFinished = false;
     Record<nimbo::MarathonInfo> marathon;
 };
