@@ -138,9 +138,10 @@ Item {
                     radius: width / 2
                     color: slot.face === UI_MarathonPanel.PlusOne ? Theme.success : Theme.danger
 
-                    HeadingLabel {
+                    Glyph {
                         anchors.centerIn: parent
-                        text: Texts.Digits(slot.face === UI_MarathonPanel.PlusOne ? "+1" : "−1")
+                        name: slot.face === UI_MarathonPanel.PlusOne ? "exposure_plus_1" : "exposure_neg_1"
+                        size: parent.width * 0.6
                         color: Theme.accentText
                     }
                 }

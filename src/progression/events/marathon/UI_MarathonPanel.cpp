@@ -29,6 +29,11 @@ UI_MarathonPanel::UI_MarathonPanel()
 {
 }
 
+void UI_MarathonPanel::OnCreated()
+{
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
+}
+
 void UI_MarathonPanel::ShowWindow(const WindowArgs& args)
 {
     UI_WindowBase::ShowWindow(args);
@@ -48,11 +53,11 @@ void UI_MarathonPanel::ShowWindow(const WindowArgs& args)
     m_rollShown = false;
     const int level = NetworkManager::ActiveUser->CurrentXpLevel->Level;
     if (level < thisMarathon->MinimumLevelRequired) {
-        deactiveButtonText = Texts::Get("Level_Needed") + " " + Texts::Number(thisMarathon->MinimumLevelRequired);
+        levelNeeded = thisMarathon->MinimumLevelRequired;
         emit changed();
         return;
     }
-    deactiveButtonText = Texts::Get("Wheel_RollNow");
+    levelNeeded.reset();
     emit changed();
     RequestDetail();
 }
@@ -73,14 +78,28 @@ void UI_MarathonPanel::RequestDetail()
 
 void UI_MarathonPanel::ResetContent()
 {
-    winCount.clear();
-    costText.clear();
+    winCount.reset();
+    cost.reset();
     m_slots = {};
-    for (int i = 0; i < TopRows; ++i) {
-        const auto& reward = thisMarathon->Rewards.At(i);
-        m_top[i] = {.rank = Texts::Number(i + 1), .prize = reward ? Texts::Number(reward->Coin) : QString()};
-    }
+    m_top.clear();
     emit changed();
+}
+
+QString UI_MarathonPanel::WinCount() const
+{
+    return winCount ? Texts::Number(*winCount) : QString();
+}
+
+QString UI_MarathonPanel::CostText() const
+{
+    if (!cost)
+        return {};
+    return *cost == 0 ? Texts::Get("free") : Texts::Number(*cost);
+}
+
+QString UI_MarathonPanel::DeactiveButtonText() const
+{
+    return levelNeeded ? Texts::Get("Level_Needed") + " " + Texts::Number(*levelNeeded) : Texts::Get("Wheel_RollNow");
 }
 
 std::optional<nimbo::MarathonWheelItem> UI_MarathonPanel::SlotAt(int index) const
@@ -94,7 +113,7 @@ std::optional<nimbo::MarathonWheelItem> UI_MarathonPanel::SlotAt(int index) cons
 void UI_MarathonPanel::OnGetMarathonDetail(const nimbo::GetMarathonDetailRes& res)
 {
     lastGetMarathonDetailRes = res;
-    winCount = Texts::Number(res.Score);
+    winCount = res.Score;
     const auto previous = SlotAt(res.PrevWheelItemIndex);
 
     // After a spin the slot on which it stopped has its effect.
@@ -105,17 +124,12 @@ void UI_MarathonPanel::OnGetMarathonDetail(const nimbo::GetMarathonDetailRes& re
             m_plusOrMinus = StartRoutine(this, ShowPlusOrMinusAnim(false));
     }
 
-    int row = 0;
+    m_top.clear();
     for (const auto& player : res.LeaderboardPlayersInfos) {
-        if (row == TopRows)
+        if (std::ssize(m_top) == TopRows)
             break;
-        if (!player)
-            continue;
-        TopRow& top = m_top[row++];
-        top.name = player->Nickname;
-        top.score = Texts::Number(player->Score) + " " + Texts::Get("wins");
-        top.headline = UI_Manager::LocalisedString(player->LocalisedHeadlineAchievementTitle);
-        top.hasHeadline = player->HeadlineAchievementID != 0;
+        if (player)
+            m_top.push_back(*player);
     }
 
     for (int i = 0; i < Slots; ++i) {
@@ -126,13 +140,7 @@ void UI_MarathonPanel::OnGetMarathonDetail(const nimbo::GetMarathonDetailRes& re
         switch (slot->ItemType) {
         case MarathonWheelItemType::Game:
             face.face = Face::Game;
-            if (const auto game = GameController::GetGameDataByGameId(slot->GameID); game) {
-                face.text = UI_Manager::LocalisedString(game->LocalisedName);
-                face.icon = game->NameEn + "/" + game->ThumbnailUrl;
-            } else {
-                face.text.clear();
-                face.icon.clear();
-            }
+            face.gameId = slot->GameID;
             break;
         case MarathonWheelItemType::TryAgain:
             face.face = Face::TryAgain;
@@ -151,7 +159,7 @@ void UI_MarathonPanel::OnGetMarathonDetail(const nimbo::GetMarathonDetailRes& re
     if (previous)
         Spin(true);
 
-    costText = res.WheelCost->Coin == 0 ? Texts::Get("free") : Texts::Number(res.WheelCost->Coin);
+    cost = res.WheelCost->Coin;
     m_rollShown = true;
     if (timeFinished)
         m_startGameShown = m_rollShown = false;
@@ -263,17 +271,35 @@ void UI_MarathonPanel::OpenLeaderboard()
 QVariantList UI_MarathonPanel::Wheel() const
 {
     QVariantList list;
-    for (const SlotFace& slot : m_slots)
-        list << QVariantMap{{"face", int(slot.face)}, {"text", slot.text}, {"icon", slot.icon}};
+    for (const SlotFace& slot : m_slots) {
+        // A game that the catalogue lacks has neither name nor picture.
+        const auto game = slot.face == Face::Game ? GameController::GetGameDataByGameId(slot.gameId) : nullptr;
+        list << QVariantMap{{"face", int(slot.face)},
+                            {"text", game ? UI_Manager::LocalisedString(game->LocalisedName) : QString()},
+                            {"icon", game ? game->NameEn + "/" + game->ThumbnailUrl : QString()}};
+    }
     return list;
 }
 
 QVariantList UI_MarathonPanel::TopList() const
 {
     QVariantList list;
-    for (const TopRow& row : m_top)
-        list << QVariantMap{{"rank", row.rank},         {"name", row.name},
-                            {"headline", row.headline}, {"hasHeadline", row.hasHeadline},
-                            {"score", row.score},       {"prize", row.prize}};
+    for (int i = 0; i < TopRows; ++i) {
+        const auto& reward = thisMarathon->Rewards.At(i);
+        QVariantMap row{{"rank", Texts::Number(i + 1)},
+                        {"prize", reward ? Texts::Number(reward->Coin) : QString()},
+                        {"name", QString()},
+                        {"headline", QString()},
+                        {"hasHeadline", false},
+                        {"score", QString()}};
+        if (i < std::ssize(m_top)) {
+            const nimbo::LeaderboardPlayerInfo& player = m_top[i];
+            row["name"] = QString(player.Nickname);
+            row["headline"] = UI_Manager::LocalisedString(player.LocalisedHeadlineAchievementTitle);
+            row["hasHeadline"] = player.HeadlineAchievementID != 0;
+            row["score"] = Texts::Number(player.Score) + " " + Texts::Get("wins");
+        }
+        list << row;
+    }
     return list;
 }

@@ -16,9 +16,9 @@ class UI_MarathonPanel : public UI_WindowBase {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window system")
     Q_PROPERTY(QString marathonName READ MarathonName NOTIFY changed)
-    Q_PROPERTY(QString winCount MEMBER winCount NOTIFY changed)
-    Q_PROPERTY(QString costText MEMBER costText NOTIFY changed)
-    Q_PROPERTY(QString deactiveButtonText MEMBER deactiveButtonText NOTIFY changed)
+    Q_PROPERTY(QString winCount READ WinCount NOTIFY changed)
+    Q_PROPERTY(QString costText READ CostText NOTIFY changed)
+    Q_PROPERTY(QString deactiveButtonText READ DeactiveButtonText NOTIFY changed)
     Q_PROPERTY(bool rollShown MEMBER m_rollShown NOTIFY changed)
     Q_PROPERTY(bool startGameShown MEMBER m_startGameShown NOTIFY changed)
     Q_PROPERTY(bool plusShown MEMBER m_plusShown NOTIFY changed)
@@ -61,9 +61,9 @@ public:
     bool StartGameShown() const { return m_startGameShown; }
     bool PlusShown() const { return m_plusShown; }
     bool MinusShown() const { return m_minusShown; }
-    const QString& WinCount() const { return winCount; }
-    const QString& CostText() const { return costText; }
-    const QString& DeactiveButtonText() const { return deactiveButtonText; }
+    QString WinCount() const;
+    QString CostText() const;
+    QString DeactiveButtonText() const;
     // The slot under the pointer, counted from 0.
     int SlotUnderPointer() const;
 
@@ -74,16 +74,18 @@ signals:
     void changed();
     void rotationChanged();
 
+protected:
+    void OnCreated() override;
+
 private:
     struct SlotFace {
         Face face = Face::None;
-        QString text;
-        QString icon;
+        int gameId = -1; // of a game face
     };
-    struct TopRow {
-        QString rank, name, headline, score, prize;
-        bool hasHeadline = false;
-    };
+    // What the texts are written from, in the language of the moment.
+    std::optional<int> winCount;
+    std::optional<int> cost;
+    std::optional<int> levelNeeded; // instead of the roll
 
     void SetRotation(double angle);
     void RequestDetail();
@@ -92,9 +94,6 @@ private:
 
     Record<nimbo::MarathonInfo> thisMarathon;
     Record<nimbo::GetMarathonDetailRes> lastGetMarathonDetailRes;
-    QString winCount;
-    QString costText;
-    QString deactiveButtonText;
     bool timeFinished = false;
     bool isJustOpened = false;
     bool isInRequest = false;
@@ -104,7 +103,7 @@ private:
     bool m_minusShown = false;
     double m_rotation = 0;
     std::array<SlotFace, Slots> m_slots;
-    std::array<TopRow, TopRows> m_top;
+    std::vector<nimbo::LeaderboardPlayerInfo> m_top;
     JobHandle m_spin;
     JobHandle m_plusOrMinus;
 };

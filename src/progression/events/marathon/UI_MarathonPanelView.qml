@@ -83,12 +83,10 @@ Page {
             PrimaryButton {
                 objectName: "rollBtn"
                 visible: view.controller.rollShown
-                text: view.controller.deactiveButtonText
-                glyph: "casino"
+                text: view.controller.deactiveButtonText + " · " + view.controller.costText
+                art: "coin"
                 Layout.fillWidth: true
                 onClicked: view.controller.Roll()
-
-                PriceChip { objectName: "costText"; text: view.controller.costText }
             }
             ChunkyButton {
                 objectName: "deactiveButton"
