@@ -21,7 +21,7 @@ Item {
         popScale: view.controller.popup.scale * (1 - 0.4 * view.controller.outro)
         onDimClicked: view.controller.Close()
 
-        Art { name: "confetti"; size: Theme.largePicture * 0.6; Layout.alignment: Qt.AlignHCenter }
+        Art { name: "crown"; size: Theme.picture; Layout.alignment: Qt.AlignHCenter }
         Label { textKey: "Marathon_Win_Text"; centered: true }
         SuccessButton {
             objectName: "continueBtn"
