@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/hub/Groups.h"
+#include "messages/hub/Leagues.h"
 #include "messages/hub/Session.h"
 #include "standin/net/FramedServer.h"
 #include "standin/net/WebServer.h"
@@ -75,8 +76,8 @@ public:
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
-    // Each competition adds its events, and the player's own rows in them, to the answer on the player's ranks.
-    std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> eventParts;
+    // Each kind of competition adds its running events and the asker's rows to the ranks of GetPlayerRankInEventsReq.
+    std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> rankParts;
 
     // The overrides of the app's settings that point it here.
     QJsonObject settings;

@@ -14,6 +14,10 @@ void ServeSignIn(FramedServer& server);
 
 // The start-up announcement. It would cover whatever a test looks at, so it is served only to those who ask for it.
 void ServePopup(StandIn& standIn);
+// The leagues of leagues.json, which would show in the lobby of every test, so a test adds its own.
+void ServeListedLeagues(StandIn& standIn);
+// The same for the marathons of marathons.json.
+void ServeListedMarathons(StandIn& standIn);
 
 void ServeAccount(StandIn& standIn);
 void ServeAccountChanges(StandIn& standIn);
@@ -21,7 +25,6 @@ void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
-void ServeEvents(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
@@ -30,6 +33,7 @@ void ServeGiftCodes(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
+void ServeLeagues(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
 void ServeMarathons(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
@@ -54,7 +58,6 @@ inline constexpr std::array Families{
     ServeAssets,
     ServeChat,
     ServeDiscovery,
-    ServeEvents,
     ServeFeed,
     ServeFeedback,
     ServeFriends,
@@ -63,6 +66,7 @@ inline constexpr std::array Families{
     ServeGroups,
     ServeInvitations,
     ServeLeaderboards,
+    ServeLeagues,
     ServeLevels,
     ServeMarathons,
     ServeMatchmaking,

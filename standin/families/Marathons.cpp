@@ -244,15 +244,27 @@ int Marathons::Draw(int marathonId) const
     return 0;
 }
 
+void Marathons::Add(const Plan& plan)
+{
+    plans.Edit().push_back(plan);
+    if (std::ranges::find(Runs, plan.Info->ID, &Run::MarathonID) == Runs.end())
+        EndIn(plan.Info->ID, plan.Seconds);
+}
+
+void ServeListedMarathons(StandIn& standIn)
+{
+    for (const Marathons::Plan& plan : standIn.Data<List<Marathons::Plan>>("marathons.json"))
+        Marathons::Of(standIn).Add(plan);
+}
+
 void ServeMarathons(StandIn& standIn)
 {
-    Marathons& marathons = Marathons::Of(standIn);
-    marathons.plans = standIn.Data<List<Marathons::Plan>>("marathons.json");
-    for (const Marathons::Plan& plan : marathons.plans) {
-        if (std::ranges::find(marathons.Runs, plan.Info->ID, &Marathons::Run::MarathonID) == marathons.Runs.end())
-            marathons.EndIn(plan.Info->ID, plan.Seconds);
-    }
-    standIn.eventParts.push_back(std::bind_front(AddRanks, std::ref(standIn)));
+    standIn.snapshotParts.push_back([&standIn](Account& account, AuthenticateRes& snapshot) {
+        GetPlayerRankInEventsRes ranks;
+        AddRanks(standIn, account, ranks);
+        snapshot.Marathons = ranks.Marathons;
+    });
+    standIn.rankParts.push_back(std::bind_front(AddRanks, std::ref(standIn)));
     standIn.rooms.Finished.Subscribe(&standIn, [&](Room* room) { RecordWins(standIn, *room); });
     standIn.hub.On<GetMarathonDetailReq>(std::bind_front(Detail, std::ref(standIn)));
     standIn.hub.On<MarathonWheelTurnedReq>(std::bind_front(TurnWheel, std::ref(standIn)));

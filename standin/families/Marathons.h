@@ -45,6 +45,9 @@ public:
 
     static Marathons& Of(StandIn& standIn);
 
+    // Runs the marathon for its seconds from now, unless an earlier start has already fixed its end.
+    void Add(const Plan& plan);
+
     const Plan* Find(int marathonId) const;
     // Where an account stands, made with its first slot drawn.
     Player& PlayerOf(int marathonId, int accountId);
@@ -57,7 +60,7 @@ public:
     // A fair draw among the slots by their chances.
     int Draw(int marathonId) const;
 
-    List<Plan> plans; // from the data file, not saved
+    List<Plan> plans; // as added, not saved
 
     static constexpr auto FileName = "marathons.json";
     List<Run> Runs;

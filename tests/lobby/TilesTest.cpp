@@ -72,8 +72,6 @@ TEST_F(Tiles, LeadToTheModesAfterTheFirstSecondOrToFriendsWithoutAQuickMatch)
 {
     Game(1).RoomTypes.Edit().at(0).Edit().Normal.Edit().IsActive = false;
     hub.Answer<GameLobbyStatusReq>(GameLobbyStatusRes{.Games = {GameStatus{.ID = 2, .Players = 12}}});
-    // Without events the tiles are built once, with the scene, and the first second counts from there.
-    hub.Answer<GetPlayerRankInEventsReq>(GetPlayerRankInEventsRes{});
     EnterMainScene();
     const auto& modes = ProbeWindow::For(WindowType::ModeSelection).openings;
     const auto& friends = ProbeWindow::For(WindowType::Friends).openings;

@@ -11,6 +11,7 @@
 #include "progression/leaderboards/MarathonLeaderboardItemsPanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/reddots/RedDotManager.h"
+#include "standin/families/Families.h"
 #include "standin/families/Marathons.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
@@ -26,6 +27,8 @@ constexpr int Id = 1;
 constexpr int Cost = 50;
 
 struct Marathons : GameTest {
+    Marathons() { standin::ServeListedMarathons(standIn); }
+
     standin::Marathons& Stand() { return standin::Marathons::Of(standIn); }
     standin::Marathons::Player& Me() { return Stand().PlayerOf(Id, Player().ID); }
     void Wheel(int prev, int next)

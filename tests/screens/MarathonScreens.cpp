@@ -6,6 +6,7 @@
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Resources.h"
 #include "shell/UI_Manager.h"
+#include "standin/families/Families.h"
 #include "standin/families/Marathons.h"
 #include "transport/session/NetworkManager.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int Id = 1;
 
 struct MarathonScreens : AppTest {
+    MarathonScreens() { standin::ServeListedMarathons(standIn); }
+
     standin::Marathons::Player& Me() { return standin::Marathons::Of(standIn).PlayerOf(Id, Player().ID); }
     void OpenWheel()
     {
