@@ -335,6 +335,8 @@ TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClai
     EXPECT_EQ(Coins(), StandInCoins());
     EXPECT_TRUE(app.Analytics().flows.contains("+1000 Coin League/Reward"));
     EXPECT_FALSE(HasStoredBoard());
+    EXPECT_EQ(Card().ClaimButtonText(), "دیدن نتایج");
+    EXPECT_FALSE(RedDotManager::instance->IsRedDotActive(RedDotType::MarathonRewardIsReady, Id));
 
     // Shown again, the board asks the hub, which offers no second claim.
     hub.ForgetReceived();
