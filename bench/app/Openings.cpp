@@ -58,6 +58,12 @@ Routine Time(Opening opening)
     }
 }
 
+// The wheel of the stand-in's marathon, which is running.
+Opening MarathonWheel()
+{
+    return OfWindow(WindowType::MarathonPanel, {NetworkManager::Marathons.At(0), false});
+}
+
 Routine TimeWithPage(Opening opening)
 {
     Report(sample::HasPage + opening.name.toUtf8(), 1);
@@ -174,6 +180,7 @@ Routine OpenWindows()
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
     co_await Time(OfWindow(WindowType::NewsPanel));
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
+    co_await Time(MarathonWheel());
     co_await TimeFullProfile();
 }
 
