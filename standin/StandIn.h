@@ -14,6 +14,10 @@
 
 #include <QJsonObject>
 
+namespace common::nimbo {
+struct GetPlayerRankInEventsRes;
+}
+
 namespace standin {
 
 struct Options {

@@ -40,6 +40,8 @@ public:
     {
         // The announcement is there for the tour to open, but does not come up by itself.
         standin::ServePopup(m_standIn);
+        // The lobby shows the marathon's card, and the tour opens its wheel.
+        standin::ServeListedMarathons(m_standIn);
         m_standIn.snapshotParts.push_back([](auto&, auto& snapshot) { snapshot.PopUp.Edit().ShowCount = 0; });
         // The tour opens the news and the support thread at their longest.
         m_standIn.hub.Answer<nimbo::GetNewsReq>(nimbo::GetNewsRes{.News = LongNews()});

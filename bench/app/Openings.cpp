@@ -61,6 +61,12 @@ Routine Time(Opening opening)
     }
 }
 
+// The wheel of the stand-in's marathon, which is running.
+Opening MarathonWheel()
+{
+    return OfWindow(WindowType::MarathonPanel, {NetworkManager::Marathons.At(0), false});
+}
+
 Routine TimeWithPage(Opening opening)
 {
     Report(sample::HasPage + opening.name.toUtf8(), 1);
@@ -201,6 +207,7 @@ Routine OpenWindows()
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
     co_await Time(OfWindow(WindowType::NewsPanel));
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
+    co_await Time(MarathonWheel());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
 }

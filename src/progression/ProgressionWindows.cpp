@@ -1,9 +1,11 @@
 #include "progression/ProgressionWindows.h"
 
+#include "progression/events/marathon/UI_MarathonPanel.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/UI_Manager.h"
 
 void AddProgressionWindows(UI_Manager& ui)
 {
     ui.AddWindowMaker(WindowType::Leaderboard, [&ui] { return ui.Create<LeaderboardPanel>(); });
+    ui.AddWindowMaker(WindowType::MarathonPanel, [&ui] { return ui.Create<UI_MarathonPanel>(); });
 }

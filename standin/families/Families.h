@@ -16,6 +16,8 @@ void ServeSignIn(FramedServer& server);
 void ServePopup(StandIn& standIn);
 // The leagues of leagues.json, which would show in the lobby of every test, so a test adds its own.
 void ServeListedLeagues(StandIn& standIn);
+// The same for the marathons of marathons.json.
+void ServeListedMarathons(StandIn& standIn);
 
 void ServeAccount(StandIn& standIn);
 void ServeAccountChanges(StandIn& standIn);
@@ -33,6 +35,7 @@ void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeLeagues(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
+void ServeMarathons(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
@@ -65,6 +68,7 @@ inline constexpr std::array Families{
     ServeLeaderboards,
     ServeLeagues,
     ServeLevels,
+    ServeMarathons,
     ServeMatchmaking,
     ServeNews,
     ServeOffers,

@@ -3,10 +3,13 @@
 #include "engine/SceneObject.h"
 #include "lobby/Ports.h"
 
-// The lobby's rows of the running events, each the card of its kind. It holds no state: the lobby owns the rows.
+// The lobby's rows of the running events, each the card of its kind, and what follows a marathon's game. It holds no
+// state: the lobby owns the rows.
 class EventScreens : public SceneObject, public lobby::EventScreens {
     Q_OBJECT
 
 public:
     EventRow* CreateLeagueRow(SceneObject& column, const Record<nimbo::LeagueInfo>& league) override;
+    EventRow* CreateMarathonRow(SceneObject& column, const Record<nimbo::MarathonInfo>& marathon) override;
+    void ShowMarathonWin() override;
 };

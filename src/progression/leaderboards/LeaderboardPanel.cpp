@@ -5,6 +5,7 @@
 #include "people/account/registration/RegistrationEvents.h"
 #include "progression/leaderboards/LeaderboardItemsPanel.h"
 #include "progression/leaderboards/LeagueLeaderboardItemsPanel.h"
+#include "progression/leaderboards/MarathonLeaderboardItemsPanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
@@ -31,6 +32,7 @@ LeaderboardPanel::LeaderboardPanel()
     , weeklyButton{.panel = Create<LeaderboardItemsPanel>(),
                    .tab = LeaderboardToggleHelper::LeaderboardPanelTabs::Weekly}
     , leaguePanel(Create<LeagueLeaderboardItemsPanel>())
+    , marathonPanel(Create<MarathonLeaderboardItemsPanel>())
 {
 }
 
@@ -58,12 +60,14 @@ void LeaderboardPanel::ShowWindow(const WindowArgs& args)
     UI_WindowBase::ShowWindow(args);
 }
 
-void LeaderboardPanel::ShowMarathon(const Record<nimbo::MarathonInfo>& marathon, bool /*finished*/)
+void LeaderboardPanel::ShowMarathon(const Record<nimbo::MarathonInfo>& marathon, bool finished)
 {
     m_mode = Mode::Marathon;
     m_hint = marathon->LocalisedHint;
     leaguePanel->SetActive(false);
     SwitchTogglesOff();
+    marathonPanel->SetActive(true);
+    marathonPanel->RefreshLB(marathon, this, finished);
 }
 
 void LeaderboardPanel::ShowLeague(const Record<nimbo::LeagueInfo>& league, bool finished)
@@ -76,6 +80,7 @@ void LeaderboardPanel::ShowLeague(const Record<nimbo::LeagueInfo>& league, bool 
                                      : QString();
     m_hint = league->LocalisedHint;
     SwitchTogglesOff();
+    marathonPanel->SetActive(false);
     leaguePanel->SetActive(true);
     leaguePanel->RefreshLeagueLB(league, this, finished, league->GameID);
 }
@@ -85,6 +90,7 @@ void LeaderboardPanel::ShowPlain()
     m_mode = Mode::Plain;
     isCashLeague = false;
     leaguePanel->SetActive(false);
+    marathonPanel->SetActive(false);
     m_roomTypeTitled = currentRoomType >= 1 && currentRoomType <= 3;
 
     // The first room type stands for the whole game, and has no tab beside the others.

@@ -7,6 +7,7 @@
 
 class LeaderboardItemsPanel;
 class LeagueLeaderboardItemsPanel;
+class MarathonLeaderboardItemsPanel;
 
 // One of the two period tabs: the board that it shows.
 struct LeaderboardToggleHelper {
@@ -20,13 +21,14 @@ struct LeaderboardToggleHelper {
 // The leaderboard window. Opened with [game, room type id, isLeague, isMarathon, the league or marathon, finished]:
 // flags missing at the end count as false. Plain, it shows the daily and weekly boards of the game's room types, weekly
 // first, a tab per room type after the first, and the player's own rank and score, or the way to register for a guest.
-// With a league it shows the league's hint and board, and with a marathon the marathon's hint.
+// With a league it shows the league's hint and board, and with a marathon the marathon's hint and board.
 class LeaderboardPanel : public UI_WindowBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window system")
     Q_MOC_INCLUDE("progression/leaderboards/LeaderboardItemsPanel.h")
     Q_MOC_INCLUDE("progression/leaderboards/LeagueLeaderboardItemsPanel.h")
+    Q_MOC_INCLUDE("progression/leaderboards/MarathonLeaderboardItemsPanel.h")
     Q_PROPERTY(Mode mode MEMBER m_mode NOTIFY changed)
     Q_PROPERTY(QString gameTitle READ GameTitle NOTIFY changed)
     Q_PROPERTY(QString gameImage MEMBER gameImage NOTIFY changed)
@@ -38,6 +40,7 @@ class LeaderboardPanel : public UI_WindowBase {
     Q_PROPERTY(LeaderboardItemsPanel* dailyPanel READ DailyPanel CONSTANT)
     Q_PROPERTY(LeaderboardItemsPanel* weeklyPanel READ WeeklyPanel CONSTANT)
     Q_PROPERTY(LeagueLeaderboardItemsPanel* leaguePanel MEMBER leaguePanel CONSTANT)
+    Q_PROPERTY(MarathonLeaderboardItemsPanel* marathonPanel MEMBER marathonPanel CONSTANT)
     Q_PROPERTY(QString yourRankNumber READ YourRankNumber NOTIFY changed)
     Q_PROPERTY(QString yourScoreNumber READ YourScoreNumber NOTIFY changed)
     Q_PROPERTY(bool registerShown MEMBER m_registerShown NOTIFY changed)
@@ -83,6 +86,7 @@ public:
     LeaderboardItemsPanel* DailyPanel() const { return dailyButton.panel; }
     LeaderboardItemsPanel* WeeklyPanel() const { return weeklyButton.panel; }
     LeagueLeaderboardItemsPanel* LeaguePanel() const { return leaguePanel; }
+    MarathonLeaderboardItemsPanel* MarathonPanel() const { return marathonPanel; }
 
 signals:
     void changed();
@@ -104,6 +108,7 @@ private:
     LeaderboardToggleHelper dailyButton;
     LeaderboardToggleHelper weeklyButton;
     LeagueLeaderboardItemsPanel* const leaguePanel;
+    MarathonLeaderboardItemsPanel* const marathonPanel;
     QString gameImage;
     bool m_roomTypeTitled = false;
     int m_selectedRoomTab = 0;

@@ -14,9 +14,11 @@ Page {
     required property LeaderboardPanel controller
     readonly property bool plain: controller.mode === LeaderboardPanel.Plain
     readonly property bool league: controller.mode === LeaderboardPanel.League
+    readonly property bool marathon: controller.mode === LeaderboardPanel.Marathon
     readonly property LeaderboardItemsPanel period: controller.weeklyShown ? controller.weeklyPanel
                                                                            : controller.dailyPanel
     readonly property LeagueLeaderboardItemsPanel leagueBoard: controller.leaguePanel
+    readonly property MarathonLeaderboardItemsPanel marathonBoard: controller.marathonPanel
 
     title: controller.gameTitle
     bottomInset: Theme.footerHeight
@@ -124,7 +126,7 @@ Page {
 
     Card {
         objectName: "yourRankPanel"
-        visible: view.plain || view.league
+        visible: view.plain || view.league || view.marathon
         padding: Theme.gap
 
         RowLayout {
@@ -245,4 +247,37 @@ Page {
         color: Theme.mutedText
         Layout.alignment: Qt.AlignHCenter
     }
+
+    Card {
+        objectName: "rewardsPanel"
+        visible: view.marathon && view.marathonBoard.rewardsShown
+        spacing: Theme.tinyGap
+
+        HeadingLabel { textKey: "Marathon_Prizes"; centered: true }
+        Repeater {
+            model: view.marathonBoard.rewardsText
+
+            RowLayout {
+                id: prize
+
+                required property int index
+                required property string modelData
+
+                visible: modelData !== ""
+                spacing: Theme.gap
+
+                RankMedal { rank: prize.index + 1 }
+                Label { textKey: "Event_Rank"; values: [prize.index + 1] }
+                PriceChip { objectName: "rewardsText"; text: prize.modelData; Layout.fillWidth: false }
+            }
+        }
+    }
+    LeaderboardList {
+        objectName: "marathonBoard"
+        visible: view.marathon && !view.marathonBoard.rewardsShown
+        board: view.marathonBoard.board
+        loading: !view.marathonBoard.filled
+        Layout.fillHeight: true
+    }
+    Spacer { visible: view.marathon && view.marathonBoard.rewardsShown }
 }

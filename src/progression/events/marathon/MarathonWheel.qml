@@ -1,0 +1,171 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Progression
+
+// The eight slots on their wheel, under a pointer at the top. Slot i faces the pointer when the wheel has turned
+// 45 × i degrees, so the slots run round the other way.
+Item {
+    id: wheel
+
+    required property UI_MarathonPanel controller
+    readonly property real radius: width / 2
+
+    implicitWidth: 900
+    implicitHeight: width
+
+    // The turning ground: a rim, alternating slices and the spokes between them.
+    Item {
+        id: rotatorBg
+
+        objectName: "rotatorBg"
+        anchors.fill: parent
+        rotation: wheel.controller.rotation
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.surface
+            border.color: Theme.rewardLip
+            border.width: Theme.stroke * 3
+        }
+        Repeater {
+            model: 8
+
+            Rectangle {
+                id: slice
+
+                required property int index
+
+                x: wheel.radius - width / 2
+                y: wheel.radius * 0.12
+                width: wheel.radius * 0.62
+                height: width
+                radius: width / 2
+                color: slice.index % 2 ? Theme.primarySoft : Theme.rewardSoft
+                transform: Rotation {
+                    origin.x: wheel.radius * 0.31
+                    origin.y: wheel.radius * 0.88
+                    angle: -45 * slice.index
+                }
+            }
+        }
+        Repeater {
+            model: 8
+
+            Rectangle {
+                id: spoke
+
+                required property int index
+
+                x: wheel.radius - width / 2
+                y: Theme.stroke * 3
+                width: Theme.stroke
+                height: wheel.radius - Theme.stroke * 3
+                color: Theme.outline
+                transform: Rotation {
+                    origin.x: Theme.stroke / 2
+                    origin.y: wheel.radius - Theme.stroke * 3
+                    angle: -45 * spoke.index + 22.5
+                }
+            }
+        }
+    }
+
+    // The slots themselves.
+    Item {
+        id: rotator
+
+        objectName: "rotator"
+        anchors.fill: parent
+        rotation: wheel.controller.rotation
+
+        Repeater {
+            model: wheel.controller.wheel
+
+            Item {
+                id: slot
+
+                required property int index
+                required property var modelData
+                readonly property int face: modelData.face
+
+                objectName: "slot" + index
+                width: wheel.radius * 0.5
+                height: width
+                x: wheel.radius - width / 2
+                y: wheel.radius * 0.2
+                transform: Rotation { origin.x: slot.width / 2; origin.y: wheel.radius * 0.8; angle: -45 * slot.index }
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 0
+                    visible: slot.face === UI_MarathonPanel.Game
+
+                    RemotePicture {
+                        objectName: "gameIcons"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: slot.width * 0.62
+                        radius: Theme.smallRadius
+                        path: slot.modelData.icon
+                        placeholderGlyph: "videogame_asset"
+                    }
+                    CaptionLabel {
+                        objectName: "itemTexts"
+                        width: slot.width
+                        centered: true
+                        lines: 1
+                        fit: Text.HorizontalFit
+                        minimumPixelSize: 8
+                        text: slot.modelData.text
+                    }
+                }
+                Glyph {
+                    objectName: "rollAgainItems"
+                    anchors.centerIn: parent
+                    visible: slot.face === UI_MarathonPanel.TryAgain
+                    name: "replay"
+                    size: slot.width * 0.6
+                    color: Theme.primary
+                }
+                Rectangle {
+                    objectName: slot.face === UI_MarathonPanel.PlusOne ? "plusItems" : "minusItems"
+                    anchors.centerIn: parent
+                    visible: slot.face === UI_MarathonPanel.PlusOne || slot.face === UI_MarathonPanel.MinusOne
+                    width: slot.width * 0.7
+                    height: width
+                    radius: width / 2
+                    color: slot.face === UI_MarathonPanel.PlusOne ? Theme.success : Theme.danger
+
+                    Glyph {
+                        anchors.centerIn: parent
+                        name: slot.face === UI_MarathonPanel.PlusOne ? "exposure_plus_1" : "exposure_neg_1"
+                        size: parent.width * 0.6
+                        color: Theme.accentText
+                    }
+                }
+            }
+        }
+    }
+
+    // The hub and the pointer stay still.
+    Rectangle {
+        anchors.centerIn: parent
+        width: wheel.radius * 0.34
+        height: width
+        radius: width / 2
+        color: Theme.reward
+        border.color: Theme.rewardLip
+        border.width: Theme.stroke * 2
+
+        Art { anchors.centerIn: parent; name: "crown"; size: parent.width * 0.6 }
+    }
+    Glyph {
+        objectName: "pointer"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -size * 0.45 }
+        name: "arrow_drop_down"
+        size: Theme.largeIcon * 1.6
+        color: Theme.danger
+    }
+}
