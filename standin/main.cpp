@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/Missions.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
 
@@ -106,6 +107,7 @@ try {
     // So that the chat beside a game has something to show to somebody who plays alone.
     standIn.rooms.botsGreet = true;
     standin::PostBuiltInNews(standIn);
+    standin::OfferBuiltInMissions(standIn);
     standin::GreetNewPlayers(standIn);
 
     if (parser.isSet(settings))

@@ -31,6 +31,7 @@ void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
+void ServeMissions(StandIn& standIn);
 void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
@@ -62,6 +63,7 @@ inline constexpr std::array Families{
     ServeLeaderboards,
     ServeLevels,
     ServeMatchmaking,
+    ServeMissions,
     ServeNews,
     ServeOffers,
     ServePageGames,
