@@ -22,8 +22,11 @@
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
 #include "people/profile/edit/LocalGallery.h"
 #include "progression/ProgressionWindows.h"
+#include "progression/events/missions/DailyMissionInHeader.h"
+#include "progression/events/missions/DailyMissionUpdateNotif.h"
 #include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
+#include "shell/header/HeaderPanel.h"
 #include "ui/stage/Stage.h"
 
 void BuildMainScene(SceneObject& root)
@@ -69,13 +72,19 @@ void BuildMainScene(SceneObject& root)
     // Progression: the level check runs with the scene; the boards and events open their windows when first asked.
     lobby::levelCheck.Connect(root.Create<XpLevelManager>());
     AddProgressionWindows(*ui);
+    // The daily missions' button is in the header from the start; their progress goes to the banner strip.
+    auto* missionsButton = ui->headerPanel->Create<DailyMissionInHeader>();
+    ui->headerPanel->SetMissionsWidget(missionsButton);
+    shell::rewardHints.Connect(missionsButton);
+    shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
 }
 
 void PreloadMainScene()
 {
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
-                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
+                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
+                                  "DailyMissionInHeaderView"});
 }
 
 void PrepareMainSceneFonts()
