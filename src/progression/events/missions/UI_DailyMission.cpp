@@ -21,7 +21,7 @@ void UI_DailyMission::Set(const Record<nimbo::Missions>& missions)
 {
     if (!SessionMissions::Set() || !missions)
         return;
-    qDeleteAll(std::exchange(missionsHolder, {}));
+    const QList<DailyMissionItem*> former = std::exchange(missionsHolder, {});
     for (const auto& mission : missions->List) {
         if (!mission)
             continue;
@@ -30,6 +30,9 @@ void UI_DailyMission::Set(const Record<nimbo::Missions>& missions)
         missionsHolder << row;
     }
     emit missionsChanged();
+    // Only once the view has let go of them.
+    for (DailyMissionItem* row : former)
+        row->deleteLater();
 
     if (timerStarted)
         return;
