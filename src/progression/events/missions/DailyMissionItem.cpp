@@ -17,6 +17,7 @@
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
 namespace {
@@ -93,6 +94,8 @@ DailyMissionItem::DailyMissionItem(UI_DailyMission* window)
     : QObject(window)
     , m_window(window)
 {
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &DailyMissionItem::changed);
 }
 
 void DailyMissionItem::Set(const nimbo::MissionTask& task)
@@ -104,11 +107,11 @@ void DailyMissionItem::Set(const nimbo::MissionTask& task)
     if (task.Reward->Coin > 0) {
         coinIcon = true;
         xpIcon = false;
-        rewardText = Texts::Number(task.Reward->Coin);
+        rewardText = task.Reward->Coin;
     } else if (task.Reward->XP > 0) {
         coinIcon = false;
         xpIcon = true;
-        rewardText = Texts::Number(task.Reward->XP);
+        rewardText = task.Reward->XP;
     }
 
     fillerText = QString("%1/%2").arg(task.CurrentAmount).arg(task.RequiredAmount);

@@ -16,7 +16,7 @@ class DailyMissionItem : public QObject {
     Q_PROPERTY(int id MEMBER id CONSTANT)
     Q_PROPERTY(QString descText READ DescText NOTIFY changed)
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY changed)
-    Q_PROPERTY(QString rewardText MEMBER rewardText NOTIFY changed)
+    Q_PROPERTY(int rewardText MEMBER rewardText NOTIFY changed) // the amount, which the view writes out
     Q_PROPERTY(bool coinIcon MEMBER coinIcon NOTIFY changed)
     Q_PROPERTY(bool xpIcon MEMBER xpIcon NOTIFY changed)
     Q_PROPERTY(QString fillerText MEMBER fillerText NOTIFY changed)
@@ -47,7 +47,7 @@ private:
 
     UI_DailyMission* const m_window;
     QString m_icon;
-    QString rewardText;
+    int rewardText = 0;
     bool coinIcon = false;
     bool xpIcon = false;
     QString fillerText;

@@ -43,7 +43,7 @@ Card {
                 PriceChip {
                     objectName: "rewardText"
                     art: row.modelData.xpIcon ? "xp" : "coin"
-                    text: Texts.Digits(row.modelData.rewardText)
+                    amount: row.modelData.rewardText
                     visible: row.modelData.coinIcon || row.modelData.xpIcon
                 }
             }

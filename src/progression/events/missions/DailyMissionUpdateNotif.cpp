@@ -6,6 +6,7 @@
 #include "progression/events/missions/SessionMissions.h"
 #include "shell/UI_Manager.h"
 #include "shell/banners/BannerNotificationManager.h"
+#include "ui/text/LocalizationManager.h"
 
 namespace {
 
@@ -20,9 +21,20 @@ QString Counter(int requiredAmount, int currentAmount)
 
 } // namespace
 
+DailyMissionUpdateNotif::DailyMissionUpdateNotif()
+{
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &DailyMissionUpdateNotif::changed);
+}
+
+QString DailyMissionUpdateNotif::DescText() const
+{
+    return UI_Manager::LocalisedString(descText);
+}
+
 void DailyMissionUpdateNotif::Set(const nimbo::MissionTask& mission)
 {
-    descText = UI_Manager::LocalisedString(mission.LocalisedTitle);
+    descText = mission.LocalisedTitle;
     m_icon = SessionMissions::IconPath(mission);
     if (mission.IsFinished())
         claimBtn = true;

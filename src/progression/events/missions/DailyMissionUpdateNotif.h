@@ -13,7 +13,7 @@ class DailyMissionUpdateNotif : public StripNotice {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DailyMissionNotices")
-    Q_PROPERTY(QString descText MEMBER descText NOTIFY changed)
+    Q_PROPERTY(QString descText READ DescText NOTIFY changed)
     Q_PROPERTY(QString fillerText MEMBER fillerText NOTIFY changed)
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY changed)
     Q_PROPERTY(double filler MEMBER filler NOTIFY changed)
@@ -21,6 +21,8 @@ class DailyMissionUpdateNotif : public StripNotice {
 
 public:
     static constexpr Seconds TimeOnScreen = 4s;
+
+    DailyMissionUpdateNotif();
 
     void Set(const nimbo::MissionTask& mission);
     Q_INVOKABLE void GotoDailyMissions();
@@ -30,6 +32,7 @@ public:
     // Replaces the stored mission of the same id; a mission that the set lacks is not added.
     static void UpdateOldMission(const nimbo::MissionTask& mission);
 
+    QString DescText() const;
     QString FillerText() const { return fillerText; }
     double Filler() const { return filler; }
 
@@ -40,7 +43,7 @@ private:
     Routine Remove();
     Routine Progress(int currentAmount, int requiredAmount);
 
-    QString descText;
+    Record<nimbo::LocaliseString> descText;
     QString fillerText;
     QString m_icon;
     double filler = 0;
