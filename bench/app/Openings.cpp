@@ -174,6 +174,7 @@ Routine OpenWindows()
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
     co_await Time(OfWindow(WindowType::NewsPanel));
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
+    co_await Time(OfWindow(WindowType::DailyMission));
     co_await TimeFullProfile();
 }
 
