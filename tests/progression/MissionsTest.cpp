@@ -105,8 +105,11 @@ TEST_F(Missions, TheHeaderCountsTheSetAndOpensTheWindowWithARowForEachMission)
     EXPECT_EQ(Header(), Texts::Digits("1/3"));
     EXPECT_TRUE(app.Shows("dailyMissionBtn/inProgressIcon"));
     EXPECT_FALSE(app.Shows("dailyMissionBtn/completedIcon"));
+    // A done mission waits for its claim, so the set asks for attention; the tap takes the dot away.
+    EXPECT_TRUE(app.Shows("dailyMissionBtn/reddot"));
 
     OpenFromHeader();
+    EXPECT_FALSE(app.Shows("dailyMissionBtn/reddot"));
     ASSERT_EQ(app.Count("missionItem"), 3);
     EXPECT_EQ(app.TextOf(Row(0, "descText")), "مأموریت 1");
     EXPECT_EQ(app.Property(Row(0, "filler"), "text").toString(), Texts::Digits("1/3"));

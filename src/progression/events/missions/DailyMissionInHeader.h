@@ -28,9 +28,6 @@ public:
 
     Q_INVOKABLE void Clicked();
 
-    QString CountText() const { return countText; }
-    bool RedDot() const { return reddot; }
-
 signals:
     void changed();
 

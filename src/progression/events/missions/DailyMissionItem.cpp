@@ -128,10 +128,8 @@ QString DailyMissionItem::DescText() const
 
 void DailyMissionItem::GoClicked()
 {
-    if (goBtn && mission.Action)
+    if (goBtn)
         GoTo(*mission.Action);
-    else if (goBtn)
-        BackManager::instance->BackToHome();
 }
 
 void DailyMissionItem::ClaimClicked()

@@ -33,8 +33,6 @@ public:
     static void UpdateOldMission(const nimbo::MissionTask& mission);
 
     QString DescText() const;
-    QString FillerText() const { return fillerText; }
-    double Filler() const { return filler; }
 
 signals:
     void changed();

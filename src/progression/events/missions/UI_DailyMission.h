@@ -35,7 +35,6 @@ public:
     void EndClaim(int missionId) { m_claimsOut.erase(missionId); }
 
     const QList<DailyMissionItem*>& Rows() const { return missionsHolder; }
-    bool TimerStarted() const { return timerStarted; }
 
 signals:
     void missionsChanged();
