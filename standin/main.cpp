@@ -4,6 +4,7 @@
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 #include "standin/families/Groups.h"
+#include "standin/families/Missions.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
 
@@ -110,6 +111,7 @@ try {
     standIn.rooms.botsGreet = true;
     standin::PostBuiltInNews(standIn);
     standin::ChatInPublicGroups(standIn);
+    standin::OfferBuiltInMissions(standIn);
     standin::GreetNewPlayers(standIn);
 
     if (parser.isSet(settings))

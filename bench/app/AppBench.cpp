@@ -15,6 +15,7 @@
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 #include "standin/families/Feed.h"
+#include "standin/families/Missions.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -47,6 +48,8 @@ public:
         m_standIn.hub.Answer<nimbo::GetNewsReq>(nimbo::GetNewsRes{.News = LongNews()});
         m_standIn.hub.Answer<nimbo::GetSupportMessagesReq>(
             nimbo::GetSupportMessagesRes{.SupportMessages = LongSupportThread()});
+        // The header counts the day's missions, and the tour opens their window.
+        standin::OfferBuiltInMissions(m_standIn);
 
         m_appArguments = {"--settings", WriteFile("settings.json", QJsonDocument(m_standIn.settings).toJson()),
                           "--profile", m_folder.filePath("profile")};

@@ -208,6 +208,7 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::NewsPanel));
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await Time(MarathonWheel());
+    co_await Time(OfWindow(WindowType::DailyMission));
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
 }

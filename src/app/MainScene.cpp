@@ -23,8 +23,11 @@
 #include "people/profile/edit/LocalGallery.h"
 #include "progression/ProgressionWindows.h"
 #include "progression/events/EventScreens.h"
+#include "progression/events/missions/DailyMissionInHeader.h"
+#include "progression/events/missions/DailyMissionUpdateNotif.h"
 #include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
+#include "shell/header/HeaderPanel.h"
 #include "ui/stage/Stage.h"
 
 void BuildMainScene(SceneObject& root)
@@ -71,13 +74,19 @@ void BuildMainScene(SceneObject& root)
     lobby::levelCheck.Connect(root.Create<XpLevelManager>());
     lobby::eventScreens.Connect(root.Create<EventScreens>());
     AddProgressionWindows(*ui);
+    // The daily missions' button is in the header from the start; their progress goes to the banner strip.
+    auto* missionsButton = ui->headerPanel->Create<DailyMissionInHeader>();
+    ui->headerPanel->SetMissionsWidget(missionsButton);
+    shell::rewardHints.Connect(missionsButton);
+    shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
 }
 
 void PreloadMainScene()
 {
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
-                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView"});
+                                  "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
+                                  "DailyMissionInHeaderView"});
 }
 
 void PrepareMainSceneFonts()

@@ -1,6 +1,7 @@
 #include "progression/ProgressionWindows.h"
 
 #include "progression/events/marathon/UI_MarathonPanel.h"
+#include "progression/events/missions/UI_DailyMission.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/UI_Manager.h"
 
@@ -8,4 +9,5 @@ void AddProgressionWindows(UI_Manager& ui)
 {
     ui.AddWindowMaker(WindowType::Leaderboard, [&ui] { return ui.Create<LeaderboardPanel>(); });
     ui.AddWindowMaker(WindowType::MarathonPanel, [&ui] { return ui.Create<UI_MarathonPanel>(); });
+    ui.AddWindowMaker(WindowType::DailyMission, [&ui] { return ui.Create<UI_DailyMission>(); });
 }

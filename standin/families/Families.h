@@ -37,6 +37,7 @@ void ServeLeagues(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
 void ServeMarathons(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
+void ServeMissions(StandIn& standIn);
 void ServeNews(StandIn& standIn);
 void ServeOffers(StandIn& standIn);
 void ServePageGames(StandIn& standIn);
@@ -70,6 +71,7 @@ inline constexpr std::array Families{
     ServeLevels,
     ServeMarathons,
     ServeMatchmaking,
+    ServeMissions,
     ServeNews,
     ServeOffers,
     ServePageGames,

@@ -96,7 +96,9 @@ TEST_F(Start, FollowsAStoredPushAndTellsTheOtherScreensWhatWaits)
     engine.Advance(3s);
 
     EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::FriendRequests));
-    EXPECT_EQ(destinations.TakeSteps(), "free coins, mission dot");
+    // So are the reward hints: the set asks for attention, so the header's missions button has its dot.
+    EXPECT_EQ(destinations.TakeSteps(), "");
+    EXPECT_TRUE(app.Shows("dailyMissionBtn/reddot"));
     EXPECT_TRUE(engine.Logged("OnGamesTabBtnClicked"));
     EXPECT_TRUE(app.Reminders().contains(LocalNotificationManager::dailyMissionNotifId));
     EXPECT_EQ(app.Analytics().events.count("Init:MainScene"), 1);

@@ -149,6 +149,7 @@ void NetworkManager::OnAuthenticationSucceed(const Record<nimbo::AuthenticateRes
     ZurEvens = res->ZurEventInfo;
     InitialAchievements = ActiveUser->Achievements;
     InitialDailyMissions = res->DailyMissions;
+    InitialDailyMissionsArrival = Clock::Instance->UtcNow();
     Report(ServerStatusMessage::Authenticated);
     GetConfig({this, &NetworkManager::OnConfigsReceived}, Logging("OnGetConfigsFailed"));
 

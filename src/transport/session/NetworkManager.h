@@ -39,6 +39,8 @@ public:
 
     Records<nimbo::UserAchievement> InitialAchievements;
     Record<nimbo::Missions> InitialDailyMissions;
+    // When that set arrived: its RemainTime counts from here.
+    QDateTime InitialDailyMissionsArrival;
     Record<nimbo::PopUp> popUp;
     bool ProfileRedDot = false;
 
