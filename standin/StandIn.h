@@ -1,6 +1,8 @@
 #pragma once
 
+#include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
+#include "messages/hub/Leagues.h"
 #include "messages/hub/Session.h"
 #include "standin/net/FramedServer.h"
 #include "standin/net/WebServer.h"
@@ -71,6 +73,9 @@ public:
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
+    // Likewise for the player's standing in the running events, and for the friend list.
+    std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> rankParts;
+    std::vector<std::function<void(Account&, nimbo::GetFriendsRes&)>> friendListParts;
 
     // The overrides of the app's settings that point it here.
     QJsonObject settings;
