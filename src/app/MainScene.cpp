@@ -22,6 +22,7 @@
 #include "people/profile/achievements/AchievementUnlockedPopUp.h"
 #include "people/profile/edit/LocalGallery.h"
 #include "progression/ProgressionWindows.h"
+#include "progression/events/EventScreens.h"
 #include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
 #include "ui/stage/Stage.h"
@@ -68,6 +69,7 @@ void BuildMainScene(SceneObject& root)
 
     // Progression: the level check runs with the scene; the boards and events open their windows when first asked.
     lobby::levelCheck.Connect(root.Create<XpLevelManager>());
+    lobby::eventScreens.Connect(root.Create<EventScreensMaker>());
     AddProgressionWindows(*ui);
 }
 

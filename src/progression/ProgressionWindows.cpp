@@ -1,8 +1,9 @@
 #include "progression/ProgressionWindows.h"
 
+#include "progression/events/gift/UI_GiftEventMainPanel.h"
 #include "shell/UI_Manager.h"
 
 void AddProgressionWindows(UI_Manager& ui)
 {
-    static_cast<void>(ui);
+    ui.AddWindowMaker(WindowType::GiftEventMain, [&ui] { return ui.Create<UI_GiftEventMainPanel>(); });
 }

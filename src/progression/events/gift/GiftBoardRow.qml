@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Lobby
+import Pimora.Progression
+
+// A place on the gift event's board, on the event's row picture; the player's own claims its reward once it ends.
+ListRow {
+    id: row
+
+    required property LeaderboardItemForEvent item
+    readonly property bool top3: (item?.rank ?? 0) >= 1 && (item?.rank ?? 0) <= 3
+
+    objectName: "leaderboardItemForEvent"
+    text: item?.playerName ?? ""
+    subtitle: item?.headline ?? ""
+    subtitleColor: top3 ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
+    highlighted: item?.isOwn ?? false
+    onClicked: item.OpenProfile()
+    background: Item {
+        RemotePicture {
+            objectName: "holderImage"
+            anchors.fill: parent
+            path: row.item?.holderImage ?? ""
+            fillMode: PictureItem.Stretch
+            placeholderGlyph: ""
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.cardRadius
+            color: row.item?.isOwn ? Theme.ownRow : Theme.alternateRow
+            opacity: row.item?.isOwn ? 0.5 : 0.6
+            visible: (row.item?.isTinted ?? false) || (row.item?.isOwn ?? false)
+        }
+    }
+
+    leading: [
+        RankMedal {
+            objectName: row.top3 ? "top3TagHolder" : "rank"
+            rank: row.item?.rank ?? 0
+        },
+        PlayerAvatar {
+            objectName: "avatarImage"
+            avatarId: row.item?.avatarId ?? 0
+            photoUrl: row.item?.photoUrl ?? ""
+            frameColor: row.item?.isOwn ? Theme.primary : Theme.outline
+        }
+    ]
+
+    RemotePicture {
+        objectName: "giftIcon"
+        path: row.item?.giftIcon ?? ""
+        size: Theme.icon
+        placeholderGlyph: "redeem"
+    }
+    Label {
+        objectName: "score"
+        text: row.item?.score ?? ""
+        color: row.item?.textColor ?? Theme.text
+        font.bold: true
+        lines: 1
+        Layout.fillWidth: false
+    }
+    PriceChip {
+        objectName: "leagueRewardText"
+        text: row.item?.leagueRewardText ?? ""
+        visible: (row.item?.rewardShown ?? false) && !(row.item?.canClaim ?? false)
+
+        NumberAnimation on scale {
+            id: vfxClaimReward
+
+            from: 1.6
+            to: 1
+            duration: Theme.spinDuration
+            easing.type: Easing.OutBounce
+            running: false
+        }
+        Connections {
+            target: row.item
+            function onVfxClaimReward() { vfxClaimReward.restart() }
+        }
+    }
+    RewardButton {
+        objectName: "leagueClaimRewardsBtn"
+        text: row.item?.leagueRewardText ?? ""
+        compact: true
+        visible: row.item?.canClaim ?? false
+        onClicked: row.item.ClaimClicked()
+    }
+}
