@@ -34,7 +34,8 @@ GiftEventInfo MakeEvent()
     GiftEventInfo event{
         .ID = EventId,
         .Name = "جشن هدیه",
-        .Hint = "به دوستانت هدیه بفرست تا در جدول بالا بروی، و با هدیه‌هایی که می‌گیری "
+        .Hint = "به دوستانت هدیه بفرست تا در جدول بالا بروی، و با هدیه‌هایی که "
+                "می‌گیری "
                 "جایزه "
                 "بگیر.",
         .BannerUrl = "gift-banner.svg",

@@ -31,10 +31,25 @@ bool EventCard::IsBelowMinimumLevel() const
 
 void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour)
 {
+    m_endsAt = Clock::Instance->UtcNow().addSecs(remainingSeconds);
     m_timer->StartTimer(
-        Clock::Instance->UtcNow().addSecs(remainingSeconds), [this] { OnTimerFinished(); }, format);
-    if (watchLastHour)
+        m_endsAt, [this] { OnTimerFinished(); }, format);
+    m_watchesLastHour = watchLastHour;
+    StartWatch(remainingSeconds);
+}
+
+void EventCard::StartWatch(int remainingSeconds)
+{
+    if (m_watchesLastHour && !timeFinished && m_timerState == EventTimerType::MoreThanAnHour && IsActiveInHierarchy())
         m_watch = StartRoutine(this, ChangeColorIE(remainingSeconds));
+}
+
+void EventCard::OnActivated()
+{
+    EventRow::OnActivated();
+    // A routine counts whole seconds; the clock says how many are left now.
+    if (m_endsAt.isValid() && !m_watch.IsRunning())
+        StartWatch(static_cast<int>(Clock::Instance->UtcNow().secsTo(m_endsAt)));
 }
 
 void EventCard::SetTimerObject(EventTimerType state)

@@ -65,8 +65,10 @@ protected:
     // The event's id and the level it asks for; the dot, when the card has one, is registered with that id.
     void SetEvent(int id, int minimumLevel);
     // Counts towards now plus the seconds left, and ends in OnTimerFinished. With the watch, the card turns to its
-    // last-hour state once an hour or less is left.
+    // last-hour state once an hour or less is left. The watch ends while the card is inactive, as every routine
+    // does, and starts again with the time then left at each activation.
     void StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour);
+    void OnActivated() override;
 
     // Whether a tap does anything now; Open runs OpenEvent only then.
     virtual bool CanOpen() const { return true; }
@@ -97,4 +99,8 @@ private:
     int m_minimumLevel = 0;
     QString m_claimButtonText;
     JobHandle m_watch;
+    bool m_watchesLastHour = false;
+    QDateTime m_endsAt;
+
+    void StartWatch(int remainingSeconds);
 };

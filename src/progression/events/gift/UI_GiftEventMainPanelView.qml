@@ -92,35 +92,35 @@ Page {
         }
     }
 
+    // Both tabs share the list's place; the one of the other tab holds nothing.
     ItemList {
-        id: list
-
         objectName: "listParent"
-        model: view.controller.rows
+        visible: view.controller.tab !== 2
+        model: visible ? view.controller.rows : []
         loading: view.controller.listLoading
-        // Only a friend list without any friendship says so; a board has no notice.
+        // A board without rows has no notice.
+        empty: false
+
+        delegate: GiftBoardRow {
+            required property QtObject modelData
+
+            item: modelData as LeaderboardItemForEvent
+        }
+    }
+    ItemList {
+        objectName: "listParent"
+        visible: view.controller.tab === 2
+        model: visible ? view.controller.rows : []
+        loading: view.controller.listLoading
+        // Only a friend list without any friendship says so.
         empty: count === 0 && view.controller.noFriendsToAdd
         emptyKey: "Gift_NoFriends"
         emptyArt: "empty"
 
-        delegate: Loader {
-            id: slot
-
+        delegate: GiftFriendRow {
             required property QtObject modelData
 
-            width: ListView.view.width
-            sourceComponent: view.controller.tab === 2 ? friendRow : boardRow
-
-            Component {
-                id: friendRow
-
-                GiftFriendRow { item: slot.modelData as FriendsListItemForEvent }
-            }
-            Component {
-                id: boardRow
-
-                GiftBoardRow { item: slot.modelData as LeaderboardItemForEvent }
-            }
+            item: modelData as FriendsListItemForEvent
         }
     }
 }
