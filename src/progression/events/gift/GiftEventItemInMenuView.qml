@@ -37,6 +37,7 @@ EventCardFrame {
             text: Texts.Number(view.controller.scoreText)
             font.bold: true
             lines: 1
+            Layout.preferredWidth: 0
         }
     }
 }
