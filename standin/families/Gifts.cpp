@@ -34,11 +34,12 @@ GiftEventInfo MakeEvent()
     GiftEventInfo event{
         .ID = EventId,
         .Name = "جشن هدیه",
-        .Hint = "به دوستانت هدیه بفرست تا در جدول بالا بروی، و با هدیه‌هایی "
-                "که "
-                "می‌گیری "
-                "جایزه "
-                "بگیر.",
+        .Hint
+        = "به دوستانت هدیه بفرست تا در جدول بالا بروی، و با هدیه‌هایی "
+          "که "
+          "می‌گیری "
+          "جایزه "
+          "بگیر.",
         .BannerUrl = "gift-banner.svg",
         .MinimumLevelRequired = 1,
         .GiftIconUrl = "gift-box.svg",

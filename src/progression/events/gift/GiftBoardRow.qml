@@ -6,34 +6,20 @@ import Pimora.Lobby
 import Pimora.Progression
 
 // A place on the gift event's board, on the event's row picture; the player's own claims its reward once it ends.
-ListRow {
+GiftRowFrame {
     id: row
 
     required property LeaderboardItemForEvent item
     readonly property bool top3: (item?.rank ?? 0) >= 1 && (item?.rank ?? 0) <= 3
 
     objectName: "leaderboardItemForEvent"
-    text: item?.playerName ?? ""
-    subtitle: item?.headline ?? ""
-    subtitleColor: top3 ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
-    highlighted: item?.isOwn ?? false
+    holder: item?.holderImage ?? ""
+    name: item?.playerName ?? ""
+    nameColor: item?.textColor ?? Theme.ink
+    headline: item?.headline ?? ""
+    headlineColor: top3 ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
+    tint: item?.isOwn ? Qt.alpha(Theme.ownRow, 0.35) : item?.isTinted ? Qt.alpha(Theme.alternateRow, 0.6) : "transparent"
     onClicked: item.OpenProfile()
-    background: Item {
-        RemotePicture {
-            objectName: "holderImage"
-            anchors.fill: parent
-            path: row.item?.holderImage ?? ""
-            fillMode: PictureItem.Stretch
-            placeholderGlyph: ""
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.cardRadius
-            color: row.item?.isOwn ? Theme.ownRow : Theme.alternateRow
-            opacity: row.item?.isOwn ? 0.5 : 0.6
-            visible: (row.item?.isTinted ?? false) || (row.item?.isOwn ?? false)
-        }
-    }
 
     leading: [
         RankMedal {
@@ -57,7 +43,7 @@ ListRow {
     Label {
         objectName: "score"
         text: row.item?.score ?? ""
-        color: row.item?.textColor ?? Theme.text
+        color: row.item?.textColor ?? Theme.ink
         font.bold: true
         lines: 1
         Layout.fillWidth: false

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.Shell
 
-// A count of gifts with its picture and caption.
+// A count of gifts with its picture and caption, on the event's light panel.
 RowLayout {
     id: count
 
@@ -25,12 +25,14 @@ RowLayout {
 
         CaptionLabel {
             text: count.title
-            color: Theme.mutedText
+            color: Theme.ink
+            opacity: 0.75
             lines: 1
         }
         HeadingLabel {
             objectName: count.valueName
             text: Texts.Number(count.value)
+            color: Theme.ink
             lines: 1
         }
     }

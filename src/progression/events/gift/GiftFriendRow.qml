@@ -4,23 +4,18 @@ import Pimora.Ui
 import Pimora.Shell
 import Pimora.Progression
 
-// A friend to send a gift to, on the event's row picture.
-ListRow {
+// A friend to send a gift to: the count sent today against the day's limit, and the gift button.
+GiftRowFrame {
     id: row
 
     required property FriendsListItemForEvent item
 
     objectName: "friendItem"
-    text: item?.friendName ?? ""
-    subtitle: item?.headlineText ?? ""
-    subtitleColor: item?.hasHeadline ? Theme.headline : Theme.noHeadline
-    tappable: false
-    background: RemotePicture {
-        objectName: "holderImage"
-        path: row.item?.holderImage ?? ""
-        fillMode: PictureItem.Stretch
-        placeholderGlyph: ""
-    }
+    holder: item?.holderImage ?? ""
+    name: item?.friendName ?? ""
+    nameColor: item?.textColor ?? Theme.ink
+    headline: item?.headlineText ?? ""
+    headlineColor: item?.hasHeadline ? Theme.headline : Theme.noHeadline
 
     leading: PlayerAvatar {
         objectName: "avatarImageSetter"
@@ -30,10 +25,10 @@ ListRow {
         level: row.item?.levelText ?? 0
     }
 
-    Label {
+    CaptionLabel {
         objectName: "limitText"
         text: row.item?.limitText ?? ""
-        color: row.item?.textColor ?? Theme.text
+        color: row.item?.textColor ?? Theme.ink
         font.bold: true
         lines: 1
         Layout.fillWidth: false
@@ -64,7 +59,7 @@ ListRow {
                 anchors.fill: parent
                 radius: height / 2
                 color: Theme.disabled
-                opacity: 0.8
+                opacity: 0.85
                 visible: row.item?.deactive ?? false
             }
         }

@@ -20,7 +20,7 @@ Page {
     RemotePicture {
         objectName: "headerImage"
         path: view.controller.headerImage
-        size: Theme.posterHeight * 0.7
+        size: Theme.posterHeight * 0.4
         radius: Theme.cardRadius
         fillMode: PictureItem.Crop
         placeholderGlyph: "redeem"
@@ -48,6 +48,7 @@ Page {
             CaptionLabel {
                 objectName: "hintText"
                 text: view.controller.hintText
+                color: Theme.ink
                 lines: 3
                 centered: true
             }
