@@ -38,7 +38,11 @@ TapArea {
             color: row.tint
         }
     }
-    contentItem: RowLayout {
+    contentItem: content
+
+    RowLayout {
+        id: content
+
         spacing: Theme.gap
 
         RowLayout {
