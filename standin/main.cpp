@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/Gifts.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
 
@@ -107,6 +108,7 @@ try {
     standIn.rooms.botsGreet = true;
     standin::PostBuiltInNews(standIn);
     standin::GreetNewPlayers(standIn);
+    standin::BefriendNewPlayers(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -286,6 +286,34 @@ Records<GiftMilestone> Gifts::MilestonesOf(int accountId) const
     return own;
 }
 
+void BefriendNewPlayers(StandIn& standIn)
+{
+    Gifts& gifts = Gifts::Of(standIn);
+    if (gifts.Companions.empty()) {
+        for (const char* nickname : {"Sara", "Reza", "Mina"}) {
+            Account& companion = standIn.accounts.Create();
+            if (!standIn.accounts.NicknameTaken(nickname))
+                companion.Nickname = nickname;
+            companion.IsVerified = true;
+            gifts.Companions.Edit().push_back(companion.ID);
+        }
+    }
+    standIn.snapshotParts.push_back([&standIn](Account& account, AuthenticateRes&) {
+        Gifts& gifts = Gifts::Of(standIn);
+        const std::vector<int> companions(gifts.Companions.begin(), gifts.Companions.end());
+        if (companions.size() < 3 || std::ranges::find(companions, account.ID) != companions.end()
+            || standIn.friendships.Find(account.ID, companions[0]))
+            return;
+        for (const int companion : {companions[0], companions[1]}) {
+            standIn.friendships.Ask(companion, account.ID);
+            standIn.friendships.Accept(account.ID, companion);
+            gifts.SentGifts.Edit().push_back(
+                {.EventID = gifts.event.ID, .From = companion, .To = account.ID, .Day = Today(), .Count = 1});
+        }
+        standIn.friendships.Ask(companions[2], account.ID);
+    });
+}
+
 void ServeGifts(StandIn& standIn)
 {
     Gifts& gifts = Gifts::Of(standIn);

@@ -48,6 +48,7 @@ public:
     static constexpr auto FileName = "gifts.json";
     List<Sent> SentGifts;
     List<Claim> Claims;
+    List<int> Companions; // see BefriendNewPlayers
 
     // Not kept: what the event is.
     nimbo::GiftEventInfo event;
@@ -57,7 +58,11 @@ public:
 
     bool HasClaimed(int accountId, int milestoneId) const;
 
-    JSON_FIELDS(Gifts, SentGifts, Claims)
+    JSON_FIELDS(Gifts, SentGifts, Claims, Companions)
 };
+
+// For the program: three players of its own whom every player meets at the first session, two as friends who have
+// each sent a gift, and one who asks to be a friend.
+void BefriendNewPlayers(StandIn& standIn);
 
 } // namespace standin
