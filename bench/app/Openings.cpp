@@ -58,6 +58,12 @@ Routine Time(Opening opening)
     }
 }
 
+// The gift event's window, as its card opens it while the event runs.
+Opening GiftEventOpening()
+{
+    return OfWindow(WindowType::GiftEventMain, {false, 0});
+}
+
 Routine TimeWithPage(Opening opening)
 {
     Report(sample::HasPage + opening.name.toUtf8(), 1);
@@ -174,6 +180,7 @@ Routine OpenWindows()
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
     co_await Time(OfWindow(WindowType::NewsPanel));
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
+    co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
 }
 
