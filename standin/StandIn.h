@@ -73,8 +73,9 @@ public:
 
     // Each adds something of its own to the reply that a session starts from. The account is copied in after them.
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
-    // Likewise for the player's standing in the running events, and for the friend list.
+    // Each kind of competition adds its running events and the asker's rows to the ranks of GetPlayerRankInEventsReq.
     std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> rankParts;
+    // Likewise for the friend list.
     std::vector<std::function<void(Account&, nimbo::GetFriendsRes&)>> friendListParts;
 
     // The overrides of the app's settings that point it here.

@@ -104,6 +104,7 @@ try {
     });
 
     standin::ServePopup(standIn);
+    standin::ServeListedLeagues(standIn);
     // So that the chat beside a game has something to show to somebody who plays alone.
     standIn.rooms.botsGreet = true;
     standin::PostBuiltInNews(standIn);

@@ -4,7 +4,9 @@
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/UI_GamePanel.h"
+#include "lobby/leaderboard/StoredBoards.h"
 #include "messages/hub/Friends.h"
+#include "messages/hub/Leaderboards.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/others/OthersProfilePanel.h"
@@ -24,6 +26,7 @@ constexpr Seconds TimeOpen = 0.1s;
 constexpr Seconds TimeClosed = 0.05s;
 constexpr int ProfileAchievements = 100;
 constexpr int ProfileGames = 20;
+constexpr int BoardRows = 100;
 
 struct Opening {
     QString name;
@@ -140,6 +143,30 @@ Routine TimeFullProfile()
     NetworkManager::Configs = configs;
 }
 
+// The leaderboard window on a weekly board of so many rows, kept from an earlier reply, so that it fills within the
+// opening.
+Routine TimeFullBoard(const Record<nimbo::GameConfigs::GameConfig>& game)
+{
+    const nimbo::GetLeaderboardReq board{
+        .LeaderboardType = nimbo::LeaderboardType::Weekly, .GameID = game->ID, .RoomTypeID = game->RoomTypes.At(1)->ID};
+    nimbo::GetLeaderboardRes reply{.MyRank = 1,
+                                   .MyScore = 10 * BoardRows,
+                                   .ExpireAt = DateTime::From(Clock::Instance->UtcNow()) + std::chrono::hours(1)};
+    for (int rank = 1; rank <= BoardRows; ++rank) {
+        nimbo::LeaderboardPlayerInfo row;
+        row.ID = NetworkManager::ActiveUser->ID + rank;
+        row.Nickname = QString("Player %1").arg(rank);
+        row.Avatar = rank % 6;
+        row.Rank = rank;
+        row.Score = 10 * (BoardRows - rank + 1);
+        reply.LeaderboardPlayersInfos.Edit().push_back(row);
+    }
+    StoredBoards::Save(board.StorageKey(), reply);
+    Opening opening = OfWindow(WindowType::Leaderboard, {game, game->FirstRoomType()->ID, false});
+    opening.name = QString("Leaderboard with %1 rows").arg(BoardRows);
+    co_await Time(opening);
+}
+
 } // namespace
 
 void DrawFrame()
@@ -182,6 +209,7 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
+    co_await TimeFullBoard(game);
 }
 
 Routine OpenWindowsWithPages()

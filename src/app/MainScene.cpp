@@ -69,7 +69,7 @@ void BuildMainScene(SceneObject& root)
 
     // Progression: the level check runs with the scene; the boards and events open their windows when first asked.
     lobby::levelCheck.Connect(root.Create<XpLevelManager>());
-    lobby::eventScreens.Connect(root.Create<EventScreensMaker>());
+    lobby::eventScreens.Connect(root.Create<EventScreens>());
     AddProgressionWindows(*ui);
 }
 

@@ -14,6 +14,8 @@ void ServeSignIn(FramedServer& server);
 
 // The start-up announcement. It would cover whatever a test looks at, so it is served only to those who ask for it.
 void ServePopup(StandIn& standIn);
+// The leagues of leagues.json, which would show in the lobby of every test, so a test adds its own.
+void ServeListedLeagues(StandIn& standIn);
 
 void ServeAccount(StandIn& standIn);
 void ServeAccountChanges(StandIn& standIn);
@@ -30,6 +32,7 @@ void ServeGifts(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
+void ServeLeagues(StandIn& standIn);
 void ServeLevels(StandIn& standIn);
 void ServeMatchmaking(StandIn& standIn);
 void ServeNews(StandIn& standIn);
@@ -62,6 +65,7 @@ inline constexpr std::array Families{
     ServeGroups,
     ServeInvitations,
     ServeLeaderboards,
+    ServeLeagues,
     ServeLevels,
     ServeMatchmaking,
     ServeNews,

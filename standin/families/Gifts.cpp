@@ -328,13 +328,6 @@ void ServeGifts(StandIn& standIn)
         ranks.GiftEvents = Records<GiftEventInfo>{Gifts::Of(standIn).Event()};
         ranks.GiftEventLeaderboardPlayersInfos = Records<GiftEventLeaderboardPlayerInfo>{OwnRow(standIn, account)};
     });
-    standIn.hub.On<GetPlayerRankInEventsReq>([&standIn](Client& client, const GetPlayerRankInEventsReq&) {
-        Account& account = standIn.accounts.Of(client);
-        GetPlayerRankInEventsRes ranks;
-        for (const auto& addPart : standIn.rankParts)
-            addPart(account, ranks);
-        return ranks;
-    });
 
     standIn.friendListParts.push_back([&standIn](Account& account, GetFriendsRes& list) {
         const Gifts& gifts = Gifts::Of(standIn);

@@ -31,25 +31,26 @@ bool EventCard::IsBelowMinimumLevel() const
 
 void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour)
 {
-    m_endsAt = Clock::Instance->UtcNow().addSecs(remainingSeconds);
     m_timer->StartTimer(
-        m_endsAt, [this] { OnTimerFinished(); }, format);
-    m_watchesLastHour = watchLastHour;
-    StartWatch(remainingSeconds);
-}
-
-void EventCard::StartWatch(int remainingSeconds)
-{
-    if (m_watchesLastHour && !timeFinished && m_timerState == EventTimerType::MoreThanAnHour && IsActiveInHierarchy())
-        m_watch = StartRoutine(this, ChangeColorIE(remainingSeconds));
+        Clock::Instance->UtcNow().addSecs(remainingSeconds), [this] { OnTimerFinished(); }, format);
+    m_watch.Cancel();
+    m_watchedEnd = watchLastHour ? Clock::Instance->UtcNow().addSecs(remainingSeconds) : QDateTime();
+    WatchLastHour();
 }
 
 void EventCard::OnActivated()
 {
     EventRow::OnActivated();
-    // A routine counts whole seconds; the clock says how many are left now.
-    if (m_endsAt.isValid() && !m_watch.IsRunning())
-        StartWatch(static_cast<int>(Clock::Instance->UtcNow().secsTo(m_endsAt)));
+    WatchLastHour();
+}
+
+void EventCard::WatchLastHour()
+{
+    // An inactive card starts no routine, and a hidden one's has ended: it begins again from the time left.
+    if (!m_watchedEnd.isValid() || !IsActiveInHierarchy())
+        return;
+    m_watch.Cancel();
+    m_watch = StartRoutine(this, ChangeColorIE(static_cast<int>(Clock::Instance->UtcNow().secsTo(m_watchedEnd))));
 }
 
 void EventCard::SetTimerObject(EventTimerType state)
@@ -63,6 +64,7 @@ Routine EventCard::ChangeColorIE(int remainingTime)
 {
     while (remainingTime > 0) {
         if (remainingTime <= LastHour) {
+            m_watchedEnd = {};
             SetTimerObject(EventTimerType::LessThanAnHour);
             co_return;
         }
@@ -76,7 +78,9 @@ void EventCard::OnTimerFinished()
     if (std::exchange(timeFinished, true))
         return;
     m_watch.Cancel();
+    m_watchedEnd = {};
     SetTimerObject(EventTimerType::Finished);
+    OnFinished();
     Request(this, NetworkManager::SendGetPlayerRankInEvents).Then([this](const nimbo::GetPlayerRankInEventsRes& res) {
         OnGetPlayerRankInEvents(res);
     });

@@ -65,14 +65,14 @@ protected:
     // The event's id and the level it asks for; the dot, when the card has one, is registered with that id.
     void SetEvent(int id, int minimumLevel);
     // Counts towards now plus the seconds left, and ends in OnTimerFinished. With the watch, the card turns to its
-    // last-hour state once an hour or less is left. The watch ends while the card is inactive, as every routine
-    // does, and starts again with the time then left at each activation.
+    // last-hour state once an hour or less is left.
     void StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour);
-    void OnActivated() override;
 
     // Whether a tap does anything now; Open runs OpenEvent only then.
     virtual bool CanOpen() const { return true; }
     virtual void OpenEvent() = 0;
+    // What the card itself lets go of as its countdown ends, before the ranks are asked for.
+    virtual void OnFinished() {}
     // What the finished card reads from the ranks that follow its end: by default, nothing.
     virtual void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes&) {}
     // A rank of 0 or less with the event's own rule: true keeps the card in the list.
@@ -84,6 +84,9 @@ protected:
 
     // Shows the reward's dot and the caption "Claim_Reward" when the event's prize waits.
     void ShowClaim();
+
+    // A card is often made, or shown again, inside a lobby that is hidden; its watch starts or goes on from here.
+    void OnActivated() override;
 
     int id = 0;
     bool timeFinished = false;
@@ -99,8 +102,7 @@ private:
     int m_minimumLevel = 0;
     QString m_claimButtonText;
     JobHandle m_watch;
-    bool m_watchesLastHour = false;
-    QDateTime m_endsAt;
-
-    void StartWatch(int remainingSeconds);
+    // The end that the last-hour watch counts towards, until it has turned the card.
+    QDateTime m_watchedEnd;
+    void WatchLastHour();
 };

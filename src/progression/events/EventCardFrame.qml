@@ -19,6 +19,8 @@ TapArea {
     property color accent: Theme.primary
     // A card whose rank is not its story (the gift event) leaves the rank out.
     property bool showsRank: true
+    // A card that waits to open shows its own countdown in place of the end.
+    property bool showsTimer: true
     default property alias extra: lines.data
 
     readonly property bool finished: card.timerState === EventCard.Finished
@@ -72,6 +74,7 @@ TapArea {
                     spacing: Theme.gap
 
                     TileTag {
+                        visible: frame.showsTimer
                         objectName: frame.finished ? "finishedTimer" : frame.lastHour ? "lessThanAnHourTimer"
                                                                                           : "moreThanAnHourTimer"
                         color: frame.finished ? Theme.mutedText : frame.lastHour ? Theme.danger : Theme.ink

@@ -3,8 +3,11 @@
 #include "engine/SceneObject.h"
 #include "lobby/Ports.h"
 
-// The cards of the running events, as the lobby's rows ask for them.
-class EventScreensMaker : public SceneObject, public lobby::EventScreens {
+// The lobby's rows of the running events, each the card of its kind. It holds no state: the lobby owns the rows.
+class EventScreens : public SceneObject, public lobby::EventScreens {
+    Q_OBJECT
+
 public:
+    EventRow* CreateLeagueRow(SceneObject& column, const Record<nimbo::LeagueInfo>& league) override;
     EventRow* CreateGiftEventRow(SceneObject& column, const Record<nimbo::GiftEventInfo>& event) override;
 };
