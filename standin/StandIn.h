@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/hub/Friends.h"
 #include "messages/hub/Groups.h"
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Session.h"
@@ -78,6 +79,8 @@ public:
     std::vector<std::function<void(Account&, nimbo::AuthenticateRes&)>> snapshotParts;
     // Each kind of competition adds its running events and the asker's rows to the ranks of GetPlayerRankInEventsReq.
     std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> rankParts;
+    // Likewise for the friend list.
+    std::vector<std::function<void(Account&, nimbo::GetFriendsRes&)>> friendListParts;
 
     // The overrides of the app's settings that point it here.
     QJsonObject settings;

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/families/Gifts.h"
 #include "standin/families/Groups.h"
 #include "standin/families/Missions.h"
 #include "standin/families/News.h"
@@ -113,6 +114,7 @@ try {
     standin::ChatInPublicGroups(standIn);
     standin::OfferBuiltInMissions(standIn);
     standin::GreetNewPlayers(standIn);
+    standin::BefriendNewPlayers(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -67,6 +67,12 @@ Opening MarathonWheel()
     return OfWindow(WindowType::MarathonPanel, {NetworkManager::Marathons.At(0), false});
 }
 
+// The gift event's window, as its card opens it while the event runs.
+Opening GiftEventOpening()
+{
+    return OfWindow(WindowType::GiftEventMain, {false, 0});
+}
+
 Routine TimeWithPage(Opening opening)
 {
     Report(sample::HasPage + opening.name.toUtf8(), 1);
@@ -209,6 +215,7 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await Time(MarathonWheel());
     co_await Time(OfWindow(WindowType::DailyMission));
+    co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
 }

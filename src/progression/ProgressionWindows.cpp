@@ -1,5 +1,6 @@
 #include "progression/ProgressionWindows.h"
 
+#include "progression/events/gift/UI_GiftEventMainPanel.h"
 #include "progression/events/marathon/UI_MarathonPanel.h"
 #include "progression/events/missions/UI_DailyMission.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
@@ -7,6 +8,7 @@
 
 void AddProgressionWindows(UI_Manager& ui)
 {
+    ui.AddWindowMaker(WindowType::GiftEventMain, [&ui] { return ui.Create<UI_GiftEventMainPanel>(); });
     ui.AddWindowMaker(WindowType::Leaderboard, [&ui] { return ui.Create<LeaderboardPanel>(); });
     ui.AddWindowMaker(WindowType::MarathonPanel, [&ui] { return ui.Create<UI_MarathonPanel>(); });
     ui.AddWindowMaker(WindowType::DailyMission, [&ui] { return ui.Create<UI_DailyMission>(); });

@@ -30,6 +30,7 @@ void ServeFeedback(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
+void ServeGifts(StandIn& standIn);
 void ServeGroups(StandIn& standIn);
 void ServeInvitations(StandIn& standIn);
 void ServeLeaderboards(StandIn& standIn);
@@ -64,6 +65,7 @@ inline constexpr std::array Families{
     ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
+    ServeGifts,
     ServeGroups,
     ServeInvitations,
     ServeLeaderboards,

@@ -29,7 +29,7 @@ void Tell(StandIn& standIn, int playerId, FriendshipEvents event, const Account&
 
 GetFriendsRes FriendList(StandIn& standIn, Client& client)
 {
-    const Account& account = standIn.accounts.Of(client);
+    Account& account = standIn.accounts.Of(client);
     GetFriendsRes reply{.Friends = Records<Friend>::Empty()};
     for (const Friendships::Pair* pair : standIn.friendships.Of(account.ID)) {
         const Account* other = standIn.accounts.Find(pair->Other(account.ID));
@@ -39,6 +39,8 @@ GetFriendsRes FriendList(StandIn& standIn, Client& client)
                                                  .FriendshipState = *Friendships::StateSeenBy(*pair, account.ID),
                                                  .FriendshipID = pair->FriendshipID});
     }
+    for (const auto& addPart : standIn.friendListParts)
+        addPart(account, reply);
     return reply;
 }
 

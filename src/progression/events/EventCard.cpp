@@ -100,9 +100,10 @@ void EventCard::SetRank(const Standing& standing)
     m_levelNeeded = false;
     m_rankKnown = false;
     if (IsBelowMinimumLevel()) {
-        // The card leaves the list; its level notice is for whoever shows it again.
+        // Unless the event keeps it, the card leaves the list; its level notice is for whoever shows it again.
         m_levelNeeded = true;
-        SetActive(false);
+        if (!KeepsCardBelowLevel())
+            SetActive(false);
         emit changed();
         return;
     }

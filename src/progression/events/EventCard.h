@@ -77,6 +77,8 @@ protected:
     virtual void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes&) {}
     // A rank of 0 or less with the event's own rule: true keeps the card in the list.
     virtual bool KeepsUnrankedCard() const { return true; }
+    // Below the event's level: true keeps the card in the list, with its level notice.
+    virtual bool KeepsCardBelowLevel() const { return false; }
     // For the log's lines.
     virtual QString LogName() const = 0;
 

@@ -93,6 +93,9 @@ TapArea {
                         text: frame.card.rank > 0 ? Texts.Get("Event_Rank", [frame.card.rank])
                                                   : Texts.Get("Event_NotPlayedYet")
                         color: Theme.mutedText
+                        // It takes what the timer leaves, so that a timer that changes its width each second moves no text
+                        // that the row measures.
+                        Layout.preferredWidth: 0
                     }
                 }
                 CaptionLabel {

@@ -2,6 +2,7 @@
 
 #include "progression/events/LeagueItemInMenu.h"
 #include "progression/events/MarathonItemInMenu.h"
+#include "progression/events/gift/GiftEventItemInMenu.h"
 #include "progression/events/marathon/MarathonWinAndLosePanel.h"
 #include "shell/UI_Manager.h"
 
@@ -22,4 +23,10 @@ EventRow* EventScreens::CreateMarathonRow(SceneObject& column, const Record<nimb
 void EventScreens::ShowMarathonWin()
 {
     UI_Manager::Instance->Create<MarathonWinAndLosePanel>();
+}
+EventRow* EventScreens::CreateGiftEventRow(SceneObject& column, const Record<nimbo::GiftEventInfo>& event)
+{
+    auto* card = column.Create<GiftEventItemInMenu>();
+    card->Set(event);
+    return card;
 }

@@ -12,4 +12,5 @@ public:
     EventRow* CreateLeagueRow(SceneObject& column, const Record<nimbo::LeagueInfo>& league) override;
     EventRow* CreateMarathonRow(SceneObject& column, const Record<nimbo::MarathonInfo>& marathon) override;
     void ShowMarathonWin() override;
+    EventRow* CreateGiftEventRow(SceneObject& column, const Record<nimbo::GiftEventInfo>& event) override;
 };

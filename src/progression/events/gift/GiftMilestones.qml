@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Progression
+
+// The bar of the four milestones of gifts received, each with its reward, its target and its claim.
+ColumnLayout {
+    id: milestones
+
+    required property UI_GiftEventMainPanel controller
+
+    spacing: Theme.tinyGap
+
+    RowLayout {
+        spacing: Theme.tinyGap
+
+        RemotePicture {
+            objectName: "receivedIconInMilestine"
+            path: milestones.controller.receivedIcon
+            size: Theme.icon
+            placeholderGlyph: "favorite"
+        }
+        ProgressBar {
+            objectName: "msBarFill"
+            value: milestones.controller.msBarFill
+            fillColor: Theme.reward
+        }
+    }
+    RowLayout {
+        spacing: Theme.tinyGap
+
+        Repeater {
+            model: milestones.controller.milestones
+
+            delegate: ColumnLayout {
+                id: place
+
+                required property int index
+                required property var modelData
+
+                objectName: "milestone" + index
+                spacing: 0
+                opacity: modelData.present ? 1 : 0
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+
+                RemotePicture {
+                    objectName: "milestoneImage"
+                    path: milestones.controller.milestoneImage
+                    size: Theme.largeIcon
+                    placeholderGlyph: "star"
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                CaptionLabel {
+                    objectName: "msRewardTexts"
+                    text: "+ " + Texts.Number(place.modelData.reward)
+                    color: Theme.reward
+                    font.bold: true
+                    centered: true
+                    lines: 1
+                }
+                CaptionLabel {
+                    objectName: "msTargetTexts"
+                    text: place.modelData.claimed ? Texts.Get("Gift_MilestoneClaimed")
+                                                  : Texts.Number(place.modelData.target)
+                    color: Theme.mutedText
+                    centered: true
+                    lines: 1
+                }
+                RewardButton {
+                    objectName: "msClaimBtns"
+                    textKey: "Board_Claim"
+                    compact: true
+                    visible: place.modelData.present && place.modelData.claimable
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: false
+                    onClicked: milestones.controller.ClaimBtnClicked(place.index)
+                }
+            }
+        }
+    }
+}

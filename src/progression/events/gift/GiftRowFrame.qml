@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+
+// A row on the event's own row picture, which is light in either theme, so its texts are in ink: a leading part, the
+// name in the event's colour over the headline, and then its children.
+TapArea {
+    id: row
+
+    default property alias trailing: trailing.data
+    property alias leading: leading.data
+    property string holder
+    property string name
+    property color nameColor: Theme.ink
+    property string headline
+    property color headlineColor: Theme.noHeadline
+    property color tint: "transparent"
+
+    width: ListView.view ? ListView.view.width : undefined
+    implicitHeight: Theme.touchTarget + 3 * Theme.tinyGap
+    horizontalPadding: Theme.gap
+    pressScale: 1
+    text: name
+    Layout.fillWidth: true
+
+    background: Item {
+        RemotePicture {
+            objectName: "holderImage"
+            anchors.fill: parent
+            path: row.holder
+            fillMode: PictureItem.Stretch
+            placeholderGlyph: ""
+        }
+        Rectangle {
+            anchors { fill: parent; margins: Theme.stroke }
+            radius: Theme.cardRadius
+            color: row.tint
+        }
+    }
+    contentItem: content
+
+    RowLayout {
+        id: content
+
+        spacing: Theme.gap
+
+        RowLayout {
+            id: leading
+
+            spacing: Theme.gap
+            Layout.fillWidth: false
+        }
+        ColumnLayout {
+            spacing: 0
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+
+            Label {
+                objectName: "playerName"
+                text: row.name
+                color: row.nameColor
+                font.bold: true
+                lines: 1
+            }
+            CaptionLabel {
+                objectName: "headline"
+                text: row.headline
+                color: row.headlineColor
+                lines: 1
+                visible: text !== ""
+            }
+        }
+        RowLayout {
+            id: trailing
+
+            spacing: Theme.tinyGap
+            Layout.fillWidth: false
+        }
+    }
+}
