@@ -15,6 +15,7 @@
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 #include "standin/families/Feed.h"
+#include "standin/families/Leagues.h"
 #include "standin/families/Missions.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,9 @@ public:
     {
         // The announcement is there for the tour to open, but does not come up by itself.
         standin::ServePopup(m_standIn);
-        // The lobby shows the marathon's card, and the tour opens its wheel.
+        // The lobby shows the cards of a league, a cash league, the marathon and the gift event (which every stand-in
+        // has), and the tour opens the marathon's wheel.
+        standin::ServeListedLeagues(m_standIn);
         standin::ServeListedMarathons(m_standIn);
         m_standIn.snapshotParts.push_back([](auto&, auto& snapshot) { snapshot.PopUp.Edit().ShowCount = 0; });
         // The tour opens the news and the support thread at their longest.

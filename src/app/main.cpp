@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "platform/LaunchOptions.h"
 #include "platform/LocalPlatform.h"
+#include "platform/Memory.h"
 #include "platform/push/MailboxPushMessaging.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ int Run(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    platform::KeepFewHeaps();
     // The browser is loaded much later, but can share its pictures with the window only if this is said now.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication qt(argc, argv);

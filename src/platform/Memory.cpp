@@ -13,4 +13,11 @@ void ReturnFreedMemory()
 #endif
 }
 
+void KeepFewHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace platform

@@ -6,4 +6,7 @@ namespace platform {
 // it made, but the allocator keeps those pages resident for later requests until it is told otherwise.
 void ReturnFreedMemory();
 
+// Before any thread starts: the threads share two heaps instead of one each, which would keep their own free pages.
+void KeepFewHeaps();
+
 } // namespace platform

@@ -298,6 +298,19 @@ TEST_F(MarathonBoards, ABoardIsKeptUntilItExpiresAndAnEmptyOneListsThePrizes)
     EXPECT_EQ(hub.Received<GetMarathonLeaderboardReq>().size(), 1);
 }
 
+// A board that the hub does not give stays empty, without a spinner that waits for ever.
+TEST_F(MarathonBoards, AMissingBoardLeavesItEmptyAndDoneLoading)
+{
+    EnterMainScene();
+    hub.AnswerNull<GetMarathonLeaderboardReq>();
+    MarathonLeaderboardItemsPanel& board = Board(false);
+    engine.Advance(1s);
+    EXPECT_FALSE(board.property("loading").toBool());
+    EXPECT_FALSE(board.property("filled").toBool());
+    EXPECT_FALSE(app.Shows("listSpinner"));
+    EXPECT_FALSE(app.Shows("loadingObject"));
+}
+
 TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClaim)
 {
     Me().Played = true;

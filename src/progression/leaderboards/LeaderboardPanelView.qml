@@ -276,7 +276,7 @@ Page {
         objectName: "marathonBoard"
         visible: view.marathon && !view.marathonBoard.rewardsShown
         board: view.marathonBoard.board
-        loading: !view.marathonBoard.filled
+        loading: view.marathonBoard.loading
         Layout.fillHeight: true
     }
     Spacer { visible: view.marathon && view.marathonBoard.rewardsShown }

@@ -36,8 +36,13 @@ void MarathonLeaderboardItemsPanel::RefreshLB(const Record<nimbo::MarathonInfo>&
         return;
     }
     const QString key = Key();
+    m_loading = true;
     Request(this, NetworkManager::GetMarathonLeaderboard, marathon->ID)
         .WithOverlay()
+        .Finally([this] {
+            m_loading = false;
+            emit changed();
+        })
         .Then([this, key](const nimbo::GetMarathonLeaderboardRes& res) {
             StoredBoards::Save(key, res);
             // A board that was closed, or opened on another marathon meanwhile, does not take it.

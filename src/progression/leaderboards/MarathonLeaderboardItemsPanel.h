@@ -16,6 +16,7 @@ class MarathonLeaderboardItemsPanel : public SceneObject {
     Q_PROPERTY(bool rewardsShown MEMBER m_rewardsShown NOTIFY changed)
     Q_PROPERTY(QStringList rewardsText MEMBER rewardsText NOTIFY changed)
     Q_PROPERTY(bool filled MEMBER m_filled NOTIFY changed)
+    Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
 
 public:
     // The places whose coins the empty board lists.
@@ -49,6 +50,8 @@ private:
     QStringList rewardsText;
     bool m_rewardsShown = false;
     bool m_filled = false;
+    // While the board is asked for; a lost or refused reply leaves it empty.
+    bool m_loading = false;
     bool marathonFinished = false;
     Record<nimbo::MarathonInfo> marathon;
 };
