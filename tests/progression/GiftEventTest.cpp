@@ -67,7 +67,7 @@ TEST_F(GiftEvent, OnlyAcceptedFriendsAreListedAndEachTakesTheDaysLimit)
     EXPECT_EQ(Card().ScoreText(), 4);
 
     TapAndSettle("friendItem/giftBtn");
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), Texts::Get("Gift_DailyLimit"));
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), QStringLiteral("پایان محدودیت روزانه"));
     EXPECT_TRUE(app.Shows("friendItem/deactiveImage"));
     TapAndSettle("friendItem/giftBtn");
 
@@ -85,7 +85,7 @@ TEST_F(GiftEvent, OnlyAcceptedFriendsAreListedAndEachTakesTheDaysLimit)
     // The next load takes the server's counts.
     TapAndSettle("boardTab");
     TapAndSettle("friendsTab");
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), Texts::Get("Gift_DailyLimit"));
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), QStringLiteral("پایان محدودیت روزانه"));
 }
 
 TEST_F(GiftEvent, WithoutAGiftNothingIsSent)
@@ -108,7 +108,7 @@ TEST_F(GiftEvent, ARefusedGiftChangesNoCountButTheServersRemainderStillEndsTheDa
         hub.Answer<SendGiftToFriendReq>(SendGiftToFriendRes{.Result = false, .RemainCount = remain});
         TapAndSettle("friendItem/giftBtn");
         EXPECT_EQ(Toast(), Texts::Get("Error"));
-        EXPECT_EQ(app.TextOf("friendItem/limitText"), remain > 0 ? "0/2" : Texts::Get("Gift_DailyLimit"));
+        EXPECT_EQ(app.TextOf("friendItem/limitText"), remain > 0 ? "0/2" : QStringLiteral("پایان محدودیت روزانه"));
         EXPECT_EQ(ClientGifts(), 5);
         Settle(5s);
     }
@@ -153,7 +153,7 @@ TEST_F(GiftEvent, MilestonesAreClaimedInOrderAndRedrawnFromTheServer)
     EXPECT_TRUE(app.Analytics().flows.contains("+50 Coin League/Reward"));
     EXPECT_EQ(hub.Received<GetGiftMilestoneReq>().size(), 1);
     EXPECT_EQ(hub.Received<GetPlayerXPReq>().size(), 1);
-    EXPECT_EQ(app.TextOf("milestone0/msTargetTexts"), Texts::Get("Gift_MilestoneClaimed"));
+    EXPECT_EQ(app.TextOf("milestone0/msTargetTexts"), QStringLiteral("دریافت شده"));
     EXPECT_EQ(app.Count("msClaimBtns"), 1);
 
     TapAndSettle("msClaimBtns");
@@ -220,7 +220,7 @@ TEST_F(GiftEvent, AfterTheEndFriendsReadTimeUpAndTheOwnRowClaimsOnce)
     EnterMainScene();
     Settle(31s);
     EXPECT_TRUE(Card().TimeFinished());
-    EXPECT_EQ(Card().ClaimButtonText(), Texts::Get("Board_Claim"));
+    EXPECT_EQ(Card().ClaimButtonText(), QStringLiteral("دریافت جایزه"));
 
     OpenEvent();
     EXPECT_TRUE(Window().Finished());
@@ -232,7 +232,7 @@ TEST_F(GiftEvent, AfterTheEndFriendsReadTimeUpAndTheOwnRowClaimsOnce)
     hub.ForgetReceived();
     TapAndSettle("leagueClaimRewardsBtn");
     EXPECT_FALSE(app.Shows("leagueClaimRewardsBtn"));
-    EXPECT_EQ(OwnRow().LeagueRewardText(), Texts::Get("Board_Received"));
+    EXPECT_EQ(OwnRow().LeagueRewardText(), QStringLiteral("دریافت شد"));
     OwnRow().ClaimClicked();
     Settle();
     EXPECT_EQ(ClientCoins(), coins + 1500);
@@ -241,14 +241,14 @@ TEST_F(GiftEvent, AfterTheEndFriendsReadTimeUpAndTheOwnRowClaimsOnce)
     EXPECT_EQ(hub.Received<GetPlayerXPReq>().size(), 1);
 
     TapAndSettle("friendsTab");
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), Texts::Get("Gift_TimeUp"));
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), QStringLiteral("پایان زمان"));
     TapAndSettle("friendItem/giftBtn");
     EXPECT_TRUE(hub.Received<SendGiftToFriendReq>().empty());
 
     // Loaded again, the board offers nothing more.
     TapAndSettle("boardTab");
     EXPECT_FALSE(app.Shows("leagueClaimRewardsBtn"));
-    EXPECT_EQ(OwnRow().LeagueRewardText(), Texts::Get("Board_Received"));
+    EXPECT_EQ(OwnRow().LeagueRewardText(), QStringLiteral("دریافت شد"));
 }
 
 TEST_F(GiftEvent, BelowTheLevelTheCardStaysWithItsNoticeAndStillOpens)

@@ -44,9 +44,9 @@ TEST_F(GiftRows, TheRewardColumnFollowsTheRankTheEndAndTheClaim)
     } cases[] = {
         {1, 9, false, false, false, "+ " + Texts::Number(1500), false},
         {2, 9, true, true, false, "+ " + Texts::Number(800), false}, // not before the end
-        {2, 9, true, true, true, Texts::Get("Board_Claim"), true},
-        {3, 9, true, false, true, Texts::Get("Board_Received"), false},
-        {3, 0, true, false, true, Texts::Get("Board_NotWon"), false},
+        {2, 9, true, true, true, QStringLiteral("دریافت جایزه"), true},
+        {3, 9, true, false, true, QStringLiteral("دریافت شد"), false},
+        {3, 0, true, false, true, QStringLiteral("برنده نشدی"), false},
         {4, 9, false, false, true, "+ " + Texts::Number(200), false},
         {6, 9, true, true, true, "", false}, // beyond the rewards
         {0, 9, true, true, true, "", false},
@@ -110,10 +110,10 @@ TEST_F(GiftRows, AFriendRowShowsTheCountTheDaysLimitOrTheEnd)
     } cases[] = {
         {0, 2, false, "0/2"},
         {1, 2, false, "1/2"},
-        {2, 2, false, Texts::Get("Gift_DailyLimit")},
-        {5, 2, false, Texts::Get("Gift_DailyLimit")},
-        {0, 2, true, Texts::Get("Gift_TimeUp")},
-        {2, 2, true, Texts::Get("Gift_TimeUp")},
+        {2, 2, false, QStringLiteral("پایان محدودیت روزانه")},
+        {5, 2, false, QStringLiteral("پایان محدودیت روزانه")},
+        {0, 2, true, QStringLiteral("پایان زمان")},
+        {2, 2, true, QStringLiteral("پایان زمان")},
     };
     for (const auto& [sent, limit, finished, text] : cases) {
         SCOPED_TRACE(testing::Message() << sent << "/" << limit << " " << finished);

@@ -135,8 +135,8 @@ TEST_F(Boards, TheOwnRankComesFromTheReplyAndAMissingReplyKeepsNothing)
         int score;
         QString rankText;
         QString scoreText;
-    } cases[]
-        = {{4, 70, Texts::Number(4), Texts::Number(70)}, {9, -1, Texts::Get("Board_NotWonYet"), Texts::Number(0)}};
+    } cases[] = {{4, 70, Texts::Number(4), Texts::Number(70)},
+                 {9, -1, QStringLiteral("هنوز برنده\n نشده اید"), Texts::Number(0)}};
     for (const auto& [rank, score, rankText, scoreText] : cases) {
         SCOPED_TRACE(score);
         EnterMainScene();
@@ -144,6 +144,13 @@ TEST_F(Boards, TheOwnRankComesFromTheReplyAndAMissingReplyKeepsNothing)
         Follow("Internal::Leaderboard_2");
         EXPECT_EQ(Window().YourRankNumber(), rankText);
         EXPECT_EQ(Window().YourScoreNumber(), scoreText);
+        if (score < 0) {
+            // A fixed text: English shows it as it stands.
+            LocalizationManager::ChangeLanguage(LocalizationManager::English);
+            engine.Advance(0.5s);
+            EXPECT_EQ(Window().YourRankNumber(), rankText);
+            LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+        }
         DataPersistanceUtility::DeletePreferencesData("LB21Weekly");
         Window().Back();
     }

@@ -17,6 +17,8 @@ namespace {
 constexpr int RegisterPhonePage = 1;
 // The second and the third room type.
 constexpr int RoomTabCount = 2;
+// The own rank of a player with no score on the board, in either language.
+const QString NotWonYetText = QStringLiteral("هنوز برنده\n نشده اید");
 
 // A hint is written on one line.
 QString OneLine(QString hint)
@@ -184,7 +186,7 @@ QString LeaderboardPanel::YourRankNumber() const
     case OwnRank::Shown:
         return Texts::Number(yourRankNumber);
     case OwnRank::NotWonYet:
-        return Texts::Get("Board_NotWonYet");
+        return NotWonYetText;
     }
     return {};
 }

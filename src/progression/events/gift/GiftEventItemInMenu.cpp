@@ -56,7 +56,7 @@ void GiftEventItemInMenu::OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEv
 {
     for (const auto& own : res.GiftEventLeaderboardPlayersInfos) {
         if (own->GiftEventID == id && own->CanClaimReward)
-            SetRewardButtonText(Texts::Get("Board_Claim"));
+            SetRewardButtonText(QStringLiteral("دریافت جایزه"));
     }
 }
 

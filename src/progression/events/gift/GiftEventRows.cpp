@@ -88,9 +88,9 @@ QString FriendsListItemForEvent::LimitText() const
     case State::Open:
         break;
     case State::DailyLimit:
-        return Texts::Get("Gift_DailyLimit");
+        return QStringLiteral("پایان محدودیت روزانه");
     case State::TimeUp:
-        return Texts::Get("Gift_TimeUp");
+        return QStringLiteral("پایان زمان");
     }
     return QString("%1/%2").arg(Friend.SentGiftPerDay).arg(maxGiftToFriendPerDay);
 }
@@ -223,11 +223,11 @@ QString LeaderboardItemForEvent::LeagueRewardText() const
     case Reward::Coins:
         return "+ " + Texts::Number(m_rewardCoins);
     case Reward::Claimable:
-        return Texts::Get("Board_Claim");
+        return QStringLiteral("دریافت جایزه");
     case Reward::Received:
-        return Texts::Get("Board_Received");
+        return QStringLiteral("دریافت شد");
     case Reward::NotWon:
-        return Texts::Get("Board_NotWon");
+        return QStringLiteral("برنده نشدی");
     }
     return {};
 }

@@ -63,7 +63,7 @@ ColumnLayout {
                 }
                 CaptionLabel {
                     objectName: "msTargetTexts"
-                    text: place.modelData.claimed ? Texts.Get("Gift_MilestoneClaimed")
+                    text: place.modelData.claimed ? "دریافت شده"
                                                   : Texts.Number(place.modelData.target)
                     color: Theme.mutedText
                     centered: true
