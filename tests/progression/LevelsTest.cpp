@@ -1,10 +1,13 @@
 #include "standin/families/Levels.h"
 #include "appdriver/AppTest.h"
 #include "lobby/Ports.h"
+#include "lobby/game/GameRewards.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Rooms.h"
+#include "platform/Preferences.h"
 #include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
+#include "shell/rate/Window_Rate.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
@@ -114,6 +117,32 @@ TEST_F(Levels, AReconnectUnderAWaitingBoxKeepsOneBoxCreditedOnce)
     engine.Advance(2.7s);
     EXPECT_EQ(app.Count("levelupPanel"), 1);
     EXPECT_EQ(app.Property("previousLevelText", "text"), "2");
+}
+
+TEST_F(Levels, AGameEndedUnderAWaitingBoxLetsTheRatingFollowItsClaim)
+{
+    for (const bool gameEnded : {false, true}) {
+        SCOPED_TRACE(gameEnded);
+        Gather(100);
+        EnterMainScene();
+        // The tenth game asks for a rating, once the level check lets it.
+        platform::Preferences::Instance->SetInt(GameRewards::FinishedGamesKey, 10);
+        platform::Preferences::Instance->SetInt(Window_Rate::RatedKey, 0);
+        engine.Advance(0.1s);
+        ASSERT_TRUE(ShowsBox());
+        if (gameEnded) {
+            EXPECT_TRUE(lobby::levelCheck->CheckIfLevelUpedAfterGame(MatchMakingSource::QuickMatch, 2.7s));
+        }
+        engine.Advance(1s);
+        EXPECT_EQ(app.Count("levelupPanel"), 1);
+        EXPECT_FALSE(app.Shows("Window_Rate"));
+
+        app.Tap("claimButton");
+        engine.Advance(1.9s);
+        EXPECT_FALSE(app.Shows("Window_Rate"));
+        engine.Advance(0.2s);
+        EXPECT_EQ(app.Shows("Window_Rate"), gameEnded);
+    }
 }
 
 TEST_F(Levels, ARefusedOrLostClaimCreditsNothingAndLetsTheBoxGo)

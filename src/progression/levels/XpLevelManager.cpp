@@ -61,8 +61,10 @@ void XpLevelManager::OnGetPlayerXp(const nimbo::GetPlayerXPRes& res)
 {
     if (res.PlayerLevelIsUpdated) {
         // A check that comes while a box waits for its claim (a reconnect, a game's end) reports the same level: the
-        // box on screen is the one to claim.
-        if (!WaitingBox()) {
+        // box on screen is the one to claim, and it remembers a game that ended meanwhile for the rate pop-up.
+        if (LevelupPanel* waiting = WaitingBox()) {
+            waiting->isAfterGameEnded = waiting->isAfterGameEnded || isAfterGameEnded;
+        } else {
             BackManager::instance->SetDontDoAnything(true);
             m_waitingBox = Create<LevelupPanel>();
             m_waitingBox->Set(res.CurrentLevel, res.NextLevel, showBoxDelay, isAfterGameEnded);
