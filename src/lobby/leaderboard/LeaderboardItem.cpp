@@ -22,7 +22,7 @@ void LeaderboardItem::Set(const nimbo::LeaderboardPlayerInfo& player)
 {
     m_player = player;
     m_competition.reset();
-    m_reward = Reward::None;
+    m_reward.Clear();
     m_prizeImage.clear();
     m_canClaim = false;
     emit changed();

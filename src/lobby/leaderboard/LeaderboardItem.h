@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/leaderboard/RewardColumn.h"
 #include "messages/hub/Leagues.h"
 #include "transport/hub/HubTypes.h"
 
@@ -60,16 +61,13 @@ private:
         int id;
         bool isMarathon;
     };
-    enum class Reward { None, Coins, Claimable, Received, NotWon };
-
     void SetReward(Competition competition, const Records<nimbo::RewardInfo>& rewards, bool finished, bool canClaim);
     static void CreditReward(Competition competition, const Record<nimbo::RewardInfo>& reward);
 
     int m_position;
     nimbo::LeaderboardPlayerInfo m_player;
     std::optional<Competition> m_competition;
-    Reward m_reward = Reward::None;
-    int m_rewardCoins = 0;
+    RewardColumn m_reward;
     QString m_prizeImage;
     bool m_canClaim = false;
 };

@@ -48,16 +48,8 @@ void LeaderboardItem::SetReward(Competition competition, const Records<nimbo::Re
                                 bool canClaim)
 {
     m_competition = competition;
-    if (const auto reward = nimbo::RewardForRank(rewards, Rank())) {
-        m_rewardCoins = reward->Coin;
-        m_canClaim = finished && canClaim;
-        if (m_canClaim)
-            m_reward = Reward::Claimable;
-        else if (finished && IsOwn())
-            m_reward = Score() > 0 ? Reward::Received : Reward::NotWon;
-        else
-            m_reward = Reward::Coins;
-    }
+    m_reward.Set(rewards, Rank(), finished, canClaim, IsOwn(), Score());
+    m_canClaim = m_reward.Claimable();
     emit changed();
 }
 
@@ -67,26 +59,16 @@ void LeaderboardItem::SetForCashLeague(const nimbo::LeagueLeaderboardPlayerInfo&
     if (prize->Image.isEmpty())
         return;
     m_prizeImage = nimbo::CashPrizePath(*NetworkManager::Configs->Configs, *prize);
-    m_reward = Reward::None;
+    m_reward.Clear();
     m_canClaim = false;
     emit changed();
 }
 
 QString LeaderboardItem::RewardText() const
 {
-    switch (m_reward) {
-    case Reward::None:
-        break;
-    case Reward::Coins:
-        return "+ " + Texts::Number(m_rewardCoins);
-    case Reward::Claimable:
-        return Texts::Get("Board_Claim");
-    case Reward::Received:
-        return Texts::Get("Board_Received");
-    case Reward::NotWon:
-        return Texts::Get("Board_NotWon");
-    }
-    return {};
+    return m_reward.Text({.claim = Texts::Get("Board_Claim"),
+                          .received = Texts::Get("Board_Received"),
+                          .notWon = Texts::Get("Board_NotWon")});
 }
 
 void LeaderboardItem::ClaimReward()
@@ -102,7 +84,7 @@ void LeaderboardItem::ClaimReward()
         }
         CreditReward(competition, res.Reward);
         if (row) {
-            row->m_reward = Reward::Received;
+            row->m_reward.MarkReceived();
             emit row->changed();
             emit row->rewardClaimed();
         }

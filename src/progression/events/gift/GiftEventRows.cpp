@@ -19,6 +19,12 @@ namespace {
 constexpr Seconds LevelUpBoxDelay = 2.7s;
 constexpr int LongestName = 9;
 constexpr int FirstTintedPosition = 3;
+// The board's reward words are fixed, the same in either language.
+const RewardColumn::Labels FixedRewardLabels{
+    .claim = QStringLiteral("دریافت جایزه"),
+    .received = QStringLiteral("دریافت شد"),
+    .notWon = QStringLiteral("برنده نشدی"),
+};
 
 QString PhotoOrNothing(const QString& url)
 {
@@ -159,20 +165,8 @@ void LeaderboardItemForEvent::Set(const nimbo::LeaderboardPlayerInfo& leaderboar
     m_index = index;
     m_holderImage = GiftEventArt::Holder(index);
     m_textColor = GiftEventArt::TextColor();
-    m_reward = Reward::None;
-    m_canClaim = false;
-
-    const Records<nimbo::RewardInfo>& rewards = GiftEventArt::Event()->Rewards;
-    if (Rank() >= 1 && Rank() <= std::ssize(rewards)) {
-        m_rewardCoins = rewards.At(Rank() - 1)->Coin;
-        m_reward = Reward::Coins;
-        if (finished && rowInfo.CanClaimReward) {
-            m_reward = Reward::Claimable;
-            m_canClaim = true;
-        } else if (finished && IsOwn()) {
-            m_reward = m_player.Score <= 0 ? Reward::NotWon : Reward::Received;
-        }
-    }
+    m_reward.Set(GiftEventArt::Event()->Rewards, Rank(), finished, rowInfo.CanClaimReward, IsOwn(), m_player.Score);
+    m_canClaim = m_reward.Claimable();
     emit changed();
 }
 
@@ -217,19 +211,7 @@ QString LeaderboardItemForEvent::GiftIcon() const
 
 QString LeaderboardItemForEvent::LeagueRewardText() const
 {
-    switch (m_reward) {
-    case Reward::None:
-        break;
-    case Reward::Coins:
-        return "+ " + Texts::Number(m_rewardCoins);
-    case Reward::Claimable:
-        return QStringLiteral("دریافت جایزه");
-    case Reward::Received:
-        return QStringLiteral("دریافت شد");
-    case Reward::NotWon:
-        return QStringLiteral("برنده نشدی");
-    }
-    return {};
+    return m_reward.Text(FixedRewardLabels);
 }
 
 void LeaderboardItemForEvent::OpenProfile() const
@@ -263,7 +245,7 @@ void LeaderboardItemForEvent::OnClaimGiftLeadeboard(const nimbo::ClaimGiftLeadeb
         SnackbarManager::instance->NewSnackbar(Texts::Get("Not_Valid"));
         return;
     }
-    m_reward = Reward::Received;
+    m_reward.MarkReceived();
     emit changed();
     emit vfxClaimReward();
 }

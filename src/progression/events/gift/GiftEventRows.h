@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/leaderboard/RewardColumn.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/GiftEvent.h"
 
@@ -121,7 +122,7 @@ public:
     QString HolderImage() const { return m_holderImage; }
     QString GiftIcon() const;
     QColor TextColor() const { return m_textColor; }
-    bool RewardShown() const { return m_reward != Reward::None; }
+    bool RewardShown() const { return m_reward.Shown(); }
     QString LeagueRewardText() const;
     bool CanClaim() const { return m_canClaim; }
 
@@ -131,14 +132,11 @@ signals:
     void vfxClaimReward();
 
 private:
-    enum class Reward { None, Coins, Claimable, Received, NotWon };
-
     void OnClaimGiftLeadeboard(const nimbo::ClaimGiftLeadeboardRes& res);
 
     nimbo::LeaderboardPlayerInfo m_player;
     int m_index = 0;
-    Reward m_reward = Reward::None;
-    int m_rewardCoins = 0;
+    RewardColumn m_reward;
     bool m_canClaim = false;
     QString m_holderImage;
     QColor m_textColor;
