@@ -1,5 +1,6 @@
 #include "progression/events/EventCard.h"
 #include "appdriver/AppTest.h"
+#include "engine/Clock.h"
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Levels.h"
 #include "shell/UI_Manager.h"
@@ -98,6 +99,22 @@ TEST_F(EventCards, ACountdownOverWhenItStartsFinishesOnceAndAnHourOrLessIsRedAtO
     card.Set(3, 1, EventCard::LastHour);
     engine.Advance(0.1s);
     EXPECT_EQ(card.TimerState(), Timer::LessThanAnHour);
+}
+
+TEST_F(EventCards, CardsMadeApartChangeTheirCountdownsInTheSameFrames)
+{
+    TestCard& first = NewCard();
+    first.Set(1, 1, 100);
+    engine.Advance(0.4s);
+    TestCard& second = *UI_Manager::Instance->Create<TestCard>();
+    second.Set(2, 1, 200);
+    std::vector<QDateTime> firstTicks, secondTicks;
+    QObject::connect(first.Timer(), &CountDown::textChanged, [&] { firstTicks.push_back(Clock::Instance->UtcNow()); });
+    QObject::connect(second.Timer(), &CountDown::textChanged,
+                     [&] { secondTicks.push_back(Clock::Instance->UtcNow()); });
+    engine.Advance(3s);
+    EXPECT_GE(firstTicks.size(), 2);
+    EXPECT_EQ(firstTicks, secondTicks);
 }
 
 TEST_F(EventCards, TheRankDecidesWhetherTheCardStaysInTheList)

@@ -29,12 +29,21 @@ bool EventCard::IsBelowMinimumLevel() const
     return NetworkManager::ActiveUser->CurrentXpLevel->Level < m_minimumLevel;
 }
 
+QDateTime EventCard::EndIn(int remainingSeconds)
+{
+    // The hub counts in whole seconds. Ends on the clock's whole seconds let every card's countdown change its text in
+    // the same frame, so that the lobby is drawn once a second for all of them.
+    const QDateTime now = Clock::Instance->UtcNow();
+    return now.addMSecs(-now.time().msec()).addSecs(remainingSeconds);
+}
+
 void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour)
 {
+    const QDateTime end = EndIn(remainingSeconds);
     m_timer->StartTimer(
-        Clock::Instance->UtcNow().addSecs(remainingSeconds), [this] { OnTimerFinished(); }, format);
+        end, [this] { OnTimerFinished(); }, format);
     m_watch.Cancel();
-    m_watchedEnd = watchLastHour ? Clock::Instance->UtcNow().addSecs(remainingSeconds) : QDateTime();
+    m_watchedEnd = watchLastHour ? end : QDateTime();
     WatchLastHour();
 }
 
@@ -62,15 +71,13 @@ void EventCard::SetTimerObject(EventTimerType state)
 
 Routine EventCard::ChangeColorIE(int remainingTime)
 {
-    while (remainingTime > 0) {
-        if (remainingTime <= LastHour) {
-            m_watchedEnd = {};
-            SetTimerObject(EventTimerType::LessThanAnHour);
-            co_return;
-        }
-        --remainingTime;
-        co_await Wait(1s);
-    }
+    if (remainingTime <= 0)
+        co_return;
+    // One wake-up, as the last hour begins: a lobby of several cards is not woken each second by their watches.
+    if (remainingTime > LastHour)
+        co_await Wait(std::chrono::seconds(remainingTime - LastHour));
+    m_watchedEnd = {};
+    SetTimerObject(EventTimerType::LessThanAnHour);
 }
 
 void EventCard::OnTimerFinished()

@@ -67,6 +67,8 @@ protected:
     // Counts towards now plus the seconds left, and ends in OnTimerFinished. With the watch, the card turns to its
     // last-hour state once an hour or less is left.
     void StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour);
+    // The moment so many seconds from now, as every card's countdown counts towards it.
+    static QDateTime EndIn(int remainingSeconds);
 
     // Whether a tap does anything now; Open runs OpenEvent only then.
     virtual bool CanOpen() const { return true; }

@@ -53,8 +53,7 @@ void LeagueItemInMenu::SwitchCashLeagueActive(bool isActive)
         StartEndCountdown(league->RemainingTime, CountDownFormat::TimeWithDay, false);
     else
         preTimer->StartTimer(
-            Clock::Instance->UtcNow().addSecs(league->RemainingTimeToActive), [this] { OnPreTimerFinished(); },
-            CountDownFormat::TimeWithDay);
+            EndIn(league->RemainingTimeToActive), [this] { OnPreTimerFinished(); }, CountDownFormat::TimeWithDay);
     emit changed();
 }
 
