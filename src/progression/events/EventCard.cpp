@@ -32,9 +32,11 @@ bool EventCard::IsBelowMinimumLevel() const
 QDateTime EventCard::EndIn(int remainingSeconds)
 {
     // The hub counts in whole seconds. Ends on the clock's whole seconds let every card's countdown change its text in
-    // the same frame, so that the lobby is drawn once a second for all of them.
+    // the same frame, so that the lobby is drawn once a second for all of them. An end is put off to the next whole
+    // second, never brought forward, so that the ranks asked for at the end come after the event's own end.
     const QDateTime now = Clock::Instance->UtcNow();
-    return now.addMSecs(-now.time().msec()).addSecs(remainingSeconds);
+    const int pastSecond = now.time().msec();
+    return now.addMSecs(pastSecond > 0 ? 1000 - pastSecond : 0).addSecs(remainingSeconds);
 }
 
 void EventCard::StartEndCountdown(int remainingSeconds, CountDownFormat format, bool watchLastHour)
