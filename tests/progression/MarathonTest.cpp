@@ -17,6 +17,8 @@
 #include "transport/storage/DataPersistanceUtility.h"
 #include "ui/text/Texts.h"
 
+#include <QPointer>
+
 using namespace nimbo;
 
 namespace {
@@ -164,6 +166,35 @@ TEST_F(Marathons, BelowTheMarathonsLevelTheWindowAsksNothingAndOffersNoRoll)
     EXPECT_TRUE(hub.Received<GetMarathonDetailReq>().empty());
     EXPECT_FALSE(app.Shows("rollBtn"));
     EXPECT_EQ(app.Property("deactiveButton", "text"), Texts::Get("Level_Needed") + " " + Texts::Number(9));
+}
+
+TEST_F(Marathons, AReopenedWheelKeepsItsSlotsAndRowsAndFillsThemFromTheNewDetail)
+{
+    Wheel(2, 5);
+    Me().Played = true;
+    Me().Score = 4;
+    EnterMainScene();
+    OpenWheel();
+    const QPointer<QQuickItem> icon = app.Find("slot2/gameIcons");
+    const QPointer<QQuickItem> rank = app.Find("ranks");
+    ASSERT_TRUE(icon && rank);
+    app.PressBack();
+    engine.Advance(0.2s);
+    ASSERT_FALSE(app.Shows("marathonPanel"));
+
+    Wheel(4, 5);
+    Me().Score = 6;
+    hub.ForgetReceived();
+    OpenWheel();
+    EXPECT_EQ(hub.Received<GetMarathonDetailReq>().size(), 1);
+    EXPECT_TRUE(icon && rank);
+    EXPECT_EQ(app.Find("slot2/gameIcons"), icon.data());
+    EXPECT_EQ(app.Find("ranks"), rank.data());
+    EXPECT_EQ(app.Count("gameIcons"), 4);
+    EXPECT_FALSE(app.Property("slot4/itemTexts", "text").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(Rotation(), 1440 + 180);
+    EXPECT_EQ(app.Property("winCount", "text"), Texts::Number(6));
+    EXPECT_TRUE(app.Shows("startGameBtn"));
 }
 
 TEST_F(Marathons, AGameSlotStartsItsGameAsAMarathonGameAndAWinReopensTheWheel)

@@ -81,14 +81,15 @@ Item {
         anchors.fill: parent
         rotation: wheel.controller.rotation
 
+        // Counted rather than listed, so that new faces change the slots in place instead of making them anew.
         Repeater {
-            model: wheel.controller.wheel
+            model: wheel.controller.wheel.length
 
             Item {
                 id: slot
 
                 required property int index
-                required property var modelData
+                readonly property var modelData: wheel.controller.wheel[index]
                 readonly property int face: modelData.face
 
                 objectName: "slot" + index

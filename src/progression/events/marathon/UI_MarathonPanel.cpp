@@ -26,12 +26,16 @@ constexpr double AnglePerItem = 360.0 / UI_MarathonPanel::Slots;
 
 UI_MarathonPanel::UI_MarathonPanel()
     : UI_WindowBase(WindowType::MarathonPanel, Layer::Pages)
+    , m_wheel(MakeWheel())
 {
 }
 
 void UI_MarathonPanel::OnCreated()
 {
-    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] { emit changed(); });
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        UpdateLists();
+        emit changed();
+    });
 }
 
 void UI_MarathonPanel::ShowWindow(const WindowArgs& args)
@@ -82,6 +86,7 @@ void UI_MarathonPanel::ResetContent()
     cost.reset();
     m_slots = {};
     m_top.clear();
+    UpdateLists();
     emit changed();
 }
 
@@ -164,6 +169,7 @@ void UI_MarathonPanel::OnGetMarathonDetail(const nimbo::GetMarathonDetailRes& re
     if (timeFinished)
         m_startGameShown = m_rollShown = false;
     isJustOpened = false;
+    UpdateLists();
     emit changed();
 }
 
@@ -268,7 +274,19 @@ void UI_MarathonPanel::OpenLeaderboard()
                                                                true, thisMarathon, timeFinished});
 }
 
-QVariantList UI_MarathonPanel::Wheel() const
+void UI_MarathonPanel::UpdateLists()
+{
+    if (QVariantList wheel = MakeWheel(); wheel != m_wheel) {
+        m_wheel = std::move(wheel);
+        emit wheelChanged();
+    }
+    if (QVariantList top = MakeTopList(); top != m_topList) {
+        m_topList = std::move(top);
+        emit topListChanged();
+    }
+}
+
+QVariantList UI_MarathonPanel::MakeWheel() const
 {
     QVariantList list;
     for (const SlotFace& slot : m_slots) {
@@ -281,7 +299,7 @@ QVariantList UI_MarathonPanel::Wheel() const
     return list;
 }
 
-QVariantList UI_MarathonPanel::TopList() const
+QVariantList UI_MarathonPanel::MakeTopList() const
 {
     QVariantList list;
     for (int i = 0; i < TopRows; ++i) {

@@ -24,8 +24,9 @@ class UI_MarathonPanel : public UI_WindowBase {
     Q_PROPERTY(bool plusShown MEMBER m_plusShown NOTIFY changed)
     Q_PROPERTY(bool minusShown MEMBER m_minusShown NOTIFY changed)
     Q_PROPERTY(double rotation READ Rotation NOTIFY rotationChanged)
-    Q_PROPERTY(QVariantList wheel READ Wheel NOTIFY changed)
-    Q_PROPERTY(QVariantList topList READ TopList NOTIFY changed)
+    // The slots and the rows change only when what they show does, so that a reopening keeps what it can.
+    Q_PROPERTY(QVariantList wheel READ Wheel NOTIFY wheelChanged)
+    Q_PROPERTY(QVariantList topList READ TopList NOTIFY topListChanged)
 
 public:
     static constexpr int Slots = 8;
@@ -55,8 +56,8 @@ public:
 
     double Rotation() const { return m_rotation; }
     QString MarathonName() const;
-    QVariantList Wheel() const;
-    QVariantList TopList() const;
+    QVariantList Wheel() const { return m_wheel; }
+    QVariantList TopList() const { return m_topList; }
     bool RollShown() const { return m_rollShown; }
     bool StartGameShown() const { return m_startGameShown; }
     bool PlusShown() const { return m_plusShown; }
@@ -73,6 +74,8 @@ public:
 signals:
     void changed();
     void rotationChanged();
+    void wheelChanged();
+    void topListChanged();
 
 protected:
     void OnCreated() override;
@@ -88,6 +91,10 @@ private:
     std::optional<int> levelNeeded; // instead of the roll
 
     void SetRotation(double angle);
+    // Writes the slots and the rows from their state, and tells of those that differ.
+    void UpdateLists();
+    QVariantList MakeWheel() const;
+    QVariantList MakeTopList() const;
     void RequestDetail();
     // The slot of the last detail at that index, if the wheel has one there.
     std::optional<nimbo::MarathonWheelItem> SlotAt(int index) const;
@@ -104,6 +111,8 @@ private:
     double m_rotation = 0;
     std::array<SlotFace, Slots> m_slots;
     std::vector<nimbo::LeaderboardPlayerInfo> m_top;
+    QVariantList m_wheel;
+    QVariantList m_topList;
     JobHandle m_spin;
     JobHandle m_plusOrMinus;
 };

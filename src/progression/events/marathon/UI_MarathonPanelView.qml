@@ -104,13 +104,15 @@ Page {
             spacing: Theme.tinyGap
 
             HeadingLabel { textKey: "Marathon_Top" }
+            // Counted, as the wheel's slots are: new rows change the rows in place.
             Repeater {
-                model: view.controller.topList
+                model: view.controller.topList.length
 
                 RowLayout {
                     id: top
 
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: view.controller.topList[index]
 
                     spacing: Theme.gap
                     Layout.fillWidth: true
