@@ -342,6 +342,24 @@ TEST_F(MarathonBoards, AMissingBoardLeavesItEmptyAndDoneLoading)
     EXPECT_FALSE(app.Shows("loadingObject"));
 }
 
+// A board shown again while its reply is out shows its spinner until the reply, and the marathon's hint keeps
+// its glyph after a cash league's board.
+TEST_F(MarathonBoards, AReopenedBoardShowsItsSpinnerWhileItWaitsAndKeepsTheHintGlyph)
+{
+    EnterMainScene();
+    hub.AnswerNull<GetMarathonLeaderboardReq>();
+    Board(false);
+    Window42().setProperty("isCashLeague", true);
+    hub.Restore<GetMarathonLeaderboardReq>();
+    hub.Hold<GetMarathonLeaderboardReq>();
+    Board(false);
+    EXPECT_FALSE(Window42().property("isCashLeague").toBool());
+    EXPECT_TRUE(app.Shows("listSpinner"));
+    hub.Release<GetMarathonLeaderboardReq>();
+    engine.Advance(0.5s);
+    EXPECT_FALSE(app.Shows("listSpinner"));
+}
+
 TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClaim)
 {
     Me().Played = true;

@@ -65,6 +65,7 @@ void LeaderboardPanel::ShowWindow(const WindowArgs& args)
 void LeaderboardPanel::ShowMarathon(const Record<nimbo::MarathonInfo>& marathon, bool finished)
 {
     m_mode = Mode::Marathon;
+    isCashLeague = false;
     m_hint = marathon->LocalisedHint;
     leaguePanel->SetActive(false);
     SwitchTogglesOff();

@@ -29,14 +29,15 @@ void MarathonLeaderboardItemsPanel::RefreshLB(const Record<nimbo::MarathonInfo>&
     m_rewardsShown = false;
     m_filled = false;
     leaderboardItemsParent->Clear();
-    emit changed();
 
     if (const auto stored = StoredBoards::Load<nimbo::GetMarathonLeaderboardRes>(Key())) {
+        emit changed();
         CreateLeaderboard(*stored);
         return;
     }
     const QString key = Key();
     m_loading = true;
+    emit changed();
     Request(this, NetworkManager::GetMarathonLeaderboard, marathon->ID)
         .WithOverlay()
         .Finally([this] {
