@@ -67,7 +67,8 @@ Page {
             Layout.topMargin: Theme.wideGap
         }
 
-        RowLayout {
+        // One above the other: side by side, their captions did not fit in Persian.
+        ColumnLayout {
             spacing: Theme.gap
             Layout.fillWidth: true
             Layout.topMargin: Theme.gap
