@@ -83,4 +83,5 @@ Card {
             Layout.fillWidth: true
         }
     }
+    Spacer {}
 }
