@@ -3,6 +3,7 @@
 #include "appdriver/EmbeddedHost.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
+#include "progression/events/RewardedAdvert.h"
 #include "progression/events/freecoins/FreeCoinPanel.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -108,8 +109,15 @@ TEST_F(FreeCoins, EachSocialPageIsOpenedAndPaidOnceASecondLater)
         EXPECT_FALSE(app.Shows(row.button));
         EXPECT_FALSE(app.Shows("UI_LoadingPanel"));
     }
-    // The wheel's button takes the whole row again once both are gone beside the register offer.
+    // The register offer is left alone beside the wheel's button.
     EXPECT_FALSE(FreeCoinPanel::instance->UseWideWheelButton());
+
+    // The hub pays each page once, whatever the app asks.
+    const int coins = ClientCoins();
+    FreeCoinPanel::instance->SendClaimInstagramReward();
+    engine.Advance(1s);
+    EXPECT_EQ(ClientCoins(), coins);
+    EXPECT_EQ(Player().Resource->Coin, coins);
 }
 
 TEST_F(FreeCoins, ARefusedOrMissingSocialClaimLeavesTheOfferToTryAgain)
@@ -191,6 +199,39 @@ TEST_F(FreeCoins, AdvertsArePaidUpToTheLimitAndCountAgainAfterTheReset)
     WatchAdvert();
     EXPECT_EQ(Counter(), QString("1/%1").arg(limit));
     EXPECT_EQ(ClientCoins(), Player().Resource->Coin);
+
+    Reconnect();
+    EXPECT_EQ(ClientCoins(), Player().Resource->Coin);
+    EXPECT_EQ(NetworkManager::ActiveUser->AdsWatched, 1);
+}
+
+TEST_F(FreeCoins, TheFreeShovelComesOnceAndThenAfterAWait)
+{
+    FreeCoinsState().shovelWaitSeconds = 120;
+    Open();
+    RewardedAdvert advert(nullptr, {"FreeShovel", "[Test]"});
+    std::vector<ClaimWatchAdRewardRes> claims;
+    const auto watch = [&] {
+        advert.WatchForReward(AdReward::Shovel, [&](const ClaimWatchAdRewardRes& res) { claims.push_back(res); });
+        engine.Settle();
+        app.Adverts().WatchToTheEnd();
+        engine.Advance(1s);
+    };
+    const int shovels = Player().Resource->Shovel;
+
+    watch();
+    watch();
+    engine.Advance(120s);
+    watch();
+
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_TRUE(claims[0].Result);
+    EXPECT_EQ(claims[0].RemainingTimeToReset, 120);
+    EXPECT_FALSE(claims[1].Result);
+    EXPECT_GT(claims[1].RemainingTimeToReset, 100);
+    EXPECT_TRUE(claims[2].Result);
+    EXPECT_EQ(Player().Resource->Shovel, shovels + 2);
+    EXPECT_EQ(Player().AdsWatched, 0) << "shovels count against no coin limit";
 }
 
 TEST_F(FreeCoins, AnAdvertClosedEarlyOrRefusedPaysNothing)
