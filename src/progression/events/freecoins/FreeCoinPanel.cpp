@@ -132,18 +132,23 @@ void FreeCoinPanel::SendClaimTelegramReward()
 
 void FreeCoinPanel::OnClaimInstagramReward(const nimbo::ClaimInstagramRewardRes& res)
 {
-    if (!res.Result)
-        return;
-    ResourceManager::instance->IncreaseReward(Configs().FreeCoinInfos->Instagram->Reward, 0, "Extra", "Instagram");
-    NetworkManager::ActiveUser.Edit().ClaimedInstagramReward = true;
-    RefreshButtonsState();
+    OnSocialClaimed(res.Result, &nimbo::LongerUserInfo::ClaimedInstagramReward, Configs().FreeCoinInfos->Instagram,
+                    "Instagram");
 }
 
 void FreeCoinPanel::OnClaimTelegramReward(const nimbo::ClaimTelegramRewardRes& res)
 {
-    if (!res.Result)
+    OnSocialClaimed(res.Result, &nimbo::LongerUserInfo::ClaimedTelegramReward, Configs().FreeCoinInfos->Telegram,
+                    "Telegram");
+}
+
+// A refusal shows nothing, and the offer stays to be tried again.
+void FreeCoinPanel::OnSocialClaimed(bool granted, bool nimbo::LongerUserInfo::*claimed,
+                                    const Record<nimbo::GameConfigs::SocialFreeCoinData>& page, const QString& itemId)
+{
+    if (!granted)
         return;
-    ResourceManager::instance->IncreaseReward(Configs().FreeCoinInfos->Telegram->Reward, 0, "Extra", "Telegram");
-    NetworkManager::ActiveUser.Edit().ClaimedTelegramReward = true;
+    ResourceManager::instance->IncreaseReward(page->Reward, 0, "Extra", itemId);
+    NetworkManager::ActiveUser.Edit().*claimed = true;
     RefreshButtonsState();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Publication.h"
+#include "messages/hub/Configuration.h"
+#include "messages/hub/Players.h"
 #include "progression/events/freecoins/EachFreeCoinButton.h"
 #include "progression/events/freecoins/WatchAdButtonInFreeCoin.h"
 #include "ui/stage/ViewObject.h"
@@ -66,6 +68,8 @@ private:
     // Opens the page, and claims its reward a second later, under the loading overlay from now on.
     void OpenSocialPage(const QString& url, void (FreeCoinPanel::*sendClaim)());
     void ReleaseWaitingOverlay();
+    void OnSocialClaimed(bool granted, bool nimbo::LongerUserInfo::*claimed,
+                         const Record<nimbo::GameConfigs::SocialFreeCoinData>& page, const QString& itemId);
 
     EachFreeCoinButton* registerButton;
     EachFreeCoinButton* instagramButton;
