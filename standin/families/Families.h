@@ -27,6 +27,7 @@ void ServeChat(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
+void ServeFreeCoins(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
@@ -62,6 +63,7 @@ inline constexpr std::array Families{
     ServeDiscovery,
     ServeFeed,
     ServeFeedback,
+    ServeFreeCoins,
     ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
