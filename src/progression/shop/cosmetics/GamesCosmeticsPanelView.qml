@@ -61,6 +61,7 @@ Page {
         }
 
         EmptyState {
+            objectName: "emptyState"
             anchors.centerIn: parent
             width: parent.width
             textKey: "Cosmetics_Empty"
