@@ -8,6 +8,7 @@
 #include "progression/shop/cosmetics/CosmeticItemsPanel.h"
 #include "progression/shop/cosmetics/GamesCosmeticsPanel.h"
 #include "shell/UI_Manager.h"
+#include "standin/ScriptedClient.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
@@ -278,6 +279,29 @@ TEST_F(Cosmetics, TooFewCoinsAreToldBeforeSendingAndWhenTheHubRefuses)
     }
     EXPECT_EQ(hub.Received<ClaimCosmeticItemReq>().size(), 3);
     EXPECT_EQ(Wallet().Coin, 100);
+}
+
+TEST_F(Cosmetics, TheStandInSellsOnlyListedItemsToThoseWhoCanPay)
+{
+    standin::ScriptedClient rival(standIn, "another-device");
+    standin::Account& account = standIn.accounts.OfDevice("another-device");
+    account.Resource.Edit().Coin = 100;
+    const auto claim = [&](int typeId, int id) {
+        return rival.Ask<ClaimCosmeticItemRes>(ClaimCosmeticItemReq{.GameID = Game, .TypeID = typeId, .ID = id});
+    };
+
+    EXPECT_EQ(claim(Marks, 2)->Error, ClaimCosmeticItemError::NotEnoughCoin);
+    EXPECT_EQ(claim(Marks, 9)->Error, ClaimCosmeticItemError::InvalidCosmeticItem);
+    EXPECT_EQ(claim(3, 1)->Error, ClaimCosmeticItemError::InvalidCosmeticItem); // no such collection
+    EXPECT_TRUE(account.Resource->OwnedCosmetics.empty());
+    EXPECT_EQ(account.Resource->Coin, 100);
+
+    account.Resource.Edit().Coin = 200;
+    EXPECT_TRUE(claim(Marks, 2)->Result);
+    EXPECT_TRUE(claim(Marks, 1)->Result); // free
+    EXPECT_TRUE(claim(Marks, 2)->Result); // owned, and not paid again
+    EXPECT_THAT(Summary(*account.Resource), testing::ElementsAre("2/1/2*", "2/1/1"));
+    EXPECT_EQ(account.Resource->Coin, 50);
 }
 
 TEST_F(Cosmetics, TheWindowOpensOnTheFirstCollectionThatOffersAChoice)

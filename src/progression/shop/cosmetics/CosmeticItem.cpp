@@ -28,7 +28,7 @@ void CosmeticItem::Init(const Record<nimbo::CosmeticCollection>& collection, con
     bool isSelected = false;
     const bool isOwned
         = ResourceManager::instance->HasCosmetic(game->ID, cosmeticCollection->TypeID, cosmetic->ID, isSelected);
-    if (isOwned || isSelected)
+    if (isOwned)
         SetButtonState(false, !isSelected, isSelected);
     else if (ProjectExtensions::IsFree(cosmetic->Cost))
         SetButtonState(false, true, false);
