@@ -5,7 +5,6 @@
 #include "lobby/game/UI_InGamePanel.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/leaderboard/StoredBoards.h"
-#include "messages/hub/Cosmetics.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/Leaderboards.h"
 #include "messages/hub/Levels.h"
@@ -175,20 +174,10 @@ Routine TimeFullBoard(const Record<nimbo::GameConfigs::GameConfig>& game)
     co_await Time(opening);
 }
 
-// The cosmetics window on a game whose first collection has so many items, drawn with the stand-in's pictures.
-Routine TimeManyCosmetics(Record<nimbo::GameConfigs::GameConfig> game)
+// The cosmetics window on a collection of so many items, drawn with the stand-in's pictures.
+Routine TimeManyCosmetics()
 {
-    nimbo::CosmeticCollection many = *game->Cosmetics.At(0);
-    const Records<nimbo::Cosmetic> pictures = many.Items;
-    std::vector<Record<nimbo::Cosmetic>> items;
-    for (int id = 1; id <= CosmeticItems; ++id) {
-        nimbo::Cosmetic item = *pictures.At((id - 1) % std::max<std::int64_t>(1, std::ssize(pictures)));
-        item.ID = 1000 + id;
-        items.push_back(item);
-    }
-    many.Items = std::move(items);
-    game.Edit().Cosmetics = {many, game->Cosmetics.At(1)};
-    Opening opening = OfWindow(WindowType::GameCosmetics, {game});
+    Opening opening = OfWindow(WindowType::GameCosmetics, {GameWithCosmetics(CosmeticItems)});
     opening.name = QString("GameCosmetics with %1 items").arg(CosmeticItems);
     co_await Time(opening);
 }
@@ -238,7 +227,7 @@ Routine OpenWindows()
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
-    co_await TimeManyCosmetics(game);
+    co_await TimeManyCosmetics();
 }
 
 Routine OpenWindowsWithPages()
