@@ -27,6 +27,7 @@ constexpr Seconds TimeClosed = 0.05s;
 constexpr int ProfileAchievements = 100;
 constexpr int ProfileGames = 20;
 constexpr int BoardRows = 100;
+constexpr int CosmeticItems = 100;
 
 struct Opening {
     QString name;
@@ -173,6 +174,14 @@ Routine TimeFullBoard(const Record<nimbo::GameConfigs::GameConfig>& game)
     co_await Time(opening);
 }
 
+// The cosmetics window on a collection of so many items, drawn with the stand-in's pictures.
+Routine TimeManyCosmetics()
+{
+    Opening opening = OfWindow(WindowType::GameCosmetics, {GameWithCosmetics(CosmeticItems)});
+    opening.name = QString("GameCosmetics with %1 items").arg(CosmeticItems);
+    co_await Time(opening);
+}
+
 } // namespace
 
 void DrawFrame()
@@ -218,6 +227,7 @@ Routine OpenWindows()
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
+    co_await TimeManyCosmetics();
 }
 
 Routine OpenWindowsWithPages()

@@ -24,9 +24,10 @@ constexpr auto FirstFrame = "first frame";
 constexpr auto LoadingFrame = "loading frame";
 constexpr auto LobbyFrame = "lobby frame";
 
-constexpr auto Resident = "resident";        // MiB
-constexpr auto HiddenUse = "hidden";         // per cent of a core
-constexpr auto ScrollFrame = "scroll ";      // and the number of tables; ms
+constexpr auto Resident = "resident";                      // MiB
+constexpr auto HiddenUse = "hidden";                       // per cent of a core
+constexpr auto ScrollFrame = "scroll ";                    // and the number of tables; ms
+constexpr auto CosmeticsScrollFrame = "cosmetics scroll "; // and the number of items in the grid; ms
 constexpr auto FirstOpening = "first open "; // and the window's name; ms of the main thread's processor time
 constexpr auto LaterOpening = "later open ";
 constexpr auto FirstOpeningWall = "wall first open "; // the same span by the wall clock
@@ -78,6 +79,8 @@ constexpr auto TablesWanted = "tables wanted";
 
 constexpr int FewTables = 20;
 constexpr int ManyTables = 1000;
+constexpr int FewCosmetics = 20;
+constexpr int ManyCosmetics = 500;
 constexpr int FewChatTexts = 20;
 constexpr int ManyChatTexts = 10'000;
 constexpr int PushesIntoChat = 100;

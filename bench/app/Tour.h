@@ -3,6 +3,7 @@
 // The parts of a tour of the running app. Each starts and ends in the lobby, and reports its own samples.
 
 #include "engine/Routine.h"
+#include "messages/hub/GameCatalogue.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,8 @@ namespace bench {
 Routine StayHidden();
 Routine StayHiddenWithLiveChat();
 Routine ScrollTables();
+// A cosmetics grid of many items and of few, flicked through as the tables are.
+Routine ScrollCosmetics();
 Routine TourChat();
 Routine TourFriends();
 Routine TourFeed();
@@ -26,6 +29,9 @@ void DrawFrame();
 
 // The own profile window with many achievements and games, its reply handled within the opening.
 Routine OpenOwnProfile();
+
+// The page game with its first collection of cosmetics grown to so many items, which reuse its pictures.
+Record<nimbo::GameConfigs::GameConfig> GameWithCosmetics(int items);
 
 // Every window that the main scene has. Those that start the browser are kept for last.
 Routine OpenWindows();

@@ -24,6 +24,7 @@ void ServeAccountChanges(StandIn& standIn);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
+void ServeCosmetics(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
@@ -60,6 +61,7 @@ inline constexpr std::array Families{
     ServeAdverts,
     ServeAssets,
     ServeChat,
+    ServeCosmetics,
     ServeDiscovery,
     ServeFeed,
     ServeFeedback,

@@ -71,6 +71,12 @@ void UI_ModeSelectionPanel::ShopClicked()
         UI_Manager::Instance->OnShopTabBtnClicked();
 }
 
+void UI_ModeSelectionPanel::CosmeticsClicked()
+{
+    if (OffersCosmetics())
+        UI_Manager::Instance->OpenWindow(WindowType::GameCosmetics, {gameConfig});
+}
+
 void UI_ModeSelectionPanel::SelectTeam(bool team)
 {
     teamSelected = team;

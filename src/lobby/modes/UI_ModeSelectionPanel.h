@@ -20,6 +20,7 @@ class UI_ModeSelectionPanel : public UI_WindowBase {
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY gameChanged)
     Q_PROPERTY(bool offersTeams READ OffersTeams NOTIFY gameChanged)
     Q_PROPERTY(bool offersShop READ OffersShop NOTIFY gameChanged)
+    Q_PROPERTY(bool offersCosmetics READ OffersCosmetics NOTIFY gameChanged)
     Q_PROPERTY(bool teamSelected MEMBER teamSelected NOTIFY teamChanged)
     Q_PROPERTY(TopThreeBoard* topThree MEMBER m_topThree CONSTANT)
     Q_PROPERTY(LBPanel* lbPanel MEMBER lbPanel CONSTANT)
@@ -35,6 +36,8 @@ public:
     Q_INVOKABLE void CloseClicked();
     Q_INVOKABLE void FriendsClicked();
     Q_INVOKABLE void ShopClicked();
+    // The game's cosmetics window, for a game whose collections offer a choice.
+    Q_INVOKABLE void CosmeticsClicked();
     Q_INVOKABLE void OnTablesTabClicked() { lbPanel->SetActive(false); }
     Q_INVOKABLE void OnLbTabClicked() { lbPanel->SetActive(true); }
     Q_INVOKABLE void OnTeamBtnClicked() { SelectTeam(true); }
@@ -46,6 +49,7 @@ public:
     QVariantList Cards() const { return ViewList(modesCard.mid(0, std::ssize(gameConfig->RoomTypes))); }
     bool OffersTeams() const { return gameConfig->TeamGameIsActive; }
     static bool OffersShop();
+    bool OffersCosmetics() const { return gameConfig->OffersCosmetics(); }
 
 signals:
     void gameChanged();

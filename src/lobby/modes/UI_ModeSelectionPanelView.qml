@@ -25,6 +25,13 @@ Page {
             onClicked: view.controller.FriendsClicked()
         },
         IconButton {
+            objectName: "cosmeticsBtn"
+            glyph: "palette"
+            textKey: "Cosmetics_Title"
+            visible: view.controller.offersCosmetics
+            onClicked: view.controller.CosmeticsClicked()
+        },
+        IconButton {
             objectName: "shopBtn"
             glyph: "storefront"
             textKey: "Footer_Shop"

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Progression
+
+// An item of a collection: its picture, and its price to buy it, the way to put it in use, or the mark that it is.
+Item {
+    id: card
+
+    required property CosmeticItem modelData
+
+    objectName: "cosmeticItem"
+
+    Slab {
+        anchors { fill: parent; margins: Theme.tinyGap / 2 }
+        color: card.modelData.selectedShown ? Theme.primarySoft : Theme.surface
+        border.color: card.modelData.selectedShown ? Theme.primary : Theme.outline
+        border.width: Theme.stroke
+
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.tinyGap }
+            spacing: Theme.tinyGap
+
+            TapArea {
+                objectName: "selectButtonOnItem"
+                text: card.modelData.itemName
+                enabled: card.modelData.selectShown
+                opacity: 1
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                onClicked: card.modelData.Select()
+
+                RemotePicture {
+                    objectName: "itemImage"
+                    anchors.fill: parent
+                    path: card.modelData.picture
+                    radius: Theme.smallRadius
+                    placeholderGlyph: card.modelData.placeHolder
+                }
+                Glyph {
+                    objectName: "selectedImage"
+                    anchors { top: parent.top; right: parent.right; margins: -Theme.tinyGap / 2 }
+                    name: "check_circle"
+                    color: Theme.success
+                    visible: card.modelData.selectedShown
+                }
+            }
+
+            Item {
+                implicitHeight: Theme.touchTarget - Theme.gap
+                Layout.fillWidth: true
+
+                RewardButton {
+                    objectName: "purchaseButton"
+                    anchors.fill: parent
+                    art: "coin"
+                    text: Texts.Digits(card.modelData.priceText)
+                    compact: true
+                    visible: card.modelData.purchaseShown
+                    Accessible.name: Texts.Get("Cosmetics_Buy", [card.modelData.itemName])
+                    onClicked: card.modelData.Purchase()
+                }
+                PrimaryButton {
+                    objectName: "selectButton"
+                    anchors.fill: parent
+                    textKey: "Cosmetics_Use"
+                    compact: true
+                    visible: card.modelData.selectShown
+                    onClicked: card.modelData.Select()
+                }
+                CaptionLabel {
+                    objectName: "inUseText"
+                    anchors.fill: parent
+                    textKey: "Cosmetics_InUse"
+                    centered: true
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.primary
+                    font.bold: true
+                    visible: card.modelData.selectedShown
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Progression
+
+// A game's cosmetics: its banner, a tab for each collection that offers a choice, and the picked collection's cards.
+Page {
+    id: view
+
+    required property GamesCosmeticsPanel controller
+    readonly property CosmeticItemsPanel grid: controller.grid
+
+    titleKey: "Cosmetics_Title"
+    backName: "closeButton"
+    onBackClicked: view.controller.Back()
+
+    RemotePicture {
+        objectName: "gameBannerImage"
+        path: view.controller.gameBanner
+        implicitHeight: Theme.largePicture
+        radius: Theme.cardRadius
+        placeholderGlyph: "sports_esports"
+        Layout.fillWidth: true
+    }
+
+    Tabs {
+        objectName: "cosmeticTabButtonsParent"
+        visible: view.controller.tabsShown
+
+        Repeater {
+            model: view.controller.tabs
+
+            delegate: Tab {
+                required property CosmeticTabButton modelData
+
+                objectName: "cosmeticTabButton"
+                text: modelData.title
+                selected: modelData.isOn
+                onClicked: modelData.Select()
+            }
+        }
+    }
+
+    GridView {
+        id: cards
+
+        objectName: "cosmeticItemsParent"
+        cellWidth: width / 3
+        cellHeight: cellWidth + Theme.touchTarget
+        model: view.grid ? view.grid.items : []
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        delegate: CosmeticCard {
+            width: cards.cellWidth
+            height: cards.cellHeight
+        }
+
+        EmptyState {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: parent.width
+            textKey: "Cosmetics_Empty"
+            visible: cards.count === 0
+        }
+    }
+
+    Connections {
+        target: view.grid
+
+        function onScrollToTop() {
+            cards.positionViewAtBeginning();
+        }
+    }
+}
