@@ -60,10 +60,12 @@ FreeCoins& FreeCoins::Of(StandIn& standIn)
 int FreeCoins::SecondsToReset(Account& account)
 {
     const bool known = PeriodEndsAt.Contains(account.ID);
-    if (!known || PeriodEndsAt.Value(account.ID) <= Now()) {
-        // An account that the stand-in meets for the first time keeps what it has watched.
-        if (known)
-            account.AdsWatched = 0;
+    if (!known) {
+        // An account that the stand-in meets for the first time keeps what it has watched, and its period's end.
+        const int left = account.RemainingTimeToResetWatchAd > 0 ? account.RemainingTimeToResetWatchAd : periodSeconds;
+        PeriodEndsAt.Set(account.ID, Now() + std::chrono::seconds(left));
+    } else if (PeriodEndsAt.Value(account.ID) <= Now()) {
+        account.AdsWatched = 0;
         PeriodEndsAt.Set(account.ID, Now() + std::chrono::seconds(periodSeconds));
     }
     return SecondsUntil(PeriodEndsAt.Value(account.ID));

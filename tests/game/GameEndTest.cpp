@@ -40,8 +40,11 @@ TEST_F(GameEnd, AWinIsPaidWithTheVipBonusAndReported)
     EXPECT_THAT(app.Analytics().events.filter("NoughtsAndCrosses"),
                 ElementsAre("GameLoaded:Normal:NoughtsAndCrosses:1", "HtmlLoadingTime:NoughtsAndCrosses:1",
                             "MatchFound:Normal:NoughtsAndCrosses:1", "GameStarted:Normal:NoughtsAndCrosses:1",
-                            "GameReallyStarted:Normal:NoughtsAndCrosses:1", "GameFinished:Normal:NoughtsAndCrosses:1:1",
-                            "GameBehavior:NoughtsAndCrosses:1:VsBot:Win",
+                            "GameReallyStarted:Normal:NoughtsAndCrosses:1",
+                            // The game has two cosmetic collections, and a new player has chosen from neither.
+                            "GameBehavior:NoughtsAndCrosses:1:Cosmetic:Marks:NotFound",
+                            "GameBehavior:NoughtsAndCrosses:1:Cosmetic:Boards:NotFound",
+                            "GameFinished:Normal:NoughtsAndCrosses:1:1", "GameBehavior:NoughtsAndCrosses:1:VsBot:Win",
                             "GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"));
     EXPECT_EQ(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:Win"], 7);
     EXPECT_NEAR(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"], 40, 0.1);
