@@ -2,6 +2,7 @@
 #include "chat/widgets/ChatWatchAdForPublicChatPanel.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
+#include "shell/adverts/RewardedAdvert.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(WatchAd, AWatchedVideoUnlocksThePublicChatAtOnce)
     engine.Settle();
     auto* offer = window.property("watchAdToChatInPublicBox").value<ChatWatchAdForPublicChatPanel*>();
     if (offer)
-        offer->OnAdFinished(true, "OM");
+        offer->Advert().OnAdFinished(offer->Advert().CurrentAdvert(), true, "OM");
     engine.Settle();
 
     EXPECT_TRUE(app.Analytics().events.contains("Ad:PublicChat"));

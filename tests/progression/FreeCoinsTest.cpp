@@ -3,8 +3,8 @@
 #include "appdriver/EmbeddedHost.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
-#include "progression/events/RewardedAdvert.h"
 #include "progression/events/freecoins/FreeCoinPanel.h"
+#include "shell/adverts/RewardedAdvert.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class ChatPanel;
+class RewardedAdvert;
 
 namespace common::nimbo {
 struct VideoAdWatchedRes;
@@ -23,15 +24,15 @@ public:
 
     void Init(ChatPanel* currentChatPanel, int hours);
     Q_INVOKABLE void WatchAd();
-    void OnAdFinished(bool rewarded, const QString& serviceName);
     void OnVideoAdWatchedInPublicChat(const common::nimbo::VideoAdWatchedRes& res);
 
     static QString DescriptionText();
+    RewardedAdvert& Advert() { return *m_advert; }
 
 signals:
     void descriptionChanged();
 
 private:
     QPointer<ChatPanel> currentChatPanel;
-    bool isOnAdFinishedCallbackCalled = false;
+    RewardedAdvert* m_advert;
 };

@@ -3,7 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/DelayedCall.h"
 #include "messages/hub/ShopConfiguration.h"
-#include "progression/events/RewardedAdvert.h"
+#include "shell/adverts/RewardedAdvert.h"
 #include "shell/toasts/SnackbarManager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"

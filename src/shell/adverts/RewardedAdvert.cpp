@@ -1,4 +1,4 @@
-#include "progression/events/RewardedAdvert.h"
+#include "shell/adverts/RewardedAdvert.h"
 
 #include "engine/Log.h"
 #include "platform/Settings.h"

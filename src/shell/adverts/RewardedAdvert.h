@@ -5,12 +5,12 @@
 #include <QObject>
 #include <functional>
 
-// A rewarded video advert that a feature offers for its reward: the free coins, the wheel's second spin and the free
-// shovel. It tells the hub whether an advert could start and under which service, sends the feature's analytics
-// event, and acts on the first end that the service reports for the advert it started: some services report one end
-// twice, a late end of an earlier advert is not this one's, and some never report an advert closed early or one
-// that fails to open. So nothing is held over the app while the advert plays, and whatever way it ends the screen
-// beneath stays usable; the loading overlay comes only with the claim that follows a rewarded end.
+// A rewarded video advert that a feature offers for its reward: the free coins, the wheel's second spin, the free
+// shovel and a public chat's writing. It tells the hub whether an advert could start and under which service, sends the
+// feature's analytics event, and acts on the first end that the service reports for the advert it started: some
+// services report one end twice, a late end of an earlier advert is not this one's, and some never report an advert
+// closed early or one that fails to open. So nothing is held over the app while the advert plays, and whatever way it
+// ends the screen beneath stays usable; the loading overlay comes only with the claim that follows a rewarded end.
 class RewardedAdvert : public QObject {
     Q_OBJECT
 

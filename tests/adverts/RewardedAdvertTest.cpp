@@ -1,4 +1,4 @@
-#include "progression/events/RewardedAdvert.h"
+#include "shell/adverts/RewardedAdvert.h"
 #include "appdriver/AppTest.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
