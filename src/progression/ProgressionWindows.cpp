@@ -4,6 +4,7 @@
 #include "progression/events/marathon/UI_MarathonPanel.h"
 #include "progression/events/missions/UI_DailyMission.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
+#include "progression/shop/ShopPanel.h"
 #include "shell/UI_Manager.h"
 
 void AddProgressionWindows(UI_Manager& ui)
@@ -12,4 +13,5 @@ void AddProgressionWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::Leaderboard, [&ui] { return ui.Create<LeaderboardPanel>(); });
     ui.AddWindowMaker(WindowType::MarathonPanel, [&ui] { return ui.Create<UI_MarathonPanel>(); });
     ui.AddWindowMaker(WindowType::DailyMission, [&ui] { return ui.Create<UI_DailyMission>(); });
+    ui.AddWindowMaker(WindowType::Shop, [&ui] { return ui.Create<ShopPanel>(); });
 }
