@@ -5,6 +5,8 @@
 #include "progression/events/missions/UI_DailyMission.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "progression/shop/ShopPanel.h"
+#include "progression/shop/VipPopupPanel.h"
+#include "progression/shop/Window_GiftCodePanel.h"
 #include "shell/UI_Manager.h"
 
 void AddProgressionWindows(UI_Manager& ui)
@@ -14,4 +16,6 @@ void AddProgressionWindows(UI_Manager& ui)
     ui.AddWindowMaker(WindowType::MarathonPanel, [&ui] { return ui.Create<UI_MarathonPanel>(); });
     ui.AddWindowMaker(WindowType::DailyMission, [&ui] { return ui.Create<UI_DailyMission>(); });
     ui.AddWindowMaker(WindowType::Shop, [&ui] { return ui.Create<ShopPanel>(); });
+    ui.AddWindowMaker(WindowType::VipPopup, [&ui] { return ui.Create<VipPopupPanel>(); });
+    ui.AddWindowMaker(WindowType::GiftCode, [&ui] { return ui.Create<Window_GiftCodePanel>(); });
 }
