@@ -211,12 +211,15 @@ TEST_F(Shop, OpeningOnVipScrollsToTheBottomAndOnTicketKeepsThePlace)
     auto& coins = standIn.configs.PurchasePackages.Edit().CoinPacks;
     for (int i = 3; i <= 10; ++i)
         coins.Edit().push_back(CoinPack(i, i * 100, i));
+    // The offers that come in meanwhile leave the place alone.
+    standIn.offers = {::Offer("A", 3600, 0, 0)};
     EnterMainScene();
     UI_Manager::Instance->OnShopTabBtnClicked(ShopTabs::VIP);
     engine.Advance(1s);
     const double bottom
         = app.Property("scrollView", "contentHeight").toDouble() - app.Property("scrollView", "height").toDouble();
     ASSERT_GT(bottom, 0);
+    EXPECT_EQ(app.Count("specialOfferInShop"), 1);
     EXPECT_NEAR(app.Property("scrollView", "contentY").toDouble(), bottom, 1);
 
     app.Tap("gameTabBtn");

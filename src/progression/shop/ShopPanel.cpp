@@ -76,12 +76,12 @@ void ShopPanel::ShowWindow(const WindowArgs& args)
     UI_Manager::Instance->CloseWindow(WindowType::GameSelection);
     UI_Manager::Instance->CloseWindow(WindowType::Friends);
 
-    if (const auto tab = args.Find<ShopTabs>(0)) {
-        if (*tab == ShopTabs::OFFER)
-            ScrollTo(1);
-        else if (*tab == ShopTabs::VIP)
-            ScrollTo(0);
-    }
+    const auto tab = args.Find<ShopTabs>(0);
+    m_openedOnVip = tab == ShopTabs::VIP;
+    if (tab == ShopTabs::OFFER)
+        ScrollTo(1);
+    else if (tab == ShopTabs::VIP)
+        ScrollTo(0);
     if (!shell::tutorial->IsInTutorial() && !initedSpecialOffer)
         RefreshSpecialOffers();
 }
@@ -127,7 +127,8 @@ void ShopPanel::SetSpecialOffers(const Records<nimbo::SpecialOffer>& offers)
         createdSpecialOfferItems.prepend(card);
     }
     emit specialOffersChanged();
-    ScrollTo(1);
+    // The offers do not take the player away from the VIP packs that the shop was opened on.
+    ScrollTo(m_openedOnVip ? 0 : 1);
 }
 
 void ShopPanel::ScrollTo(double position)

@@ -100,6 +100,7 @@ private:
 
     QList<SpecialOfferInShop*> createdSpecialOfferItems;
     bool initedSpecialOffer = false;
+    bool m_openedOnVip = false;
     double m_scrollTarget = 1;
     int m_scrollRequests = 0;
 };
