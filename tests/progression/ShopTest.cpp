@@ -68,6 +68,17 @@ TEST_F(Shop, TheTabAsksOnceForOffersAndShowsThemOnTopInTheServersOrder)
     EXPECT_EQ(hub.Received<GetSpecialOffersReq>().size(), asked + 2);
 }
 
+TEST_F(Shop, OffersThatAreAlreadyOverAskAgainOnceAndNeverInALoop)
+{
+    standIn.offers = {::Offer("A", 0, 0, 0), ::Offer("B", 0, 0, 0)};
+    EnterMainScene();
+    const auto asked = hub.Received<GetSpecialOffersReq>().size();
+    OpenShop();
+    engine.Advance(5s);
+    EXPECT_EQ(hub.Received<GetSpecialOffersReq>().size(), asked + 2);
+    EXPECT_EQ(app.Count("specialOfferInShop"), 2);
+}
+
 TEST_F(Shop, AMissingOffersReplyLeavesTheShopToAskAgainAtTheNextShowing)
 {
     EnterMainScene();
@@ -133,8 +144,9 @@ TEST_F(Shop, AnExchangeCreditsTheTicketsAndTakesTheCoinsOnlyWhenTheHubAgrees)
     OpenShop();
     app.Tap(Card("ticket_2", "button"));
     engine.Advance(0.5s);
-    EXPECT_EQ(app.TextOf("DialogBox/contentText"),
-              QString("700 %1 20 %2").arg(Texts::Get("Coin"), Texts::Get("Energy")));
+    EXPECT_EQ(
+        app.TextOf("DialogBox/contentText"),
+        QString("%1 %2 %3 %4").arg(Texts::Number(700), Texts::Get("Coin"), Texts::Number(20), Texts::Get("Energy")));
     // Cancel sends nothing.
     app.Tap("DialogBox/leftButton");
     engine.Advance(0.5s);

@@ -23,7 +23,7 @@ const nimbo::GameConfigs::VIPAccountInfo& VipInfos()
 
 QString Amount(int amount, const QString& unitKey)
 {
-    return QString("%1 %2").arg(amount).arg(LocalizationManager::GetLocalizedValue(unitKey));
+    return QString("%1 %2").arg(Texts::Number(amount), LocalizationManager::GetLocalizedValue(unitKey));
 }
 
 } // namespace
@@ -111,8 +111,8 @@ void CoinToTicketShopItem::exchangeItemClicked()
     const int coins = exchangeItem.CostInfo->Coin;
     const int tickets = exchangeItem.RewardInfo->Ticket;
     const LocalText content([coins, tickets] {
-        return QStringList{QString::number(coins), Texts::Get("Coin"), QString::number(tickets), Texts::Get("Energy")}
-            .join(' ');
+        return QStringList{Texts::Number(coins), Texts::Get("Coin"), Texts::Number(tickets), Texts::Get("Energy")}.join(
+            ' ');
     });
     DialogBoxManager::instance->NewDialogBox(
         this, {.content = content, .onRightButtonClick = [this](bool) { Exchange(); }, .showLeftButton = true});

@@ -99,14 +99,26 @@ void ShopPanel::SetVipBadges()
 
 void ShopPanel::RefreshSpecialOffers()
 {
-    Request(this, NetworkManager::GetSpecialOffers).Then([this](const nimbo::GetSpecialOffersRes& res) {
-        OnGetSpecialOffers(res);
-    });
+    Request(this, NetworkManager::GetSpecialOffers)
+        .Finally([this] { m_expiryFetchOut = false; })
+        .Then([this](const nimbo::GetSpecialOffersRes& res) { OnGetSpecialOffers(res); });
+}
+
+// Of several offers that end together, the first asks for them all. An offer that is already over when it comes, in
+// the answer to such a request, asks for nothing more, so that the shop never asks in a loop.
+void ShopPanel::OfferTimerFinished(bool cameOver)
+{
+    if (cameOver || m_expiryFetchOut)
+        return;
+    m_expiryFetchOut = true;
+    m_answersExpiry = true;
+    RefreshSpecialOffers();
 }
 
 void ShopPanel::OnGetSpecialOffers(const nimbo::GetSpecialOffersRes& res)
 {
     initedSpecialOffer = true;
+    m_cameForExpiry = std::exchange(m_answersExpiry, false);
     const QList<SpecialOfferInShop*> former = std::exchange(createdSpecialOfferItems, {});
     SetSpecialOffers(res.SpecialOffers);
     if (createdSpecialOfferItems.isEmpty())
@@ -123,7 +135,8 @@ void ShopPanel::SetSpecialOffers(const Records<nimbo::SpecialOffer>& offers)
     for (const auto& offer : offers | std::views::reverse) {
         if (!offer)
             continue;
-        auto* card = new SpecialOfferInShop(this, *offer, [this] { RefreshSpecialOffers(); });
+        const bool cameOver = m_cameForExpiry && offer->RemainTime <= 0;
+        auto* card = new SpecialOfferInShop(this, *offer, [this, cameOver] { OfferTimerFinished(cameOver); });
         createdSpecialOfferItems.prepend(card);
     }
     emit specialOffersChanged();

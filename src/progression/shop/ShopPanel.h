@@ -97,10 +97,14 @@ protected:
 private:
     QVariantList SpecialOffers() const;
     void ScrollTo(double position);
+    void OfferTimerFinished(bool cameOver);
 
     QList<SpecialOfferInShop*> createdSpecialOfferItems;
     bool initedSpecialOffer = false;
     bool m_openedOnVip = false;
+    bool m_expiryFetchOut = false; // asked for the offers again because one ended
+    bool m_answersExpiry = false;  // the next reply is the answer to that
+    bool m_cameForExpiry = false;  // the cards shown are that answer
     double m_scrollTarget = 1;
     int m_scrollRequests = 0;
 };
