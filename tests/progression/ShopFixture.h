@@ -9,21 +9,25 @@
 
 // The shop's packs as a test sets them, and the wallet on both sides.
 struct ShopFixture : AppTest {
-    static nimbo::PurchaseItem CoinPack(int index, int coins, int price)
+    static nimbo::PurchaseItem Pack(const QString& sku, nimbo::RewardInfo reward, int price)
     {
         nimbo::PurchaseItem pack;
-        pack.SKU = QString("coin_%1").arg(index);
-        pack.RewardInfo.Edit().Coin = coins;
+        pack.SKU = sku;
+        pack.RewardInfo = std::move(reward);
         pack.Price = price;
         return pack;
     }
+    static nimbo::PurchaseItem CoinPack(int index, int coins, int price)
+    {
+        nimbo::RewardInfo reward;
+        reward.Coin = coins;
+        return Pack(QString("coin_%1").arg(index), reward, price);
+    }
     static nimbo::PurchaseItem VipPack(int index, int seconds, int price)
     {
-        nimbo::PurchaseItem pack;
-        pack.SKU = QString("vip_%1").arg(index);
-        pack.RewardInfo.Edit().VIPAccountDuration = seconds;
-        pack.Price = price;
-        return pack;
+        nimbo::RewardInfo reward;
+        reward.VIPAccountDuration = seconds;
+        return Pack(QString("vip_%1").arg(index), reward, price);
     }
     static nimbo::ExchangeItem TicketPack(int index, int tickets, int coins)
     {

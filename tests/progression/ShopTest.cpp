@@ -174,6 +174,9 @@ TEST_F(Shop, AnExchangeCreditsTheTicketsAndTakesTheCoinsOnlyWhenTheHubAgrees)
     EXPECT_EQ(Tickets(), tickets + 20);
     ExpectWalletsAgree();
     EXPECT_FALSE(app.Shows("loadingObject"));
+
+    Reconnect();
+    ExpectWalletsAgree();
 }
 
 TEST_F(Shop, ARefusedExchangeShowsItsToastAndASilentOneNothing)
