@@ -245,6 +245,12 @@ TEST_F(Shop, OpeningOnVipScrollsToTheBottomAndOnTicketKeepsThePlace)
 
     app.Tap("vipSectionBtn");
     EXPECT_TRUE(app.Analytics().events.contains("Click:Shop:Vip"));
+
+    // Back leads to the lobby.
+    app.PressBack();
+    engine.Advance(1s);
+    EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::Shop));
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::GameSelection));
 }
 
 } // namespace
