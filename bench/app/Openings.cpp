@@ -11,6 +11,7 @@
 #include "messages/hub/Profile.h"
 #include "people/profile/others/OthersProfilePanel.h"
 #include "shell/UI_Manager.h"
+#include "shell/footer/ShopTabs.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/stage/Stage.h"
@@ -72,6 +73,17 @@ Opening MarathonWheel()
 Opening GiftEventOpening()
 {
     return OfWindow(WindowType::GiftEventMain, {false, 0});
+}
+
+// The shop as its footer tab opens it, which closes the lobby, and back to the lobby.
+Opening ShopTab()
+{
+    Opening shop = OfWindow(WindowType::Shop, {ShopTabs::COIN});
+    shop.close = [] {
+        UI_Manager::Instance->CloseWindow(WindowType::Shop);
+        UI_Manager::Instance->OpenWindow(WindowType::GameSelection);
+    };
+    return shop;
 }
 
 Routine TimeWithPage(Opening opening)
@@ -224,6 +236,9 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await Time(MarathonWheel());
     co_await Time(OfWindow(WindowType::DailyMission));
+    co_await Time(ShopTab());
+    co_await Time(OfWindow(WindowType::VipPopup));
+    co_await Time(OfWindow(WindowType::GiftCode));
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);

@@ -27,6 +27,7 @@
 #include "progression/events/missions/DailyMissionInHeader.h"
 #include "progression/events/missions/DailyMissionUpdateNotif.h"
 #include "progression/levels/XpLevelManager.h"
+#include "progression/shop/ShopPanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/header/HeaderPanel.h"
 #include "ui/stage/Stage.h"
@@ -80,6 +81,8 @@ void BuildMainScene(SceneObject& root)
     ui->headerPanel->SetMissionsWidget(missionsButton);
     shell::rewardHints.Connect(root.Create<RewardHints>());
     shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
+    // The shop is made at the first tap on its tab; until then its VIP badges have nothing to refresh.
+    shell::vipBadges.Connect(ui, &shopVipBadges);
 }
 
 void PreloadMainScene()

@@ -49,6 +49,7 @@ void ServePush(StandIn& standIn);
 void ServeQuiz(StandIn& standIn);
 void ServeResources(StandIn& standIn);
 void ServeSession(StandIn& standIn);
+void ServeShop(StandIn& standIn);
 void ServeStickers(StandIn& standIn);
 void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
@@ -86,6 +87,7 @@ inline constexpr std::array Families{
     ServeQuiz,
     ServeResources,
     ServeSession,
+    ServeShop,
     ServeStickers,
     ServeSupport,
     ServeTables,

@@ -71,7 +71,8 @@ TEST_F(FooterTabs, TheGroupsTabReopensThePeopleWindow)
 TEST_F(FooterTabs, ATabWithoutAWindowIsNotMarked)
 {
     EnterMainScene();
-    ProbeWindow::For(WindowType::Shop).Destroy();
+    // A shop that could not be made.
+    UI_Manager::Instance->AddWindowMaker(WindowType::Shop, [] { return nullptr; });
 
     app.Tap("shopTabBtn");
 

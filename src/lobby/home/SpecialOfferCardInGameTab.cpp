@@ -24,8 +24,15 @@ void SpecialOfferCardInGameTab::SetSpecialOffers(const Records<nimbo::SpecialOff
     m_offer = *std::ranges::min_element(present, {}, [](const auto& offer) { return offer->RemainTime; });
     emit titleChanged();
     SetActive(true);
+    // An offer that is already over in the answer to an ended one asks for nothing more, or the card would ask in a
+    // loop.
+    const bool cameOver = m_answersEnded && m_offer->RemainTime <= 0;
     timerCountDown->StartTimer(
-        Clock::Instance->UtcNow().addSecs(m_offer->RemainTime), [this] { RefreshSpecialOffers(); },
+        Clock::Instance->UtcNow().addSecs(m_offer->RemainTime),
+        [this, cameOver] {
+            if (!cameOver)
+                RefreshSpecialOffers();
+        },
         CountDownFormat::TimeWithDay);
 }
 
@@ -33,6 +40,7 @@ void SpecialOfferCardInGameTab::RefreshSpecialOffers()
 {
     Log::Info("RefreshSpecialOffers");
     Remove();
+    m_refreshing = true;
     Request(this, NetworkManager::GetSpecialOffers)
         .Then(std::bind_front(&SpecialOfferCardInGameTab::OnGetSpecialOffers, this));
 }
@@ -40,7 +48,9 @@ void SpecialOfferCardInGameTab::RefreshSpecialOffers()
 void SpecialOfferCardInGameTab::OnGetSpecialOffers(const nimbo::GetSpecialOffersRes& res)
 {
     Log::Info("OnGetSpecialOffers");
+    m_answersEnded = std::exchange(m_refreshing, false);
     SetSpecialOffers(res.SpecialOffers);
+    m_answersEnded = false;
 }
 
 void SpecialOfferCardInGameTab::Remove()

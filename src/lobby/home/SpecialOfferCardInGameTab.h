@@ -34,4 +34,6 @@ private:
 
     CountDown* const timerCountDown = new CountDown(this);
     Record<nimbo::SpecialOffer> m_offer;
+    bool m_refreshing = false;   // the next offers answer an ended one
+    bool m_answersEnded = false; // the offers being shown do
 };

@@ -1,0 +1,189 @@
+#include "progression/shop/ShopPanel.h"
+
+#include "messages/hub/PicturePaths.h"
+#include "messages/hub/Resources.h"
+#include "messages/hub/ShopConfiguration.h"
+#include "progression/shop/ShopItems.h"
+#include "shell/UI_Manager.h"
+#include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/footer/ShopTabs.h"
+#include "shell/requests/Request.h"
+#include "transport/session/NetworkManager.h"
+#include "ui/stage/ViewList.h"
+
+#include <ranges>
+
+namespace {
+
+constexpr int SecondsInDay = 86400;
+
+} // namespace
+
+SpecialOfferInShop::SpecialOfferInShop(QObject* parent, const nimbo::SpecialOffer& offer,
+                                       std::function<void()> onFinished)
+    : QObject(parent)
+{
+    const nimbo::PurchaseItem& item = *offer.PurchaseItem;
+    timerCountDown->StartTimer(Clock::Instance->UtcNow().addSecs(offer.RemainTime), std::move(onFinished),
+                               CountDownFormat::TimeWithDay);
+    titleText = offer.Title;
+    oldPriceShown = item.OldPrice > 0;
+    if (oldPriceShown)
+        oldPriceText = QString::number(item.OldPrice);
+    newPriceText = QString::number(item.Price) + " تومان";
+    coinText = QString::number(item.RewardInfo->Coin);
+    vipText = QString::number(item.RewardInfo->VIPAccountDuration / SecondsInDay) + " روز";
+    image = nimbo::PicturePath("Shop", item.NewImage);
+}
+
+ShopPanel::ShopPanel()
+    : UI_WindowBase(WindowType::Shop, Layer::TabWindows)
+    , coinPacksPanel(new CoinPacksPanel(this))
+    , coinToTicketPacksPanel(new CoinToTicketPacksPanel(this))
+    , vipPacksPanel(new VipPacksPanel(this))
+{
+}
+
+void ShopPanel::OnCreated()
+{
+    UI_WindowBase::OnCreated();
+    instance = this;
+    SetPacks();
+}
+
+void ShopPanel::OnDestroyed()
+{
+    if (instance == this)
+        instance = nullptr;
+    UI_WindowBase::OnDestroyed();
+}
+
+void ShopPanel::SetPacks()
+{
+    const nimbo::GameConfigs& configs = *NetworkManager::Configs->Configs;
+    coinPacksPanel->SetPacks(configs.PurchasePackages->CoinPacks);
+    coinToTicketPacksPanel->active = configs.TicketAvailablityInApp;
+    if (configs.TicketAvailablityInApp)
+        coinToTicketPacksPanel->SetPacks(configs.ExchangePackages->TicketPacks);
+    else
+        emit coinToTicketPacksPanel->packsChanged();
+    vipPacksPanel->SetPacks(configs.PurchasePackages->VIPAccountPacks);
+}
+
+void ShopPanel::ShowWindow(const WindowArgs& args)
+{
+    UI_WindowBase::ShowWindow(args);
+    UI_Manager::Instance->CloseWindow(WindowType::GameSelection);
+    UI_Manager::Instance->CloseWindow(WindowType::Friends);
+
+    const auto tab = args.Find<ShopTabs>(0);
+    m_openedOnVip = tab == ShopTabs::VIP;
+    if (tab == ShopTabs::OFFER)
+        ScrollTo(1);
+    else if (tab == ShopTabs::VIP)
+        ScrollTo(0);
+    if (!shell::tutorial->IsInTutorial() && !initedSpecialOffer)
+        RefreshSpecialOffers();
+}
+
+void ShopPanel::OnBackClicked()
+{
+    UI_Manager::Instance->OpenWindow(WindowType::GameSelection);
+    UI_WindowBase::OnBackClicked();
+}
+
+void ShopPanel::SetVipBadges()
+{
+    coinPacksPanel->SetVipBadges();
+}
+
+void ShopPanel::RefreshSpecialOffers()
+{
+    Request(this, NetworkManager::GetSpecialOffers)
+        .Finally([this] { m_expiryFetchOut = false; })
+        .Then([this](const nimbo::GetSpecialOffersRes& res) { OnGetSpecialOffers(res); });
+}
+
+// Of several offers that end together, the first asks for them all. An offer that is already over when it comes, in
+// the answer to such a request, asks for nothing more, so that the shop never asks in a loop.
+void ShopPanel::OfferTimerFinished(bool cameOver)
+{
+    if (cameOver || m_expiryFetchOut)
+        return;
+    m_expiryFetchOut = true;
+    m_answersExpiry = true;
+    RefreshSpecialOffers();
+}
+
+void ShopPanel::OnGetSpecialOffers(const nimbo::GetSpecialOffersRes& res)
+{
+    initedSpecialOffer = true;
+    m_cameForExpiry = std::exchange(m_answersExpiry, false);
+    const QList<SpecialOfferInShop*> former = std::exchange(createdSpecialOfferItems, {});
+    SetSpecialOffers(res.SpecialOffers);
+    if (createdSpecialOfferItems.isEmpty())
+        emit specialOffersChanged();
+    for (SpecialOfferInShop* card : former)
+        card->deleteLater();
+}
+
+void ShopPanel::SetSpecialOffers(const Records<nimbo::SpecialOffer>& offers)
+{
+    if (offers.empty())
+        return;
+    // Built from the last, each card put first, so that they stand in the server's order.
+    for (const auto& offer : offers | std::views::reverse) {
+        if (!offer)
+            continue;
+        const bool cameOver = m_cameForExpiry && offer->RemainTime <= 0;
+        auto* card = new SpecialOfferInShop(this, *offer, [this, cameOver] { OfferTimerFinished(cameOver); });
+        createdSpecialOfferItems.prepend(card);
+    }
+    emit specialOffersChanged();
+    // The offers do not take the player away from the VIP packs that the shop was opened on.
+    ScrollTo(m_openedOnVip ? 0 : 1);
+}
+
+void ShopPanel::ScrollTo(double position)
+{
+    m_scrollTarget = position;
+    ++m_scrollRequests;
+    emit scrollRequested();
+}
+
+QVariantList ShopPanel::SpecialOffers() const
+{
+    return ViewList(createdSpecialOfferItems);
+}
+
+void ShopPanel::SetFreeCoinPanel(ViewObject* panel)
+{
+    freeCoinPanel = panel;
+    emit freeCoinPanelChanged();
+}
+
+void ShopPanel::OnPointerDownOnCoin()
+{
+    GameAnalyticsManager::DesignEvent("Click:Shop:Coin");
+}
+
+void ShopPanel::OnPointerDownOnTicket()
+{
+    GameAnalyticsManager::DesignEvent("Click:Shop:Ticket");
+}
+
+void ShopPanel::OnPointerDownOnVip()
+{
+    GameAnalyticsManager::DesignEvent("Click:Shop:Vip");
+}
+
+void ShopPanel::OnPointerDownOnCosmetic()
+{
+    GameAnalyticsManager::DesignEvent("Click:Shop:Cosmetics");
+}
+
+void ShopVipBadges::SetVipBadges()
+{
+    if (ShopPanel::instance)
+        ShopPanel::instance->SetVipBadges();
+}

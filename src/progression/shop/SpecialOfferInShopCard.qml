@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Pimora.Ui
+import Pimora.Shell
+import Pimora.Progression
+
+// A timed offer at the top of the shop.
+Card {
+    id: card
+
+    required property SpecialOfferInShop modelData
+
+    objectName: "specialOfferInShop"
+    color: Theme.rewardSoft
+    lipColor: Theme.rewardLip
+    padding: Theme.gap
+
+    RowLayout {
+        spacing: Theme.gap
+
+        RemotePicture {
+            objectName: "image"
+            path: card.modelData.image
+            size: Theme.largePicture
+            placeholder: "offer"
+        }
+        ColumnLayout {
+            spacing: Theme.tinyGap
+
+            HeadingLabel {
+                objectName: "titleText"
+                text: card.modelData.titleText
+                color: Theme.rewardText
+                lines: 1
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                PriceChip { objectName: "coinText"; text: Texts.Digits(card.modelData.coinText) }
+                Label {
+                    objectName: "vipText"
+                    text: "VIP " + Texts.Digits(card.modelData.vipText)
+                    font.bold: true
+                    lines: 1
+                }
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                Label {
+                    objectName: "oldPriceText"
+                    visible: card.modelData.oldPriceShown
+                    text: Texts.Digits(card.modelData.oldPriceText)
+                    color: Theme.mutedText
+                    lines: 1
+                    Layout.fillWidth: false
+
+                    Rectangle {
+                        objectName: "oldPriceRedLine"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: Theme.stroke / 2
+                        color: Theme.danger
+                        visible: card.modelData.oldPriceShown
+                    }
+                }
+                Label {
+                    objectName: "newPriceText"
+                    text: Texts.Digits(card.modelData.newPriceText)
+                    font.bold: true
+                    lines: 1
+                }
+            }
+            RowLayout {
+                spacing: Theme.tinyGap
+
+                Glyph { name: "timer"; size: Theme.bodySize; color: Theme.rewardText }
+                CaptionLabel {
+                    objectName: "timerCountDown"
+                    text: Texts.Digits(card.modelData.timerCountDown.text)
+                    color: Theme.rewardText
+                    lines: 1
+                }
+            }
+        }
+    }
+}
