@@ -309,6 +309,17 @@ TEST_F(LeagueGames, OnlyLeagueGamesScoreAndTheFirstPlacePaysOnceAfterTheEnd)
     EXPECT_TRUE(Listed().empty());
 }
 
+TEST_F(LeagueGames, ACashLeagueScoresOnlyTheGamesPlayedOnceItHasOpened)
+{
+    standin::Leagues::Of(standIn).Add(LeagueInfo{
+        .ID = LeagueId, .RemainingTime = 60, .GameID = 2, .HasCashPrize = true, .RemainingTimeToActive = 10});
+    Win(MatchMakingSource::League);
+    EXPECT_EQ(Board()->MyScore, -1);
+    engine.Advance(10s);
+    Win(MatchMakingSource::League);
+    EXPECT_EQ(Board()->MyScore, standin::Leagues::PointsPerWin);
+}
+
 TEST_F(LeagueGames, AnUnpaidPrizeKeepsItsLeagueListedAndAPlaceOutsideTheRewardsPaysNothing)
 {
     auto& leagues = standin::Leagues::Of(standIn);
