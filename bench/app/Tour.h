@@ -13,6 +13,7 @@ namespace bench {
 Routine StayHidden();
 Routine StayHiddenWithLiveChat();
 Routine ScrollTables();
+Routine ScrollBoards();
 Routine TourChat();
 Routine TourFriends();
 Routine TourFeed();
