@@ -10,6 +10,7 @@
 #include "messages/hub/Friends.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/Groups.h"
+#include "messages/hub/Leaderboards.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Players.h"
 #include "standin/StandIn.h"
@@ -136,6 +137,8 @@ private:
             PushFeed(static_cast<int>(value));
         else if (name == sample::GroupsWanted)
             ListGroups(value != 0);
+        else if (name == sample::BoardRowsWanted)
+            ServeBoard(static_cast<int>(value));
         else if (name == sample::LiveChatTextsWanted)
             PostToLiveChat(static_cast<int>(value));
         else
@@ -260,6 +263,28 @@ private:
         m_standIn.hub.Answer<nimbo::GetGroupOpenRoomsReq>(rooms);
     }
 
+    // Every board asked for, of so many made-up players, for an hour; or the stand-in's own boards again (0).
+    void ServeBoard(int rows)
+    {
+        if (rows == 0) {
+            m_standIn.hub.Restore<nimbo::GetLeaderboardReq>();
+            return;
+        }
+        nimbo::GetLeaderboardRes board{.MyRank = rows / 2,
+                                       .MyScore = 10 * (rows - rows / 2 + 1),
+                                       .ExpireAt = DateTime::From(QDateTime::currentDateTimeUtc().addSecs(3600))};
+        for (int rank = 1; rank <= rows; ++rank) {
+            nimbo::LeaderboardPlayerInfo row;
+            row.ID = FirstBoardPlayerId + rank;
+            row.Nickname = QString("Player %1").arg(rank);
+            row.Avatar = rank % 6;
+            row.Rank = rank;
+            row.Score = 10 * (rows - rank + 1);
+            board.LeaderboardPlayersInfos.Edit().push_back(row);
+        }
+        m_standIn.hub.Answer<nimbo::GetLeaderboardReq>(board);
+    }
+
     // One text a second into the chat's channel, the first at once.
     void PostToLiveChat(int texts)
     {
@@ -275,6 +300,7 @@ private:
     static constexpr int RoomsGameId = 2;
     static constexpr int FirstFriendId = 95'000;
     static constexpr int FirstFriendshipId = 90'000;
+    static constexpr int FirstBoardPlayerId = 60'000;
 
     int m_chatChannel = 0;
     QTemporaryDir m_folder;

@@ -59,6 +59,7 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
     const auto scrollFrame = [&](int tables) { return app.Median(ScrollFrame + QString::number(tables)); };
     const auto cosmeticsScrollFrame
         = [&](int items) { return app.Median(CosmeticsScrollFrame + QString::number(items)); };
+    const auto boardScrollFrame = [&](int rows) { return app.Median(BoardScrollFrame + QString::number(rows)); };
     const auto chatScrollFrame = [&](int texts) { return app.Median(ChatScrollFrame + QString::number(texts)); };
     const auto friendsScrollFrame
         = [&](int friends) { return app.Median(FriendsScrollFrame + QString::number(friends)); };
@@ -76,6 +77,8 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
         {"Frame time scrolling 500 cosmetics, against 20", cosmeticsScrollFrame(ManyCosmetics),
          cosmeticsScrollFrame(FewCosmetics), "ms", 1.2},
+        {"Frame time scrolling a board of 1,000 rows, against 20", boardScrollFrame(ManyBoardRows),
+         boardScrollFrame(FewBoardRows), "ms", 1.2},
         {"Processor use hidden after 1,000 friends, of a core", app.Median(HiddenUse), 100, "%", 0.01},
         {"Chat: 200 friends' panels made and joined", app.Median(ChatPanels), FrameAt60Hz, "ms", 1},
         {"  a history of 10,000 texts opened and shown", app.Median(ChatHistory), FrameAt60Hz, "ms", 3},

@@ -35,6 +35,7 @@ Routine VisitLobby()
         co_await OpenOwnProfile();
         co_await ScrollTables();
         co_await ScrollCosmetics();
+        co_await ScrollBoards();
         co_await TourChat();
         co_await TourFeed();
         co_await TourGroups();

@@ -75,9 +75,17 @@ constexpr auto LiveChatTextsWanted = "live chat texts wanted"; // not a figure b
 
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";
+
+// The main thread's processor time in ms for each frame of a flick through the leaderboard window's weekly board, and
+// the number of its rows.
+constexpr auto BoardScrollFrame = "board scroll ";
+constexpr auto BoardRowsWanted
+    = "board rows wanted"; // not a figure but a wish: boards of so many rows, or the usual (0)
 } // namespace sample
 
 constexpr int FewTables = 20;
+constexpr int FewBoardRows = 20;
+constexpr int ManyBoardRows = 1000;
 constexpr int ManyTables = 1000;
 constexpr int FewCosmetics = 20;
 constexpr int ManyCosmetics = 500;

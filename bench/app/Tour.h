@@ -16,6 +16,7 @@ Routine StayHiddenWithLiveChat();
 Routine ScrollTables();
 // A cosmetics grid of many items and of few, flicked through as the tables are.
 Routine ScrollCosmetics();
+Routine ScrollBoards();
 Routine TourChat();
 Routine TourFriends();
 Routine TourFeed();

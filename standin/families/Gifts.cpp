@@ -204,12 +204,13 @@ SendGiftToFriendRes Send(StandIn& standIn, Client& client, const SendGiftToFrien
         return SendGiftToFriendRes{.Result = false, .Message = "The event is over", .RemainCount = 0};
     if (request.Count < 1)
         return refuse("Nothing to send");
-    if (account.Resource->Gift < request.Count)
-        return refuse("Not enough gifts");
     if (request.Count > remaining)
         return refuse("Enough for today");
+    nimbo::CostInfo price;
+    price.Gift = request.Count;
+    if (!Charge(account, price))
+        return refuse("Not enough gifts");
 
-    account.Resource.Edit().Gift -= request.Count;
     gifts.SentGifts.Edit().push_back({.EventID = gifts.event.ID,
                                       .From = account.ID,
                                       .To = request.FriendID,

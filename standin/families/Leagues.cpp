@@ -95,7 +95,7 @@ void RecordGame(StandIn& standIn, const Room& room)
     Leagues& leagues = Leagues::Of(standIn);
     for (const Seat& seat : room.seats) {
         const Leagues::Running* league = leagues.Find(seat.sourceId);
-        if (seat.source != MatchMakingSource::League || seat.IsBot() || !league || league->IsOver()
+        if (seat.source != MatchMakingSource::League || seat.IsBot() || !league || !league->IsOpen() || league->IsOver()
             || league->info.GameID != room.terms.GameID)
             continue;
         const bool won = std::ranges::count(room.winners, seat.player.ID) > 0 && room.winners.size() == 1;
@@ -121,6 +121,11 @@ ClaimLeagueRewardRes ClaimReward(StandIn& standIn, Client& client, const ClaimLe
 
 } // namespace
 
+bool Leagues::Running::IsOpen() const
+{
+    return UtcNow() >= opensAt;
+}
+
 bool Leagues::Running::IsOver() const
 {
     return UtcNow() >= endsAt;
@@ -129,7 +134,7 @@ bool Leagues::Running::IsOver() const
 LeagueInfo Leagues::Running::Now() const
 {
     LeagueInfo now = info;
-    const bool open = UtcNow() >= opensAt;
+    const bool open = IsOpen();
     // A cash league's time runs from its opening.
     now.RemainingTimeToActive = SecondsUntil(opensAt);
     now.RemainingTime = open ? SecondsUntil(endsAt) : static_cast<int>(opensAt.secsTo(endsAt));

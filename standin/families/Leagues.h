@@ -28,6 +28,8 @@ public:
         QDateTime opensAt;
         QDateTime endsAt;
 
+        // A cash league scores no game that ends before it opens.
+        bool IsOpen() const;
         bool IsOver() const;
         // As the app is told it now.
         nimbo::LeagueInfo Now() const;

@@ -2,6 +2,7 @@
 
 #include "messages/hub/Levels.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace standin {
@@ -26,9 +27,12 @@ void Credit(Account& account, const nimbo::RewardInfo& reward, int vipBonusCoins
 
 bool Charge(Account& account, const nimbo::CostInfo& price)
 {
-    if (!account.Resource->CanAfford(price))
+    const int gifts = std::max(price.Gift, 0);
+    if (!account.Resource->CanAfford(price) || account.Resource->Gift < gifts)
         return false;
-    account.Resource.Edit().Pay(price);
+    nimbo::ResourceInfo& wallet = account.Resource.Edit();
+    wallet.Pay(price);
+    wallet.Gift -= gifts;
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace standin {
 
 void Credit(Account& account, const nimbo::RewardInfo& reward, int vipBonusCoins = 0);
 
-// Takes nothing from an account that cannot pay the whole price.
+// Takes nothing from an account that cannot pay the whole price. Unlike the app's prices, it also spends gifts.
 [[nodiscard]] bool Charge(Account& account, const nimbo::CostInfo& price);
 
 } // namespace standin

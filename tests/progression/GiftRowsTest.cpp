@@ -74,12 +74,16 @@ TEST_F(GiftRows, NamesAreCutAfterNineAndRowsFromTheFourthOnAreTintedAtEvenPlaces
     }
     EXPECT_EQ(row.ScoreText(), "x " + Texts::Number(1));
 
+    // The player's own rows among them take the same tint as any other.
     QList<int> tinted;
     for (int index = 0; index < 9; ++index) {
         LeaderboardItemForEvent at(nullptr);
-        at.Set(place, index, false, place);
-        if (at.IsTinted())
+        const auto entry = Place(index + 1, 1, index % 3 == 0);
+        at.Set(entry, index, false, entry);
+        if (at.Tint() != Qt::transparent) {
             tinted << index;
+            EXPECT_EQ(at.Tint(), QColor::fromRgbF(0.886F, 0.910F, 0.929F));
+        }
     }
     EXPECT_EQ(tinted, (QList<int>{4, 6, 8}));
 }

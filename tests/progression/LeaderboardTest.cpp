@@ -4,6 +4,7 @@
 #include "lobby/leaderboard/StoredBoards.h"
 #include "messages/hub/Leaderboards.h"
 #include "people/account/registration/RegistrationEvents.h"
+#include "people/profile/UI_RegisterLoginPanel.h"
 #include "progression/leaderboards/LeaderboardItemsPanel.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
 #include "shell/UI_Manager.h"
@@ -121,7 +122,9 @@ TEST_F(Boards, AGuestIsOfferedRegistrationInPlaceOfTheOwnRank)
     app.Tap("LeaderboardPanel/registerButton");
     engine.Advance(1s);
     EXPECT_FALSE(Shell().IsWindowOpen(WindowType::Leaderboard));
-    EXPECT_TRUE(Shell().IsWindowOpen(WindowType::RegisterLogin));
+    ASSERT_TRUE(Shell().IsWindowOpen(WindowType::RegisterLogin));
+    // On its phone page, which argument 1 asks for.
+    EXPECT_FALSE(qobject_cast<UI_RegisterLoginPanel*>(Shell().GetWindow(WindowType::RegisterLogin))->MainPageShown());
 }
 
 TEST_F(Boards, TheOwnRankComesFromTheReplyAndAMissingReplyKeepsNothing)

@@ -59,6 +59,7 @@ struct Leagues : AppTest {
     {
         return RedDotManager::instance->IsRedDotActive(RedDotType::LeagueRewardIsReady, LeagueId);
     }
+    static bool GamesTabDotShown() { return RedDotManager::instance->IsRedDotActive(RedDotType::GamesTab); }
     int Coins() const { return NetworkManager::ActiveUser->Resource->Coin; }
     bool IsOpen() const { return UI_Manager::Instance->IsWindowOpen(WindowType::Leaderboard); }
 
@@ -93,6 +94,7 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     EXPECT_TRUE(Card()->TimeFinished());
     EXPECT_GE(hub.Received<GetPlayerRankInEventsReq>().size(), 1);
     EXPECT_TRUE(DotShown());
+    EXPECT_TRUE(GamesTabDotShown());
     EXPECT_EQ(Card()->ClaimButtonText(), Texts::Get("Claim_Reward"));
     // What was kept from before the end went with it.
     EXPECT_FALSE(StoredBoards::Load<GetLeagueLeaderboardRes>("LLB5"));
@@ -102,6 +104,7 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     EXPECT_TRUE(app.Shows("finishedLeagueImage"));
     EXPECT_FALSE(app.Shows("startLeagueBtn"));
     ASSERT_EQ(app.Count("leagueClaimRewardsBtn"), 1);
+    EXPECT_EQ(app.Property("leagueClaimRewardsBtn", "text").toString(), QStringLiteral("دریافت جایزه"));
     const int coins = Coins();
     hub.ForgetReceived();
     app.Tap("leagueClaimRewardsBtn");
@@ -112,6 +115,7 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     EXPECT_TRUE(app.Analytics().flows.contains("+500 Coin League/MarathonReward"));
     EXPECT_TRUE(app.ShowsText(Texts::Get("Board_Received")));
     EXPECT_FALSE(DotShown());
+    EXPECT_FALSE(GamesTabDotShown());
     EXPECT_EQ(Card()->ClaimButtonText(), Texts::Get("Board_SeeResults"));
     EXPECT_EQ(hub.Received<GetPlayerXPReq>().size(), 1);
     EXPECT_FALSE(StoredBoards::Load<GetLeagueLeaderboardRes>("LLB5"));
@@ -307,6 +311,17 @@ TEST_F(LeagueGames, OnlyLeagueGamesScoreAndTheFirstPlacePaysOnceAfterTheEnd)
     EXPECT_EQ(Listed().size(), 1);
     engine.Advance(std::chrono::hours(25));
     EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(LeagueGames, ACashLeagueScoresOnlyTheGamesPlayedOnceItHasOpened)
+{
+    standin::Leagues::Of(standIn).Add(LeagueInfo{
+        .ID = LeagueId, .RemainingTime = 60, .GameID = 2, .HasCashPrize = true, .RemainingTimeToActive = 10});
+    Win(MatchMakingSource::League);
+    EXPECT_EQ(Board()->MyScore, -1);
+    engine.Advance(10s);
+    Win(MatchMakingSource::League);
+    EXPECT_EQ(Board()->MyScore, standin::Leagues::PointsPerWin);
 }
 
 TEST_F(LeagueGames, AnUnpaidPrizeKeepsItsLeagueListedAndAPlaceOutsideTheRewardsPaysNothing)

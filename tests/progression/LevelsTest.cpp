@@ -1,5 +1,5 @@
 #include "standin/families/Levels.h"
-#include "appdriver/AppTest.h"
+#include "appdriver/GameTest.h"
 #include "lobby/Ports.h"
 #include "lobby/game/GameRewards.h"
 #include "messages/hub/Profile.h"
@@ -16,7 +16,7 @@ using namespace nimbo;
 
 namespace {
 
-struct Levels : AppTest {
+struct Levels : GameTest {
     // The player has gathered this much experience in level 1, which needs 100.
     void Gather(int xp)
     {
@@ -27,19 +27,27 @@ struct Levels : AppTest {
 
     bool ShowsBox() { return app.Shows("levelupPanel/BgAndBox") && app.Property("BgAndBox", "visible").toBool(); }
     bool ShowsDimmedScreen() { return app.Shows("levelupPanel"); }
-    int Coins() const { return NetworkManager::ActiveUser->Resource->Coin; }
     int StandInCoins() { return Player().Resource->Coin; }
     static bool BackIsDead() { return BackManager::instance->DontDoAnything(); }
     static bool InLevelUp() { return UI_Manager::Instance->isInLevelUp; }
 };
 
-TEST_F(Levels, ACompletedLevelShowsItsBoxAndTheClaimPaysTheWholeRewardOnce)
+TEST_F(Levels, AWonGameThatCompletesALevelShowsItsBoxAndTheClaimPaysTheWholeRewardOnce)
 {
-    Gather(100);
+    // A win of the paid room type brings 30, which completes level 1.
+    Gather(70);
     EnterMainScene();
+    engine.Advance(1s);
+    ASSERT_FALSE(ShowsDimmedScreen());
+    hub.ForgetReceived();
+    StartPlaying();
+    WinAgainstBot();
     ASSERT_EQ(hub.Received<GetPlayerXPReq>().size(), 1);
-    // The check with the scene shows its box without delay.
-    engine.Advance(0.1s);
+    // The box waits 2.7 s after the reply, behind the dimmed screen.
+    engine.Advance(2.6s);
+    EXPECT_TRUE(ShowsDimmedScreen());
+    EXPECT_FALSE(ShowsBox());
+    engine.Advance(0.2s);
     ASSERT_TRUE(ShowsBox());
     EXPECT_EQ(app.Property("previousLevelText", "text"), "1");
     EXPECT_EQ(app.Property("nextLevelText", "text"), "2");

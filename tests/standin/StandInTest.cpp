@@ -95,17 +95,20 @@ TEST_F(StandInTest, NobodyActsAsAnotherPlayer)
 
 TEST_F(StandInTest, TheWalletIsCreditedAndChargedWholeOrNotAtAll)
 {
-    standIn.configs.InitialResource = ResourceInfo{.Coin = 100, .Ticket = 2};
+    standIn.configs.InitialResource = ResourceInfo{.Coin = 100, .Ticket = 2, .Gift = 3};
     ScriptedClient player(standIn, "player");
     Account& account = standIn.accounts.OfDevice("player");
 
     Credit(account, {{.Coin = 50, .VIPAccountDuration = 60, .XP = 30}}, 5);
     EXPECT_FALSE(Charge(account, {{.Coin = 10, .Ticket = 3}}));
+    EXPECT_FALSE(Charge(account, {{.Coin = 10, .Gift = 4}}));
     EXPECT_TRUE(Charge(account, {{.Coin = 15, .Ticket = 2}}));
+    EXPECT_TRUE(Charge(account, {{.Gift = 3}}));
 
     const auto wallet = player.Ask<GetUserResourceRes>(GetUserResourceReq{})->Resource;
     EXPECT_EQ(wallet->Coin, 140);
     EXPECT_EQ(wallet->Ticket, 0);
+    EXPECT_EQ(wallet->Gift, 0);
     EXPECT_EQ(account.CurrentXpLevel->ClaimedXp, 30);
     EXPECT_TRUE(account.IsVip);
 }

@@ -18,7 +18,7 @@ GiftRowFrame {
     nameColor: item?.textColor ?? Theme.ink
     headline: item?.headline ?? ""
     headlineColor: top3 ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
-    tint: item?.isOwn ? Qt.alpha(Theme.ownRow, 0.35) : item?.isTinted ? Qt.alpha(Theme.alternateRow, 0.6) : "transparent"
+    tint: item?.tint ?? "transparent"
     onClicked: item.OpenProfile()
 
     leading: [

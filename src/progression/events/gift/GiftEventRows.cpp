@@ -199,9 +199,11 @@ bool LeaderboardItemForEvent::IsOwn() const
     return m_player.ID == NetworkManager::ActiveUser->ID;
 }
 
-bool LeaderboardItemForEvent::IsTinted() const
+QColor LeaderboardItemForEvent::Tint() const
 {
-    return m_index >= FirstTintedPosition && m_index % 2 == 0;
+    if (m_index >= FirstTintedPosition && m_index % 2 == 0)
+        return QColor::fromRgbF(0.886F, 0.910F, 0.929F);
+    return Qt::transparent;
 }
 
 QString LeaderboardItemForEvent::GiftIcon() const

@@ -93,7 +93,7 @@ class LeaderboardItemForEvent : public QObject {
     Q_PROPERTY(int avatarId READ AvatarId CONSTANT)
     Q_PROPERTY(QString photoUrl READ PhotoUrl CONSTANT)
     Q_PROPERTY(bool isOwn READ IsOwn CONSTANT)
-    Q_PROPERTY(bool isTinted READ IsTinted CONSTANT)
+    Q_PROPERTY(QColor tint READ Tint CONSTANT)
     Q_PROPERTY(QString holderImage READ HolderImage CONSTANT)
     Q_PROPERTY(QString giftIcon READ GiftIcon CONSTANT)
     Q_PROPERTY(QColor textColor READ TextColor CONSTANT)
@@ -118,7 +118,8 @@ public:
     int AvatarId() const { return m_player.Avatar; }
     QString PhotoUrl() const;
     bool IsOwn() const;
-    bool IsTinted() const;
+    // Over the row's picture: a light grey at the even places from the fourth on, and nothing elsewhere.
+    QColor Tint() const;
     QString HolderImage() const { return m_holderImage; }
     QString GiftIcon() const;
     QColor TextColor() const { return m_textColor; }

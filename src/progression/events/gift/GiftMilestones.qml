@@ -45,6 +45,8 @@ ColumnLayout {
                 opacity: modelData.present ? 1 : 0
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // The stars stay in one line whether or not a claim hangs below them.
+                Layout.alignment: Qt.AlignTop
 
                 RemotePicture {
                     objectName: "milestoneImage"
@@ -69,13 +71,16 @@ ColumnLayout {
                     centered: true
                     lines: 1
                 }
+                // Within its own quarter of the row, so that two claims side by side never touch.
                 RewardButton {
                     objectName: "msClaimBtns"
                     textKey: "Board_Claim"
                     compact: true
+                    horizontalPadding: Theme.tinyGap
                     visible: place.modelData.present && place.modelData.claimable
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: false
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     onClicked: milestones.controller.ClaimBtnClicked(place.index)
                 }
             }

@@ -114,7 +114,8 @@ Item {
                     }
                     CaptionLabel {
                         objectName: "itemTexts"
-                        width: slot.width
+                        // Narrower than the slot, where the wheel's neighbouring slots begin to cover it.
+                        width: slot.width * 0.7
                         centered: true
                         lines: 1
                         fit: Text.HorizontalFit

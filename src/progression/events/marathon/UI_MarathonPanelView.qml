@@ -67,13 +67,20 @@ Page {
             Layout.topMargin: Theme.wideGap
         }
 
-        // One above the other: side by side, their captions did not fit in Persian.
-        ColumnLayout {
-            spacing: Theme.gap
+        // Side by side while both captions fit whole, and one above the other when they would be cut.
+        GridLayout {
+            id: actions
+
+            columns: startGameBtn.visible && startGameBtn.implicitWidth + columnSpacing
+                     + (rollBtn.visible ? rollBtn.implicitWidth : deactiveButton.implicitWidth) > width ? 1 : 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
             Layout.fillWidth: true
             Layout.topMargin: Theme.gap
 
             SuccessButton {
+                id: startGameBtn
+
                 objectName: "startGameBtn"
                 visible: view.controller.startGameShown
                 textKey: "Marathon_Play"
@@ -82,6 +89,8 @@ Page {
                 onClicked: view.controller.StartGameFromMarathon()
             }
             PrimaryButton {
+                id: rollBtn
+
                 objectName: "rollBtn"
                 visible: view.controller.rollShown
                 text: view.controller.deactiveButtonText + " · " + view.controller.costText
@@ -90,6 +99,8 @@ Page {
                 onClicked: view.controller.Roll()
             }
             ChunkyButton {
+                id: deactiveButton
+
                 objectName: "deactiveButton"
                 visible: !view.controller.rollShown
                 text: view.controller.deactiveButtonText
