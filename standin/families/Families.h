@@ -52,6 +52,7 @@ void ServeStickers(StandIn& standIn);
 void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 void ServeTheme(StandIn& standIn);
+void ServeWheel(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
@@ -88,6 +89,7 @@ inline constexpr std::array Families{
     ServeSupport,
     ServeTables,
     ServeTheme,
+    ServeWheel,
 };
 // clang-format on
 
