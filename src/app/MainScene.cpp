@@ -25,6 +25,7 @@
 #include "progression/events/EventScreens.h"
 #include "progression/events/missions/DailyMissionInHeader.h"
 #include "progression/events/missions/DailyMissionUpdateNotif.h"
+#include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "progression/levels/XpLevelManager.h"
 #include "shell/UI_Manager.h"
 #include "shell/header/HeaderPanel.h"
@@ -79,6 +80,8 @@ void BuildMainScene(SceneObject& root)
     ui->headerPanel->SetMissionsWidget(missionsButton);
     shell::rewardHints.Connect(missionsButton);
     shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
+    // The wheel keeps its reminder from the start; a wheel is made for each spin.
+    ui->Create<WheelOfFortuneManager>();
 }
 
 void PreloadMainScene()
