@@ -1,4 +1,5 @@
 #include "appdriver/AppTest.h"
+#include "appdriver/EmbeddedHost.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
@@ -57,6 +58,18 @@ struct Wheel : AppTest {
         Button().RefreshButtonState();
     }
 
+    // The button as the free-coin section shows it.
+    void ShowButton()
+    {
+        EmbeddedHost::Show(&Button(), 420);
+        engine.Advance(0.2s);
+    }
+    void TapButton()
+    {
+        app.Tap("startButton");
+        engine.Advance(0.5s);
+    }
+
     // From the button to the claim: the wheel, its start, its five seconds and the claim button.
     void SpinAndClaim()
     {
@@ -75,14 +88,16 @@ struct Wheel : AppTest {
 TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
 {
     Start();
+    ShowButton();
     EXPECT_EQ(Button().CurrentState(), State::FreeSpin);
-    EXPECT_TRUE(Button().TryNowShown());
+    EXPECT_TRUE(app.Shows("tryNowText"));
+    EXPECT_FALSE(app.Shows("watchAdHolder"));
+    EXPECT_FALSE(app.Shows("recievedImage"));
     EXPECT_TRUE(Dot(RedDotType::WheelOfFortune));
     EXPECT_TRUE(Dot(RedDotType::ShopTab));
     const int coins = Coins();
 
-    Button().StartClicked();
-    engine.Advance(0.5s);
+    TapButton();
     ASSERT_TRUE(Panel());
     EXPECT_EQ(app.Count("rewardTexts"), 8);
     EXPECT_EQ(app.Property("slot3/rewardTexts", "text"), Texts::Number(150));
@@ -118,7 +133,8 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
     EXPECT_FALSE(BackLocked());
     EXPECT_FALSE(NetworkManager::ActiveUser->DailyRewardIsReady);
     EXPECT_EQ(Button().CurrentState(), State::AdvertSpin);
-    EXPECT_TRUE(Button().WatchAdShown());
+    EXPECT_TRUE(app.Shows("watchAdHolder"));
+    EXPECT_TRUE(app.Shows("tryNowText"));
     ASSERT_EQ(app.TextOf("contentText"), Texts::Get("video2"));
 
     draw.value = ForSlot2;
@@ -149,9 +165,13 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
     EXPECT_FALSE(Panel());
     EXPECT_FALSE(app.Shows("contentText"));
     EXPECT_EQ(Button().CurrentState(), State::Used);
-    EXPECT_TRUE(Button().RecievedShown());
-    EXPECT_FALSE(Button().TryNowShown());
+    EXPECT_TRUE(app.Shows("recievedImage"));
+    EXPECT_FALSE(app.Shows("tryNowText"));
+    EXPECT_FALSE(app.Shows("watchAdHolder"));
     EXPECT_TRUE(Button().Timer()->IsRunning());
+    EXPECT_EQ(app.TextOf("countDown"), Button().Timer()->Text());
+    TapButton();
+    EXPECT_FALSE(Panel());
     EXPECT_FALSE(Dot(RedDotType::WheelOfFortune));
     EXPECT_FALSE(Dot(RedDotType::ShopTab));
     platform::Lifecycle::Instance->SetPaused(true);
@@ -162,7 +182,8 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
     // At the reset both come back, with the caption, and the next reset is a day later.
     engine.Advance(Seconds(ResetIn));
     EXPECT_EQ(Button().CurrentState(), State::FreeSpin);
-    EXPECT_TRUE(Button().TryNowShown());
+    EXPECT_TRUE(app.Shows("tryNowText"));
+    EXPECT_FALSE(app.Shows("recievedImage"));
     EXPECT_TRUE(NetworkManager::ActiveUser->SecondDailyRewardIsReady);
     EXPECT_EQ(NetworkManager::ActiveUser->DailyRewardResetTime.ToQDateTime(), resetAt.addDays(1));
     EXPECT_EQ(Manager().nextWheelTime, resetAt.addDays(1));
@@ -170,8 +191,7 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
 
     // The stand-in has come to the same reset, and pays the new day's free spin.
     draw.value = ForSlot3;
-    Button().StartClicked();
-    engine.Advance(0.5s);
+    TapButton();
     SpinAndClaim();
     engine.Advance(1s);
     EXPECT_EQ(Coins(), Player().Resource->Coin);
@@ -181,10 +201,10 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
 TEST_F(Wheel, AnAdvertThatEndsWithoutItsRewardOpensNoWheelAndHoldsNothingOverTheApp)
 {
     Start(false, true);
+    ShowButton();
     EXPECT_EQ(Button().CurrentState(), State::AdvertSpin);
 
-    Button().StartClicked();
-    engine.Advance(0.5s);
+    TapButton();
     app.Adverts().CloseEarly();
     engine.Advance(2s);
     EXPECT_FALSE(Panel());
@@ -193,10 +213,13 @@ TEST_F(Wheel, AnAdvertThatEndsWithoutItsRewardOpensNoWheelAndHoldsNothingOverThe
     EXPECT_TRUE(hub.Received<ClaimDailyRewardReq>().empty());
     EXPECT_EQ(Button().CurrentState(), State::AdvertSpin);
 
-    // The footer still answers.
-    app.Tap("friendsTabBtn");
+    // The button still answers, and the next advert watched to its end gives the spin.
+    TapButton();
+    EXPECT_EQ(hub.Received<AdWatchedReq>().size(), 2u);
+    app.Adverts().WatchToTheEnd();
     engine.Advance(0.5s);
-    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::Friends));
+    ASSERT_TRUE(Panel());
+    EXPECT_TRUE(Panel()->IsSecondReward());
 }
 
 TEST_F(Wheel, AClaimThatFailsCreditsNothingAndTheWheelStillGoes)

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/SceneObject.h"
 #include "shell/time/CountDown.h"
-
-#include <QQmlEngine>
+#include "ui/stage/ViewObject.h"
 
 #include <functional>
 
 // The wheel's button in the shop's free-coin section: the free spin, the advert spin, or both used with the time
-// until they come back. It is as wide as the section asks, so that the buttons beside it fill their rows.
-class WheelOfFortuneButton : public SceneObject {
+// until they come back. It is as wide as the section asks, so that the buttons beside it fill their rows. Its view
+// lies where the section's view puts it:
+//
+//     ViewHost { content: section.wheelOfFortuneButton; Layout.preferredWidth: content.buttonWidth }
+class WheelOfFortuneButton : public ViewObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the wheel's manager")
@@ -22,6 +23,11 @@ class WheelOfFortuneButton : public SceneObject {
     Q_PROPERTY(CountDown* countDown MEMBER countDown CONSTANT)
 
 public:
+    WheelOfFortuneButton()
+        : ViewObject(Layer::Embedded)
+    {
+    }
+
     static constexpr int WideWidth = 1020;
     static constexpr int NarrowWidth = 495;
 

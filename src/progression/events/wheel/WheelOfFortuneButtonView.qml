@@ -4,8 +4,7 @@ import Pimora.Ui
 import Pimora.Shell
 import Pimora.Progression
 
-// The wheel's button for the free-coin section: WheelOfFortuneButtonView { controller: section.wheelOfFortuneButton }.
-// A free spin invites a try, an advert spin shows the advert's mark, and with both used it shows the time until they
+// The wheel's button in the free-coin section. A free spin invites a try, an advert spin shows the advert's mark, and with both used it shows the time until they
 // come back. Only a wide one has room for the wheel's caption.
 TapArea {
     id: view
@@ -18,7 +17,6 @@ TapArea {
     opacity: 1
     implicitWidth: view.controller.buttonWidth
     implicitHeight: Theme.largePicture * 0.6
-    Layout.preferredWidth: view.controller.buttonWidth
     onClicked: view.controller.StartClicked()
 
     background: Slab {
