@@ -196,6 +196,25 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
     engine.Advance(1s);
     EXPECT_EQ(Coins(), Player().Resource->Coin);
     EXPECT_EQ(Coins(), coins + 300);
+    Reconnect();
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_FALSE(NetworkManager::ActiveUser->DailyRewardIsReady);
+    EXPECT_TRUE(NetworkManager::ActiveUser->SecondDailyRewardIsReady);
+}
+
+TEST_F(Wheel, FromTheStartASpinToBeHadMarksTheShopAndBothUsedSaveTheReminder)
+{
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used);
+        Player().DailyRewardIsReady = Player().SecondDailyRewardIsReady = !used;
+        EnterMainScene();
+        EXPECT_EQ(Dot(RedDotType::ShopTab), !used);
+        EXPECT_EQ(app.Shows("shopTabBtn/redDot"), !used);
+        platform::Lifecycle::Instance->SetPaused(true);
+        EXPECT_EQ(app.Reminders().contains(100), used);
+        platform::Lifecycle::Instance->SetPaused(false);
+        app.Stop();
+    }
 }
 
 TEST_F(Wheel, AnAdvertThatEndsWithoutItsRewardOpensNoWheelAndHoldsNothingOverTheApp)

@@ -35,6 +35,9 @@ void WheelOfFortuneManager::OnStart()
 {
     nextWheelTime = NetworkManager::ActiveUser->DailyRewardResetTime.ToQDateTime();
     SetWheelOfFortuneNotif(nextWheelTime);
+    // The shop's free-coin section, which refreshes the button with its offers, is made only when the shop first
+    // opens; the dots of a spin to be had show from the start all the same.
+    wheelOfFortuneButton->RefreshButtonState();
 }
 
 void WheelOfFortuneManager::SetWheelOfFortuneNotif(const QDateTime& time)
