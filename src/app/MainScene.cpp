@@ -23,6 +23,7 @@
 #include "people/profile/edit/LocalGallery.h"
 #include "progression/ProgressionWindows.h"
 #include "progression/events/EventScreens.h"
+#include "progression/events/freecoins/RewardHints.h"
 #include "progression/events/missions/DailyMissionInHeader.h"
 #include "progression/events/missions/DailyMissionUpdateNotif.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
@@ -78,7 +79,7 @@ void BuildMainScene(SceneObject& root)
     // The daily missions' button is in the header from the start; their progress goes to the banner strip.
     auto* missionsButton = ui->headerPanel->Create<DailyMissionInHeader>();
     ui->headerPanel->SetMissionsWidget(missionsButton);
-    shell::rewardHints.Connect(missionsButton);
+    shell::rewardHints.Connect(root.Create<RewardHints>());
     shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
     // The wheel keeps its reminder from the start; a wheel is made for each spin.
     ui->Create<WheelOfFortuneManager>();

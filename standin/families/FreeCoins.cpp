@@ -59,8 +59,11 @@ FreeCoins& FreeCoins::Of(StandIn& standIn)
 
 int FreeCoins::SecondsToReset(Account& account)
 {
-    if (!PeriodEndsAt.Contains(account.ID) || PeriodEndsAt.Value(account.ID) <= Now()) {
-        account.AdsWatched = 0;
+    const bool known = PeriodEndsAt.Contains(account.ID);
+    if (!known || PeriodEndsAt.Value(account.ID) <= Now()) {
+        // An account that the stand-in meets for the first time keeps what it has watched.
+        if (known)
+            account.AdsWatched = 0;
         PeriodEndsAt.Set(account.ID, Now() + std::chrono::seconds(periodSeconds));
     }
     return SecondsUntil(PeriodEndsAt.Value(account.ID));

@@ -21,7 +21,8 @@ struct FreeCoins {
     Map<int, wire::DateTime> PeriodEndsAt; // by account
     Map<int, wire::DateTime> ShovelDueAt;  // by account
 
-    // Starts the account's next period when its last has ended, which sets AdsWatched to 0. Seconds to the end.
+    // Starts the account's next period when its last has ended, which sets AdsWatched to 0, or its first. Seconds to
+    // the period's end.
     int SecondsToReset(Account& account);
     int SecondsToShovel(const Account& account) const;
 
