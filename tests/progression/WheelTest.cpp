@@ -4,6 +4,7 @@
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
 #include "platform/Lifecycle.h"
+#include "progression/events/freecoins/FreeCoinPanel.h"
 #include "progression/events/wheel/WheelOfFortuneButton.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "progression/events/wheel/WheelOfFortunePanel.h"
@@ -58,11 +59,13 @@ struct Wheel : AppTest {
         Button().RefreshButtonState();
     }
 
-    // The button as the free-coin section shows it.
-    void ShowButton()
+    // The button in the shop's free-coin section.
+    FreeCoinPanel& ShowButton()
     {
-        EmbeddedHost::Show(&Button(), 420);
+        auto* section = UI_Manager::Instance->Create<FreeCoinPanel>();
+        EmbeddedHost::Show(section);
         engine.Advance(0.2s);
+        return *section;
     }
     void TapButton()
     {
@@ -170,8 +173,7 @@ TEST_F(Wheel, ADaysTwoSpinsTurnToTheirDrawnSlotsAndPayWhatTheyShow)
     EXPECT_FALSE(app.Shows("watchAdHolder"));
     EXPECT_TRUE(Button().Timer()->IsRunning());
     EXPECT_EQ(app.TextOf("countDown"), Button().Timer()->Text());
-    TapButton();
-    EXPECT_FALSE(Panel());
+    EXPECT_FALSE(app.Property("startButton", "enabled").toBool());
     EXPECT_FALSE(Dot(RedDotType::WheelOfFortune));
     EXPECT_FALSE(Dot(RedDotType::ShopTab));
     platform::Lifecycle::Instance->SetPaused(true);
@@ -367,8 +369,9 @@ TEST_F(Wheel, ASlotShowsItsExperienceFirstThenItsCoinsAndElseItsTickets)
 
 TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
 {
+    // A registered player sees the two social offers, and an even count leaves the wheel a whole row.
     const struct {
-        bool ready, second, wide;
+        bool ready, second, registered;
         State state;
         bool tryNow;
         int width;
@@ -379,21 +382,23 @@ TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
         {false, false, false, State::Used, false, 495},
     };
     Start();
+    FreeCoinPanel& section = ShowButton();
     for (const auto& row : cases) {
         SCOPED_TRACE(int(row.state));
         auto& user = NetworkManager::ActiveUser.Edit();
         user.DailyRewardIsReady = row.ready;
         user.SecondDailyRewardIsReady = row.second;
-        Button().useWideWheelButton = [&row] { return row.wide; };
-        Button().RefreshButtonState();
+        user.IsVerified = row.registered;
+        section.RefreshButtonsState();
+        engine.Advance(0.2s);
         EXPECT_EQ(Button().CurrentState(), row.state);
-        EXPECT_EQ(Button().TryNowShown(), row.tryNow);
-        EXPECT_EQ(Button().Wide(), row.wide);
+        EXPECT_EQ(app.Shows("tryNowText"), row.tryNow);
+        EXPECT_EQ(app.Shows("wofText"), row.width == 1020);
+        EXPECT_EQ(app.Shows("fakeButton"), row.width == 1020);
         EXPECT_EQ(Button().ButtonWidth(), row.width);
         EXPECT_EQ(Button().Timer()->IsRunning(), row.state == State::Used);
         EXPECT_EQ(Dot(RedDotType::ShopTab), row.ready || row.second);
     }
-    Button().useWideWheelButton = {};
 }
 
 TEST_F(Wheel, NoWheelOpensAndNoAdvertIsOfferedWhileATutorialRunsOrBeforeThePublicGroupsOne)

@@ -1,8 +1,10 @@
 #include "Screens.h"
 #include "appdriver/AppTest.h"
 #include "appdriver/EmbeddedHost.h"
+#include "progression/events/freecoins/FreeCoinPanel.h"
 #include "progression/events/wheel/WheelOfFortuneButton.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
+#include "shell/UI_Manager.h"
 #include "transport/session/NetworkManager.h"
 
 namespace {
@@ -15,7 +17,7 @@ struct WheelScreens : AppTest {
         auto& user = NetworkManager::ActiveUser.Edit();
         user.DailyRewardIsReady = free;
         user.SecondDailyRewardIsReady = advert;
-        Button().RefreshButtonState();
+        FreeCoinPanel::instance->RefreshButtonsState();
         engine.Advance(0.3s);
     }
 };
@@ -36,9 +38,10 @@ TEST_F(WheelScreens, Wheel)
 TEST_F(WheelScreens, Button)
 {
     EnterMainScene();
-    EmbeddedHost::Show(&Button(), 420);
+    EmbeddedHost::Show(UI_Manager::Instance->Create<FreeCoinPanel>());
+    // A registered player has two social offers beside the wheel, and a guest three.
     for (const bool wide : {true, false}) {
-        Button().useWideWheelButton = [wide] { return wide; };
+        NetworkManager::ActiveUser.Edit().IsVerified = wide;
         const QString size = wide ? "wide" : "narrow";
         Spins(true, true);
         DrawScreens(app, "wheel-button-free-" + size);
@@ -47,7 +50,6 @@ TEST_F(WheelScreens, Button)
         Spins(false, false);
         DrawScreens(app, "wheel-button-used-" + size);
     }
-    Button().useWideWheelButton = {};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "progression/events/wheel/WheelOfFortuneButton.h"
 
+#include "progression/events/freecoins/FreeCoinPanel.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "shell/reddots/RedDotManager.h"
 #include "transport/session/NetworkManager.h"
@@ -26,11 +27,23 @@ void WheelOfFortuneButton::RefreshButtonState()
     m_tryNowShown = m_state != State::Used;
     if (m_state != State::Used)
         countDown->StopTimer();
-    m_wide = useWideWheelButton && useWideWheelButton();
+    m_wide = freeCoinPanel && freeCoinPanel->UseWideWheelButton();
+    if (freeCoinPanel)
+        freeCoinPanel->SetFakeButtonShown(m_wide);
     emit changed();
 
     RedDotManager::instance->ShowOrHideRedDot(ready || second, RedDotType::WheelOfFortune);
     RedDotManager::instance->RefreshShopInNavigationbar();
+}
+
+void WheelOfFortuneButton::SetFreeCoinPanel(FreeCoinPanel* panel)
+{
+    if (freeCoinPanel)
+        disconnect(freeCoinPanel, nullptr, this, nullptr);
+    freeCoinPanel = panel;
+    panel->SetWheelOfFortuneButton(this);
+    connect(panel, &FreeCoinPanel::buttonsRefreshed, this, &WheelOfFortuneButton::RefreshButtonState);
+    RefreshButtonState();
 }
 
 void WheelOfFortuneButton::StartClicked()

@@ -3,13 +3,15 @@
 #include "shell/time/CountDown.h"
 #include "ui/stage/ViewObject.h"
 
+#include <QPointer>
+
 #include <functional>
+
+class FreeCoinPanel;
 
 // The wheel's button in the shop's free-coin section: the free spin, the advert spin, or both used with the time
 // until they come back. It is as wide as the section asks, so that the buttons beside it fill their rows. Its view
-// lies where the section's view puts it:
-//
-//     ViewHost { content: section.wheelOfFortuneButton; Layout.preferredWidth: content.buttonWidth }
+// lies where the section's view puts it.
 class WheelOfFortuneButton : public ViewObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,9 +47,8 @@ public:
     int ButtonWidth() const { return m_wide ? WideWidth : NarrowWidth; }
     CountDown* Timer() const { return countDown; }
 
-    // The free-coin section's answer to whether the button takes a whole row. The section also shows its filler
-    // beside a wide button.
-    std::function<bool()> useWideWheelButton;
+    // The shop's free-coin section, made with the shop, which shows the button and refreshes it with its offers.
+    void SetFreeCoinPanel(FreeCoinPanel* panel);
 
 signals:
     void changed();
@@ -60,5 +61,6 @@ private:
     bool m_tryNowShown = false;
     bool m_wide = false;
     std::function<void()> m_onStart;
+    QPointer<FreeCoinPanel> freeCoinPanel;
     CountDown* const countDown = new CountDown(this);
 };

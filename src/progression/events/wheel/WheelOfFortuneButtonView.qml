@@ -15,7 +15,8 @@ TapArea {
     textKey: "Wheel_Title"
     enabled: view.controller.state !== WheelOfFortuneButton.Used
     opacity: 1
-    implicitWidth: view.controller.buttonWidth
+    // As wide as the section makes its place, a whole row or half of one (buttonWidth).
+    implicitWidth: Theme.touchTarget
     implicitHeight: Theme.largePicture * 0.6
     onClicked: view.controller.StartClicked()
 
