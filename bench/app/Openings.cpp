@@ -10,6 +10,8 @@
 #include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/others/OthersProfilePanel.h"
+#include "progression/events/wheel/WheelOfFortuneManager.h"
+#include "progression/events/wheel/WheelOfFortunePanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
@@ -65,6 +67,18 @@ Routine Time(Opening opening)
 Opening MarathonWheel()
 {
     return OfWindow(WindowType::MarathonPanel, {NetworkManager::Marathons.At(0), false});
+}
+
+// A wheel of fortune, as the free spin makes one, and gone at once when it closes.
+Opening WheelOfFortune()
+{
+    return {wire::EnumName(WindowType::WheelOfFortune),
+            [] { WheelOfFortuneManager::instance->OpenWheelOfFortune(false); },
+            [] {
+                if (auto* wheel
+                    = qobject_cast<WheelOfFortunePanel*>(UI_Manager::Instance->GetWindow(WindowType::WheelOfFortune)))
+                    wheel->DisableObject();
+            }};
 }
 
 // The gift event's window, as its card opens it while the event runs.
@@ -215,6 +229,7 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::SupportMessagesPanel));
     co_await Time(MarathonWheel());
     co_await Time(OfWindow(WindowType::DailyMission));
+    co_await Time(WheelOfFortune());
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
