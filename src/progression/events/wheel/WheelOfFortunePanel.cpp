@@ -1,10 +1,10 @@
 #include "progression/events/wheel/WheelOfFortunePanel.h"
 
 #include "engine/Log.h"
-#include "engine/Tween.h"
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
+#include "progression/events/PanelOutro.h"
 #include "progression/events/WheelSpin.h"
 #include "progression/events/wheel/WheelOfFortuneButton.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
@@ -165,16 +165,13 @@ void WheelOfFortunePanel::PlayOutro()
         return;
     m_startShown = m_claimShown = false;
     emit changed();
-    StartTween(this, {.from = 0,
-                      .to = 1,
-                      .duration = OutroTime,
-                      .ease = QEasingCurve::InBack,
-                      .onUpdate =
-                          [this](double value) {
-                              m_outro = value;
-                              emit outroChanged();
-                          },
-                      .onComplete = [this] { DisableObject(); }});
+    PlayPanelOutro(
+        this,
+        [this](double value) {
+            m_outro = value;
+            emit outroChanged();
+        },
+        [this] { DisableObject(); });
 }
 
 void WheelOfFortunePanel::DisableObject()

@@ -26,7 +26,6 @@ public:
     static constexpr double anglePerItem = 360.0 / Slots;
     static constexpr Seconds SpinTime = 5s;
     static constexpr double WholeTurns = 1440;
-    static constexpr Seconds OutroTime = 0.35s;
     static constexpr Seconds LevelBoxDelay = 2.7s;
 
     // What a slot shows of its prize.
