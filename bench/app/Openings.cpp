@@ -10,6 +10,8 @@
 #include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/others/OthersProfilePanel.h"
+#include "progression/events/wheel/WheelOfFortuneManager.h"
+#include "progression/events/wheel/WheelOfFortunePanel.h"
 #include "shell/UI_Manager.h"
 #include "shell/footer/ShopTabs.h"
 #include "shell/requests/Request.h"
@@ -67,6 +69,18 @@ Routine Time(Opening opening)
 Opening MarathonWheel()
 {
     return OfWindow(WindowType::MarathonPanel, {NetworkManager::Marathons.At(0), false});
+}
+
+// A wheel of fortune, as the free spin makes one, and gone at once when it closes.
+Opening WheelOfFortune()
+{
+    return {wire::EnumName(WindowType::WheelOfFortune),
+            [] { WheelOfFortuneManager::instance->OpenWheelOfFortune(false); },
+            [] {
+                if (auto* wheel
+                    = qobject_cast<WheelOfFortunePanel*>(UI_Manager::Instance->GetWindow(WindowType::WheelOfFortune)))
+                    wheel->DisableObject();
+            }};
 }
 
 // The gift event's window, as its card opens it while the event runs.
@@ -239,6 +253,7 @@ Routine OpenWindows()
     co_await Time(ShopTab());
     co_await Time(OfWindow(WindowType::VipPopup));
     co_await Time(OfWindow(WindowType::GiftCode));
+    co_await Time(WheelOfFortune());
     co_await Time(GiftEventOpening());
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);

@@ -26,6 +26,7 @@
 #include "progression/events/freecoins/RewardHints.h"
 #include "progression/events/missions/DailyMissionInHeader.h"
 #include "progression/events/missions/DailyMissionUpdateNotif.h"
+#include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "progression/levels/XpLevelManager.h"
 #include "progression/shop/ShopPanel.h"
 #include "shell/UI_Manager.h"
@@ -83,6 +84,8 @@ void BuildMainScene(SceneObject& root)
     shell::missionNotices.Connect(root.Create<DailyMissionNotices>());
     // The shop is made at the first tap on its tab; until then its VIP badges have nothing to refresh.
     shell::vipBadges.Connect(ui, &shopVipBadges);
+    // The wheel keeps its reminder from the start; a wheel is made for each spin.
+    ui->Create<WheelOfFortuneManager>();
 }
 
 void PreloadMainScene()

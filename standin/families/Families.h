@@ -54,6 +54,7 @@ void ServeStickers(StandIn& standIn);
 void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 void ServeTheme(StandIn& standIn);
+void ServeWheel(StandIn& standIn);
 
 // clang-format off
 inline constexpr std::array Families{
@@ -92,6 +93,7 @@ inline constexpr std::array Families{
     ServeSupport,
     ServeTables,
     ServeTheme,
+    ServeWheel,
 };
 // clang-format on
 

@@ -6,7 +6,12 @@ using enum RedDotType;
 namespace {
 
 struct RedDots : AppTest {
-    void SetUp() override { EnterMainScene(); }
+    void SetUp() override
+    {
+        // The wheel's spins, which would mark the shop from the start.
+        Player().DailyRewardIsReady = Player().SecondDailyRewardIsReady = false;
+        EnterMainScene();
+    }
 
     static RedDotManager& Dots() { return *RedDotManager::instance; }
 

@@ -7,6 +7,8 @@
 #include "platform/UrlOpener.h"
 #include "progression/events/freecoins/EachFreeCoinButton.h"
 #include "progression/events/freecoins/WatchAdButtonInFreeCoin.h"
+#include "progression/events/wheel/WheelOfFortuneButton.h"
+#include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "shell/Ports.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
@@ -45,6 +47,8 @@ void FreeCoinPanel::OnCreated()
         OpenSocialPage(Configs().FreeCoinInfos->Telegram->Url, &FreeCoinPanel::SendClaimTelegramReward);
     });
     watchAdButton->SetButton(configs.FreeCoinInfos->WatchAd->Reward);
+    if (WheelOfFortuneManager::instance)
+        WheelOfFortuneManager::instance->Button()->SetFreeCoinPanel(this);
 }
 
 void FreeCoinPanel::OnActivated()

@@ -75,6 +75,7 @@ Card {
             content: view.controller.wheelOfFortuneButton
             visible: content !== null
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             Layout.columnSpan: view.controller.wideWheelButton ? 2 : 1
         }
         Item {

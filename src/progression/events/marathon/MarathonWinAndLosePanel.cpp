@@ -1,8 +1,8 @@
 #include "progression/events/marathon/MarathonWinAndLosePanel.h"
 
-#include "engine/Tween.h"
 #include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
+#include "progression/events/PanelOutro.h"
 
 MarathonWinAndLosePanel::MarathonWinAndLosePanel()
     : ViewObject(Layer::Celebrations)
@@ -26,16 +26,13 @@ void MarathonWinAndLosePanel::Close()
     if (std::exchange(m_leaving, true))
         return;
     m_stay.Cancel();
-    StartTween(this, {.from = 0,
-                      .to = 1,
-                      .duration = OutroTime,
-                      .ease = QEasingCurve::InBack,
-                      .onUpdate =
-                          [this](double value) {
-                              m_outro = value;
-                              emit outroChanged();
-                          },
-                      .onComplete = [this] { OutroAnimationFinished(); }});
+    PlayPanelOutro(
+        this,
+        [this](double value) {
+            m_outro = value;
+            emit outroChanged();
+        },
+        [this] { OutroAnimationFinished(); });
 }
 
 void MarathonWinAndLosePanel::OutroAnimationFinished()

@@ -15,7 +15,6 @@ class MarathonWinAndLosePanel : public ViewObject {
 
 public:
     static constexpr Seconds ShownFor = 3s;
-    static constexpr Seconds OutroTime = 0.35s;
 
     MarathonWinAndLosePanel();
 

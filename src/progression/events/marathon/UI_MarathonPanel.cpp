@@ -1,5 +1,7 @@
 #include "progression/events/marathon/UI_MarathonPanel.h"
 
+#include "progression/events/WheelSpin.h"
+
 #include "lobby/game/GameController.h"
 #include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
@@ -212,15 +214,9 @@ void UI_MarathonPanel::Spin(bool isinit)
 
 Routine UI_MarathonPanel::SpinTheWheel(Seconds time, double maxAngle, bool isinit)
 {
-    Seconds elapsed = isinit ? time : 0s;
-    // Read within one turn, so that every spin makes more than three whole turns before its slot.
-    const double start = std::fmod(m_rotation, 360.0);
-    const double turn = maxAngle - start;
-    while (elapsed < time) {
-        SetRotation(start + turn * animationCurve.valueForProgress(elapsed / time));
-        elapsed += co_await NextFrame();
-    }
-    SetRotation(start + turn);
+    // On opening the wheel stands at once where it stopped last.
+    co_await SpinWheel(m_rotation, maxAngle, isinit ? 0s : time, animationCurve,
+                       [this](double angle) { SetRotation(angle); });
     if (!isinit)
         RequestDetail();
 }
