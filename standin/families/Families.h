@@ -24,6 +24,7 @@ void ServeAccountChanges(StandIn& standIn);
 void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
+void ServeDigMap(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
@@ -59,6 +60,7 @@ inline constexpr std::array Families{
     ServeAdverts,
     ServeAssets,
     ServeChat,
+    ServeDigMap,
     ServeDiscovery,
     ServeFeed,
     ServeFeedback,
