@@ -28,6 +28,7 @@ void ServeDigMap(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
+void ServeFreeCoins(StandIn& standIn);
 void ServeFriends(StandIn& standIn);
 void ServeGameEnd(StandIn& standIn);
 void ServeGiftCodes(StandIn& standIn);
@@ -64,6 +65,7 @@ inline constexpr std::array Families{
     ServeDiscovery,
     ServeFeed,
     ServeFeedback,
+    ServeFreeCoins,
     ServeFriends,
     ServeGameEnd,
     ServeGiftCodes,
