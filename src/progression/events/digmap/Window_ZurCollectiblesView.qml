@@ -34,13 +34,10 @@ Page {
         }
         // The milestones stand where the bar reaches them: at a fifth, at half and at its end.
         Item {
-            implicitHeight: marks.implicitHeight
+            implicitHeight: childrenRect.height
             Layout.fillWidth: true
 
             Repeater {
-                id: marks
-
-                readonly property real implicitHeight: Theme.largeIcon * 3.4
                 model: view.controller.milestones
 
                 delegate: ColumnLayout {
@@ -55,7 +52,7 @@ Page {
                     visible: modelData.present
                     spacing: 0
                     width: Theme.largeIcon * 2.4
-                    x: Theme.rtl ? (1 - along) * (parent.width - width) : along * (parent.width - width)
+                    x: Math.max(0, Math.min(parent.width - width, (Theme.rtl ? 1 - along : along) * parent.width - width / 2))
 
                     CaptionLabel {
                         objectName: "requiredText"

@@ -161,7 +161,7 @@ Page {
                 pressScale: 1
                 onClicked: view.controller.CloseHelp()
 
-                Rectangle { anchors.fill: parent; color: Theme.scrim }
+                Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: Theme.popupDim }
             }
             ColumnLayout {
                 anchors.centerIn: parent

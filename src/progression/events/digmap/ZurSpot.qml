@@ -16,7 +16,8 @@ TapArea {
     visible: spot.present
     width: size
     height: size
-    enabled: spot.digEnabled && !busy
+    // A dug spot stays as bright as it was; the spot itself ignores what it cannot do.
+    pressScale: spot.digEnabled && !busy ? 0.95 : 1
     text: Texts.Get("Zur_Dig")
     onClicked: item.spot.Dig()
 
