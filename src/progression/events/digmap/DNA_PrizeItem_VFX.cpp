@@ -1,6 +1,7 @@
 #include "progression/events/digmap/DNA_PrizeItem_VFX.h"
 
 #include "engine/Random.h"
+#include "shell/UI_Manager.h"
 
 DNA_PrizeItem_VFX::DNA_PrizeItem_VFX(QString icon, bool isShovel, QPointF from)
     : isShovel(isShovel)
@@ -29,4 +30,29 @@ Routine DNA_PrizeItem_VFX::Fly(std::function<void()> arrived)
         arrived();
     co_await Wait(Lingering);
     Destroy();
+}
+
+void PrizeFlights::Launch(const QString& icon, bool isShovel, QPointF from, std::function<void()> arrived)
+{
+    std::erase_if(m_flights, [](const auto& flight) { return !flight; });
+    auto* prize = UI_Manager::Instance->Create<DNA_PrizeItem_VFX>(icon, isShovel, from);
+    m_flights.emplace_back(prize);
+    connect(prize, &QObject::destroyed, this, &PrizeFlights::changed);
+    prize->Move([flights = QPointer(this), arrived = std::move(arrived)] {
+        if (!flights)
+            return;
+        if (arrived)
+            arrived();
+        emit flights->changed();
+    });
+    emit changed();
+}
+
+QVariantList PrizeFlights::List() const
+{
+    QVariantList flights;
+    for (const auto& flight : m_flights)
+        if (flight && !flight->IsDestroyed())
+            flights << QVariant::fromValue(flight.data());
+    return flights;
 }

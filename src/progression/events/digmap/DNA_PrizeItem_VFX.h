@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QQmlEngine>
 
 // A prize that flies from where it was won to the counter that takes it: a piece of an avatar, or won shovels. The
@@ -50,4 +51,22 @@ private:
     double m_arcHeight = 0;
     bool m_flying = false;
     bool m_reachedTarget = false;
+};
+
+// The prizes on their way to one holder's counters, for its view. Each lives under the window system, so that it
+// outlasts a window that closes meanwhile; the holder hears of every arrival for as long as it lives.
+class PrizeFlights : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void Launch(const QString& icon, bool isShovel, QPointF from, std::function<void()> arrived = {});
+    QVariantList List() const;
+
+signals:
+    void changed();
+
+private:
+    std::vector<QPointer<DNA_PrizeItem_VFX>> m_flights;
 };

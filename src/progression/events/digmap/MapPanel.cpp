@@ -6,7 +6,6 @@
 #include "messages/hub/PicturePaths.h"
 #include "progression/events/digmap/DNA_PrizeItem_VFX.h"
 #include "progression/events/digmap/ZurSpotItem.h"
-#include "shell/UI_Manager.h"
 #include "shell/dialogs/DialogBoxManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
@@ -41,7 +40,9 @@ QString ZurEventPicture(const QString& file)
 }
 
 MapPanel::MapPanel()
+    : m_flights(new PrizeFlights(this))
 {
+    connect(m_flights, &PrizeFlights::changed, this, &MapPanel::flightsChanged);
     spotItems.reserve(SpotPlaces);
     for (int index = 0; index < SpotPlaces; ++index)
         spotItems.push_back(Create<ZurSpotItem>(SpotPlace(index)));
@@ -144,35 +145,17 @@ void MapPanel::SetDigging(bool digging)
 
 void MapPanel::PieceFound(const ZurSpotItem& spot, const QString& piece)
 {
-    Fly(UI_Manager::Instance->Create<DNA_PrizeItem_VFX>(piece, false, spot.Place()), &MapPanel::m_piecesArrived);
+    m_flights->Launch(piece, false, spot.Place(), [this] { ++m_piecesArrived; });
     ++collectedCount;
     CheckForCompletion(true);
 }
 
 void MapPanel::ShovelsWon(const ZurSpotItem& spot)
 {
-    Fly(UI_Manager::Instance->Create<DNA_PrizeItem_VFX>(QString(), true, spot.Place()), &MapPanel::m_shovelsArrived);
-}
-
-void MapPanel::Fly(DNA_PrizeItem_VFX* prize, int MapPanel::*arrivals)
-{
-    std::erase_if(m_flights, [](const auto& flight) { return !flight; });
-    m_flights.emplace_back(prize);
-    connect(prize, &QObject::destroyed, this, [this] { emit flightsChanged(); });
-    prize->Move([map = QPointer(this), arrivals] {
-        if (map) {
-            ++(map->*arrivals);
-            emit map->flightsChanged();
-        }
-    });
-    emit flightsChanged();
+    m_flights->Launch(QString(), true, spot.Place(), [this] { ++m_shovelsArrived; });
 }
 
 QVariantList MapPanel::Flights() const
 {
-    QVariantList flights;
-    for (const auto& flight : m_flights)
-        if (flight && !flight->IsDestroyed())
-            flights << QVariant::fromValue(flight.data());
-    return flights;
+    return m_flights->List();
 }

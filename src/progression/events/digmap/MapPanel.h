@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QQmlEngine>
 
-class DNA_PrizeItem_VFX;
+class PrizeFlights;
 class ZurSpotItem;
 
 // The dig map of the event window: its pictures, a spot at each of its places, the count of the map's pieces and
@@ -62,7 +62,6 @@ signals:
 private:
     Routine AfterCompete();
     Routine RefreshEventInfo();
-    void Fly(DNA_PrizeItem_VFX* prize, int MapPanel::*arrivals);
 
     std::vector<ZurSpotItem*> spotItems;
     Record<nimbo::ZurEventInfo> thisEvent;
@@ -71,7 +70,7 @@ private:
     int collectedCount = 0;
     bool isDigging = false;
     bool m_digRequestOut = false;
-    std::vector<QPointer<DNA_PrizeItem_VFX>> m_flights;
+    PrizeFlights* const m_flights;
     int m_piecesArrived = 0;
     int m_shovelsArrived = 0;
     JobHandle m_ending;

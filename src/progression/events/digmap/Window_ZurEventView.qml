@@ -47,6 +47,8 @@ Page {
             Layout.fillWidth: false
 
             RowLayout {
+                id: shovelsHolder
+
                 spacing: Theme.tinyGap
 
                 Glyph { name: "hardware"; color: Theme.primary }
@@ -55,6 +57,14 @@ Page {
                     text: Texts.Number(view.controller.shovelText)
                     lines: 1
                     Layout.fillWidth: false
+                }
+
+                SequentialAnimation on scale {
+                    id: shovelsBounce
+
+                    running: false
+                    NumberAnimation { to: 1.1; duration: 150 }
+                    NumberAnimation { to: 1; duration: 300 }
                 }
             }
         }
@@ -192,6 +202,10 @@ Page {
             if (view.controller.map.piecesArrived !== map.piecesSeen) {
                 map.piecesSeen = view.controller.map.piecesArrived
                 piecesBounce.restart()
+            }
+            if (view.controller.map.shovelsArrived !== map.shovelsSeen) {
+                map.shovelsSeen = view.controller.map.shovelsArrived
+                shovelsBounce.restart()
             }
         }
     }

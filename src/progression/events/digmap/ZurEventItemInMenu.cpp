@@ -9,7 +9,9 @@
 
 ZurEventItemInMenu::ZurEventItemInMenu()
     : EventCard(std::nullopt)
+    , m_flights(new PrizeFlights(this))
 {
+    connect(m_flights, &PrizeFlights::changed, this, &ZurEventItemInMenu::flightsChanged);
 }
 
 void ZurEventItemInMenu::Set(const Record<nimbo::ZurEventInfo>& zurEventInfo)
@@ -51,26 +53,11 @@ void ZurEventItemInMenu::Instance_OnPlayerShovelChanged(const ResourceChange& ch
     emit changed();
     if (UI_Manager::Instance->IsWindowOpen(WindowType::ZurEventMain))
         return;
-    std::erase_if(m_flights, [](const auto& flight) { return !flight; });
-    for (int shovel = 0; shovel < change.addedValue; ++shovel) {
-        auto* prize = UI_Manager::Instance->Create<DNA_PrizeItem_VFX>(QString(), true, QPointF(0.5, 0));
-        m_flights.emplace_back(prize);
-        connect(prize, &QObject::destroyed, this, [this] { emit flightsChanged(); });
-        prize->Move([card = QPointer(this)] {
-            if (card) {
-                ++card->m_shovelsArrived;
-                emit card->flightsChanged();
-            }
-        });
-    }
-    emit flightsChanged();
+    for (int shovel = 0; shovel < change.addedValue; ++shovel)
+        m_flights->Launch(QString(), true, QPointF(0.5, 0), [this] { ++m_shovelsArrived; });
 }
 
 QVariantList ZurEventItemInMenu::Flights() const
 {
-    QVariantList flights;
-    for (const auto& flight : m_flights)
-        if (flight && !flight->IsDestroyed())
-            flights << QVariant::fromValue(flight.data());
-    return flights;
+    return m_flights->List();
 }

@@ -3,7 +3,7 @@
 #include "messages/hub/ZurEvent.h"
 #include "progression/events/EventCard.h"
 
-class DNA_PrizeItem_VFX;
+class PrizeFlights;
 struct ResourceChange;
 
 // The dig-map event's card in the lobby's games list: its banner, the countdown to its end and the player's shovels.
@@ -41,6 +41,6 @@ protected:
 private:
     Record<nimbo::ZurEventInfo> thisEvent;
     int m_itemValue = 0;
-    std::vector<QPointer<DNA_PrizeItem_VFX>> m_flights;
+    PrizeFlights* const m_flights;
     int m_shovelsArrived = 0;
 };

@@ -28,7 +28,20 @@ EventCardFrame {
             text: Texts.Number(view.controller.itemValueText)
             font.bold: true
             lines: 1
+            transformOrigin: Theme.rtl ? Item.Right : Item.Left
             Layout.preferredWidth: 0
+
+            // Each shovel that arrives bounces the counter.
+            property int arrived: view.controller.shovelsArrived
+            onArrivedChanged: bounce.restart()
+
+            SequentialAnimation on scale {
+                id: bounce
+
+                running: false
+                NumberAnimation { to: 1.3; duration: 150 }
+                NumberAnimation { to: 1; duration: 300 }
+            }
         }
     }
 

@@ -9,8 +9,9 @@ Item {
     id: holder
 
     required property MapPanel map
-    // The pieces whose arrival the counter has bounced for.
+    // The prizes whose arrival their counter has bounced for.
     property int piecesSeen: 0
+    property int shovelsSeen: 0
     readonly property alias board: board
 
     implicitHeight: width * 4 / 3
