@@ -10,6 +10,7 @@
 #include "messages/hub/Levels.h"
 #include "messages/hub/Profile.h"
 #include "people/profile/others/OthersProfilePanel.h"
+#include "progression/events/digmap/Window_ZurEvent.h"
 #include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
@@ -71,6 +72,19 @@ Opening MarathonWheel()
 Opening GiftEventOpening()
 {
     return OfWindow(WindowType::GiftEventMain, {false, 0});
+}
+
+// The dig map as its card opens it, and then its collection with the record that the map was given.
+Routine TimeDigMap()
+{
+    constexpr int EventId = 1;
+    const Opening map = OfWindow(WindowType::ZurEventMain, WindowArgs{false, EventId});
+    co_await Time(map);
+    const auto* event = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain));
+    if (!event)
+        co_return;
+    const Opening collection = OfWindow(WindowType::ZurCollectibles, WindowArgs{event->ThisEvent()});
+    co_await Time(collection);
 }
 
 Routine TimeWithPage(Opening opening)
@@ -216,6 +230,7 @@ Routine OpenWindows()
     co_await Time(MarathonWheel());
     co_await Time(OfWindow(WindowType::DailyMission));
     co_await Time(GiftEventOpening());
+    co_await TimeDigMap();
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
 }

@@ -256,6 +256,13 @@ TEST_F(DigMap, TheFreeShovelWaitsForTheAdvertsEndAndThenCountsDown)
 
     Settle(std::chrono::seconds(standin::FreeCoins::Of(standIn).shovelWaitSeconds));
     EXPECT_TRUE(app.Shows("videoBtn"));
+
+    // A dig, and the wallet agrees with the hub's after a reconnect too.
+    DigAndReveal(Coins40);
+    hub.DropConnections();
+    Settle(5s);
+    ExpectWalletsAgree();
+    EXPECT_EQ(ClientShovels(), 5);
 }
 
 TEST_F(DigMap, AnAdvertClosedEarlyOrMissingClaimsNothing)
