@@ -4,10 +4,17 @@
 #include "messages/hub/Resources.h"
 #include "progression/events/digmap/MapPanel.h"
 #include "shell/requests/Request.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/toasts/SnackbarManager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
+
+namespace {
+
+constexpr AudioClip DigSfx{"dig"};
+
+} // namespace
 
 ZurSpotItem::ZurSpotItem(QPointF place)
     : m_place(place)
@@ -87,6 +94,7 @@ void ZurSpotItem::OnDiggSpot(const nimbo::DiggSpotRes& res)
     ResourceManager::instance->DecreaseShovel(NetworkManager::ActiveUser->Resource->Shovel - 1);
     currentMap->SetDigging(true);
     m_digAnimation = StartRoutine(this, PlayDigAnimation());
+    SoundManager::PlaySfx(DigSfx);
     StartRoutine(this, AfterDig([this, shovels = res.UserShovels] { Reveal(shovels); }));
 }
 
@@ -122,6 +130,7 @@ void ZurSpotItem::Reveal(int userShovels)
             // The shovels won go on top of the count lowered at the reply, whatever the reply said.
             won.Edit().Shovel = thisMapSpot->RewardValue;
             currentMap->ShovelsWon(*this);
+            SoundManager::PlaySfx(SoundManager::coinSfx);
         }
         wallet.IncreaseReward(won, 0, "League", "Reward", true);
         currentMap->SetDigging(false);
@@ -132,6 +141,7 @@ void ZurSpotItem::Reveal(int userShovels)
         Log::Info(">>>>>>>>>>>>>> " + m_piecePicture);
         // The map stays busy: it either ends or opens the event again.
         currentMap->PieceFound(*this, m_piecePicture);
+        SoundManager::PlaySfx(SoundManager::achiv);
         wallet.DecreaseShovel(userShovels);
     }
 }
