@@ -174,4 +174,18 @@ TEST_F(DigCollectibles, TheWindowsButtonsBeforeTheFirstReplyDoNothing)
     hub.Restore<GetZurEventReq>();
 }
 
+TEST_F(DigCollectibles, AnEventOfOneMilestoneShowsOnlyItAndClaimsOnlyIt)
+{
+    DigMaps().event.ZurAvatarMilestone.Edit().resize(1);
+    FoundPieces(5, 0);
+    OpenCollectibles();
+    EXPECT_TRUE(app.Shows("milestone0/claimBtn"));
+    EXPECT_FALSE(app.Shows("milestone1"));
+    EXPECT_FALSE(app.Shows("milestone2"));
+    Collectibles().ClaimMilestone(1);
+    Collectibles().ClaimMilestone(2);
+    engine.Settle();
+    EXPECT_TRUE(hub.Received<ClaimAvatarMilestoneReq>().empty());
+}
+
 } // namespace
