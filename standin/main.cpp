@@ -2,6 +2,7 @@
 #include "engine/FramePump.h"
 #include "engine/Random.h"
 #include "standin/StandIn.h"
+#include "standin/families/DigMap.h"
 #include "standin/families/Families.h"
 #include "standin/families/Gifts.h"
 #include "standin/families/Groups.h"
@@ -115,6 +116,7 @@ try {
     standin::OfferBuiltInMissions(standIn);
     standin::GreetNewPlayers(standIn);
     standin::BefriendNewPlayers(standIn);
+    standin::RunDigMapEvent(standIn);
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

@@ -12,6 +12,7 @@
 #include "people/profile/others/OthersProfilePanel.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
 #include "progression/events/wheel/WheelOfFortunePanel.h"
+#include "progression/events/digmap/Window_ZurEvent.h"
 #include "shell/UI_Manager.h"
 #include "shell/footer/ShopTabs.h"
 #include "shell/requests/Request.h"
@@ -98,6 +99,19 @@ Opening ShopTab()
         UI_Manager::Instance->OpenWindow(WindowType::GameSelection);
     };
     return shop;
+}
+
+// The dig map as its card opens it, and then its collection with the record that the map was given.
+Routine TimeDigMap()
+{
+    constexpr int EventId = 1;
+    const Opening map = OfWindow(WindowType::ZurEventMain, WindowArgs{false, EventId});
+    co_await Time(map);
+    const auto* event = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain));
+    if (!event)
+        co_return;
+    const Opening collection = OfWindow(WindowType::ZurCollectibles, WindowArgs{event->ThisEvent()});
+    co_await Time(collection);
 }
 
 Routine TimeWithPage(Opening opening)
@@ -255,6 +269,7 @@ Routine OpenWindows()
     co_await Time(OfWindow(WindowType::GiftCode));
     co_await Time(WheelOfFortune());
     co_await Time(GiftEventOpening());
+    co_await TimeDigMap();
     co_await TimeFullProfile();
     co_await TimeFullBoard(game);
     co_await TimeManyCosmetics();

@@ -1,6 +1,8 @@
 #include "progression/ProgressionWindows.h"
 
 #include "progression/events/freecoins/FreeCoinPanel.h"
+#include "progression/events/digmap/Window_ZurCollectibles.h"
+#include "progression/events/digmap/Window_ZurEvent.h"
 #include "progression/events/gift/UI_GiftEventMainPanel.h"
 #include "progression/events/marathon/UI_MarathonPanel.h"
 #include "progression/events/missions/UI_DailyMission.h"
@@ -26,4 +28,15 @@ void AddProgressionWindows(UI_Manager& ui)
     });
     ui.AddWindowMaker(WindowType::VipPopup, [&ui] { return ui.Create<VipPopupPanel>(); });
     ui.AddWindowMaker(WindowType::GiftCode, [&ui] { return ui.Create<Window_GiftCodePanel>(); });
+
+    // The dig map and its collectibles come together: the map hands every event record to the collectibles.
+    const auto digMap = [&ui]() -> UI_WindowBase* {
+        if (ui.GetWindow(WindowType::ZurEventMain))
+            return nullptr;
+        auto* collectibles = ui.Create<Window_ZurCollectibles>();
+        ui.RemoveAndAddWindow(collectibles);
+        return ui.Create<Window_ZurEvent>(*collectibles);
+    };
+    ui.AddWindowMaker(WindowType::ZurEventMain, digMap);
+    ui.AddWindowMaker(WindowType::ZurCollectibles, digMap);
 }

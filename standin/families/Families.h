@@ -25,6 +25,7 @@ void ServeAdverts(StandIn& standIn);
 void ServeAssets(StandIn& standIn);
 void ServeChat(StandIn& standIn);
 void ServeCosmetics(StandIn& standIn);
+void ServeDigMap(StandIn& standIn);
 void ServeDiscovery(StandIn& standIn);
 void ServeFeed(StandIn& standIn);
 void ServeFeedback(StandIn& standIn);
@@ -64,6 +65,7 @@ inline constexpr std::array Families{
     ServeAssets,
     ServeChat,
     ServeCosmetics,
+    ServeDigMap,
     ServeDiscovery,
     ServeFeed,
     ServeFeedback,

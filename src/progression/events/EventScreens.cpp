@@ -2,6 +2,7 @@
 
 #include "progression/events/LeagueItemInMenu.h"
 #include "progression/events/MarathonItemInMenu.h"
+#include "progression/events/digmap/ZurEventItemInMenu.h"
 #include "progression/events/gift/GiftEventItemInMenu.h"
 #include "progression/events/marathon/MarathonWinAndLosePanel.h"
 #include "shell/UI_Manager.h"
@@ -27,6 +28,13 @@ void EventScreens::ShowMarathonWin()
 EventRow* EventScreens::CreateGiftEventRow(SceneObject& column, const Record<nimbo::GiftEventInfo>& event)
 {
     auto* card = column.Create<GiftEventItemInMenu>();
+    card->Set(event);
+    return card;
+}
+
+EventRow* EventScreens::CreateZurEventRow(SceneObject& column, const Record<nimbo::ZurEventInfo>& event)
+{
+    auto* card = column.Create<ZurEventItemInMenu>();
     card->Set(event);
     return card;
 }

@@ -13,4 +13,5 @@ public:
     EventRow* CreateMarathonRow(SceneObject& column, const Record<nimbo::MarathonInfo>& marathon) override;
     void ShowMarathonWin() override;
     EventRow* CreateGiftEventRow(SceneObject& column, const Record<nimbo::GiftEventInfo>& event) override;
+    EventRow* CreateZurEventRow(SceneObject& column, const Record<nimbo::ZurEventInfo>& event) override;
 };

@@ -1,0 +1,57 @@
+#include "progression/events/digmap/ZurCollectibleItem.h"
+
+#include "people/profile/UI_RegisterLoginPanel.h"
+#include "platform/Preferences.h"
+#include "progression/events/digmap/MapPanel.h"
+#include "progression/events/digmap/Window_ZurEvent.h"
+#include "shell/UI_Manager.h"
+#include "shell/windows/BackManager.h"
+#include "ui/text/Texts.h"
+
+void ZurCollectibleItem::Set(const Record<nimbo::ZurAvatar>& item, int eventID)
+{
+    zurEventID = eventID;
+    avatar = item;
+    if (avatar->RequiredAmount < 1) {
+        m_progressFill = 1;
+        return;
+    }
+    m_progressFill = double(avatar->CurrentAmount) / avatar->RequiredAmount;
+    if (avatar->CurrentAmount < avatar->RequiredAmount)
+        return;
+    m_done = true;
+    if (!platform::Preferences::Instance->HasKey(SeenKey(avatar->ID))) {
+        m_redDot = true;
+        if (auto* event = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain)))
+            event->ShowRedDot();
+    }
+}
+
+QString ZurCollectibleItem::CatImg() const
+{
+    return ZurEventPicture(avatar->FileName);
+}
+
+QString ZurCollectibleItem::DnaImg() const
+{
+    return ZurEventPicture(avatar->DNAImage);
+}
+
+QString ZurCollectibleItem::ProgressText() const
+{
+    // The pieces needed come first.
+    return QString("%1 / %2").arg(Texts::Number(avatar->RequiredAmount), Texts::Number(avatar->CurrentAmount));
+}
+
+void ZurCollectibleItem::Clicked()
+{
+    if (!m_done)
+        return;
+    m_redDot = false;
+    emit redDotChanged();
+    platform::Preferences::Instance->SetInt(SeenKey(avatar->ID), 1);
+    BackManager::instance->BackToHome();
+    UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
+    if (UI_RegisterLoginPanel::instance)
+        UI_RegisterLoginPanel::instance->OpenZurAvatars();
+}
