@@ -1,8 +1,8 @@
 #include "progression/ProgressionWindows.h"
 
-#include "progression/events/freecoins/FreeCoinPanel.h"
 #include "progression/events/digmap/Window_ZurCollectibles.h"
 #include "progression/events/digmap/Window_ZurEvent.h"
+#include "progression/events/freecoins/FreeCoinPanel.h"
 #include "progression/events/gift/UI_GiftEventMainPanel.h"
 #include "progression/events/marathon/UI_MarathonPanel.h"
 #include "progression/events/missions/UI_DailyMission.h"

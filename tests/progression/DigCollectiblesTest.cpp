@@ -28,7 +28,7 @@ TEST_F(DigCollectibles, EachAvatarShowsThePiecesNeededThenThoseFound)
     EXPECT_DOUBLE_EQ(Collectibles().RowItems()[0]->ProgressFill(), 0.6);
     EXPECT_EQ(app.TextOf("collectibleItem[1]/progressText"), Counts(8, 2));
     EXPECT_FALSE(app.Shows("collectibleItem[0]/done"));
-    EXPECT_FALSE(app.Shows("redDot"));
+    EXPECT_FALSE(app.Shows("collectibleItem[0]/redDot") || app.Shows("collectibleItem[1]/redDot"));
 }
 
 TEST_F(DigCollectibles, TheMilestoneBarReachesAFifthHalfAndAllAtItsThreeMilestones)
