@@ -86,7 +86,8 @@ void PreloadMainScene()
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
                                   "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
-                                  "DailyMissionInHeaderView"});
+                                  "DailyMissionInHeaderView", "LeagueItemInMenuView", "MarathonItemInMenuView",
+                                  "GiftEventItemInMenuView"});
 }
 
 void PrepareMainSceneFonts()
