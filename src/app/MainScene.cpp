@@ -93,7 +93,8 @@ void PreloadMainScene()
     if (Stage::Instance)
         Stage::Instance->Preload({"HeaderPanelView", "FooterView", "StartCoverView", "UI_GamePanelView",
                                   "GamesTablesTabView", "CatView", "SpecialOfferCardInGameTabView",
-                                  "DailyMissionInHeaderView"});
+                                  "DailyMissionInHeaderView", "LeagueItemInMenuView", "MarathonItemInMenuView",
+                                  "GiftEventItemInMenuView"});
 }
 
 void PrepareMainSceneFonts()

@@ -98,11 +98,15 @@ TapArea {
                         Layout.preferredWidth: 0
                     }
                 }
-                CaptionLabel {
-                    objectName: "levelNeededPanel"
-                    visible: frame.card.levelNeeded
-                    text: Texts.Get("Event_LevelNeeded", [frame.card.minimumLevel])
-                    color: Theme.danger
+                // Only a card below its level says so, and few are.
+                OnDemand {
+                    wanted: frame.card.levelNeeded
+
+                    CaptionLabel {
+                        objectName: "levelNeededPanel"
+                        text: Texts.Get("Event_LevelNeeded", [frame.card.minimumLevel])
+                        color: Theme.danger
+                    }
                 }
             }
             Rectangle {

@@ -1,6 +1,10 @@
 import QtQuick
 
 // A rounded face that stands on a darker lip and sinks onto it. Children lie on the face.
+//
+// The software renderer keeps a picture of each rounded rectangle's corners at the rectangle's own size, which on the
+// canvas is many times what the screen shows. So the lip and the face are drawn at the screen's size and scaled up to
+// the canvas, and their corners cost what they show.
 Item {
     id: slab
 
@@ -11,36 +15,59 @@ Item {
     property real radius: Theme.cardRadius
     property bool sunk: false
     property bool glossy: false
-    property alias border: face.border
+    // The face's outline, in the canvas's units, as a Rectangle's border.
+    property alias border: outline.border
     property real drop: sunk ? lip * 0.75 : 0
+    // From the canvas to the screen's logical pixels, never above one.
+    readonly property real shrink: Theme.pixelScale > 0 ? Math.min(1, Theme.pixelScale / Screen.devicePixelRatio) : 1
 
     Behavior on drop {
         enabled: slab.visible
         NumberAnimation { duration: Theme.pressDuration }
     }
 
+    // Holds the outline for the face, and draws nothing itself.
     Rectangle {
-        anchors.fill: parent
-        anchors.topMargin: slab.lip
-        radius: slab.radius
-        color: slab.lipColor
+        id: outline
+
+        visible: false
+        border.color: "transparent"
     }
 
     Rectangle {
+        y: slab.lip
+        width: slab.width * slab.shrink
+        height: (slab.height - slab.lip) * slab.shrink
+        scale: 1 / slab.shrink
+        transformOrigin: Item.TopLeft
+        radius: slab.radius * slab.shrink
+        color: slab.lipColor
+    }
+
+    Item {
         id: face
 
         y: slab.drop
         width: slab.width
         height: slab.height - slab.lip
-        radius: slab.radius
-        color: slab.color
-        gradient: slab.glossy ? sheen : null
 
-        Gradient {
-            id: sheen
+        Rectangle {
+            width: face.width * slab.shrink
+            height: face.height * slab.shrink
+            scale: 1 / slab.shrink
+            transformOrigin: Item.TopLeft
+            radius: slab.radius * slab.shrink
+            color: slab.color
+            gradient: slab.glossy ? sheen : null
+            border.color: outline.border.color
+            border.width: outline.border.width * slab.shrink
 
-            GradientStop { position: 0; color: Qt.tint(slab.color, Theme.sheen) }
-            GradientStop { position: 0.45; color: slab.color }
+            Gradient {
+                id: sheen
+
+                GradientStop { position: 0; color: Qt.tint(slab.color, Theme.sheen) }
+                GradientStop { position: 0.45; color: slab.color }
+            }
         }
         Art {
             x: slab.radius * 0.24

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pimora.Ui
 
@@ -24,34 +23,45 @@ Text {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    // Text.Outline is one pixel wide at most, so a thick outline is a ring of copies.
-    Repeater {
-        id: ring
+    // Text.Outline is one pixel wide at most, so a thick outline is a ring of copies. Most text has no outline and
+    // makes nothing for one: a repeater in every text took a good part of the start. Qt 6.4's Loader cannot make a
+    // bound component, so this file's are not bound, and the ring reads the text by its id.
+    // qmllint disable unqualified
+    Loader {
+        z: -1
+        active: label.outline.thickness > 0
+        sourceComponent: Component {
+            Item {
+                Repeater {
+                    id: ring
 
-        model: label.outline.thickness > 0 ? 12 : 0
+                    model: 12
 
-        Text {
-            required property int index
-            readonly property bool decorative: true
-            readonly property real angle: 2 * Math.PI * index / ring.count
+                    Text {
+                        required property int index
+                        readonly property bool decorative: true
+                        readonly property real angle: 2 * Math.PI * index / ring.count
 
-            x: label.outline.thickness * Math.cos(angle)
-            y: label.outline.thickness * Math.sin(angle)
-            z: -1
-            width: label.width
-            height: label.height
-            text: label.text
-            textFormat: Text.PlainText
-            font: label.font
-            fontSizeMode: label.fontSizeMode
-            minimumPixelSize: label.minimumPixelSize
-            color: label.outline.color
-            elide: label.elide
-            wrapMode: label.wrapMode
-            maximumLineCount: label.maximumLineCount
-            horizontalAlignment: label.effectiveHorizontalAlignment
-            verticalAlignment: label.verticalAlignment
-            LayoutMirroring.enabled: false
+                        x: label.outline.thickness * Math.cos(angle)
+                        y: label.outline.thickness * Math.sin(angle)
+                        width: label.width
+                        height: label.height
+                        text: label.text
+                        textFormat: Text.PlainText
+                        font: label.font
+                        fontSizeMode: label.fontSizeMode
+                        minimumPixelSize: label.minimumPixelSize
+                        color: label.outline.color
+                        elide: label.elide
+                        wrapMode: label.wrapMode
+                        maximumLineCount: label.maximumLineCount
+                        horizontalAlignment: label.effectiveHorizontalAlignment
+                        verticalAlignment: label.verticalAlignment
+                        LayoutMirroring.enabled: false
+                    }
+                }
+            }
         }
     }
+    // qmllint enable unqualified
 }
