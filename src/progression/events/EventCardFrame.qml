@@ -86,17 +86,15 @@ TapArea {
                             color: frame.finished ? Theme.white : frame.lastHour ? Theme.white : Theme.reward
                         }
                     }
-                    CaptionLabel {
-                        objectName: frame.card.rank > 0 ? "rankText" : "notPlayedYet"
-                        visible: frame.showsRank && frame.card.rankKnown
-                        lines: 1
-                        text: frame.card.rank > 0 ? Texts.Get("Event_Rank", [frame.card.rank])
-                                                  : Texts.Get("Event_NotPlayedYet")
-                        color: Theme.mutedText
-                        // It takes what the timer leaves, so that a timer that changes its width each second moves no text
-                        // that the row measures.
-                        Layout.preferredWidth: 0
-                    }
+                }
+                // A line of its own: beside a countdown of days it was cut short.
+                CaptionLabel {
+                    objectName: frame.card.rank > 0 ? "rankText" : "notPlayedYet"
+                    visible: frame.showsRank && frame.card.rankKnown
+                    lines: 1
+                    text: frame.card.rank > 0 ? Texts.Get("Event_Rank", [frame.card.rank])
+                                              : Texts.Get("Event_NotPlayedYet")
+                    color: Theme.mutedText
                 }
                 // Only a card below its level says so, and few are.
                 OnDemand {
