@@ -370,7 +370,7 @@ TEST_F(Wheel, ASlotShowsItsExperienceFirstThenItsCoinsAndElseItsTickets)
 TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
 {
     // A registered player sees the two social offers, and an even count leaves the wheel a whole row. A guest's three
-    // leave it the half row beside Telegram, under Instagram.
+    // leave it the half row beside Telegram, under Instagram. Either way its caption reads whole.
     const struct {
         bool ready, second, registered;
         State state;
@@ -397,6 +397,9 @@ TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
         engine.Advance(0.2s);
         EXPECT_EQ(Button().CurrentState(), row.state);
         EXPECT_EQ(app.Shows("tryNowText"), row.tryNow);
+        if (row.tryNow) {
+            EXPECT_FALSE(app.Property("tryNowText", "truncated").toBool());
+        }
         EXPECT_EQ(app.Shows("wofText"), row.width == 1020);
         EXPECT_EQ(app.Shows("fakeButton"), row.width == 1020);
         EXPECT_EQ(Button().ButtonWidth(), row.width);
