@@ -13,6 +13,8 @@
 #include "messages/hub/Leaderboards.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Players.h"
+#include "messages/hub/Shop.h"
+#include "messages/hub/ShopConfiguration.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
 #include "standin/families/Feed.h"
@@ -33,6 +35,47 @@ using platform::Failure;
 constexpr int Starts = 9;
 constexpr int LiveChatStarts = 3;
 constexpr auto LongestRun = 2min;
+constexpr int ShopCoinPacks = 10;
+constexpr int ShopTicketPacks = 5;
+constexpr int ShopVipPacks = 5;
+constexpr int ShopOffers = 3;
+
+// The list's own items over again until it holds count of them, each copy renamed by its place.
+template <class Item>
+void FillTo(Records<Item>& list, int count, const std::function<void(Item&, int)>& rename)
+{
+    const Records<Item> own = list;
+    if (own.empty())
+        return;
+    auto& items = list.Edit();
+    items.clear();
+    for (int place = 0; place < count; ++place) {
+        Record<Item> item = own.At(place % std::ssize(own));
+        if (place >= std::ssize(own))
+            rename(item.Edit(), place);
+        items.push_back(item);
+    }
+}
+
+template <class Item>
+void NamePack(Item& pack, int place)
+{
+    pack.SKU = QString("%1_%2").arg(pack.SKU).arg(place + 1);
+}
+
+// The shop as the speed table measures it: ten coin packs, five ticket and five VIP packs, and three offers.
+void StockShop(standin::StandIn& standIn)
+{
+    auto& purchases = standIn.configs.PurchasePackages.Edit();
+    FillTo<nimbo::PurchaseItem>(purchases.CoinPacks, ShopCoinPacks, NamePack<nimbo::PurchaseItem>);
+    FillTo<nimbo::PurchaseItem>(purchases.VIPAccountPacks, ShopVipPacks, NamePack<nimbo::PurchaseItem>);
+    FillTo<nimbo::ExchangeItem>(standIn.configs.ExchangePackages.Edit().TicketPacks, ShopTicketPacks,
+                                NamePack<nimbo::ExchangeItem>);
+    FillTo<nimbo::SpecialOffer>(standIn.offers, ShopOffers, [](nimbo::SpecialOffer& offer, int place) {
+        offer.Key = QString("%1-%2").arg(offer.Key).arg(place + 1);
+        NamePack(offer.PurchaseItem.Edit(), place);
+    });
+}
 
 // Qt's own offscreen display is too small for the app's window.
 constexpr auto Display = R"({"screens": [{"name": "bench", "width": 1920, "height": 1080}]})";
@@ -54,6 +97,8 @@ public:
             nimbo::GetSupportMessagesRes{.SupportMessages = LongSupportThread()});
         // The header counts the day's missions, and the tour opens their window.
         standin::OfferBuiltInMissions(m_standIn);
+        // The tour opens the shop with more packs and offers than the stand-in's own.
+        StockShop(m_standIn);
 
         m_appArguments = {"--settings", WriteFile("settings.json", QJsonDocument(m_standIn.settings).toJson()),
                           "--profile", m_folder.filePath("profile")};

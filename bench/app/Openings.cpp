@@ -8,7 +8,9 @@
 #include "messages/hub/Friends.h"
 #include "messages/hub/Leaderboards.h"
 #include "messages/hub/Levels.h"
+#include "messages/hub/Players.h"
 #include "messages/hub/Profile.h"
+#include "messages/hub/ShopConfiguration.h"
 #include "people/profile/others/OthersProfilePanel.h"
 #include "progression/events/digmap/Window_ZurEvent.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
@@ -90,10 +92,16 @@ Opening GiftEventOpening()
     return OfWindow(WindowType::GiftEventMain, {false, 0});
 }
 
-// The shop as its footer tab opens it, which closes the lobby, and back to the lobby.
+// The shop as its footer tab opens it, which closes the lobby, and back to the lobby. Its name says what it lists.
 Opening ShopTab()
 {
     Opening shop = OfWindow(WindowType::Shop, {ShopTabs::COIN});
+    const nimbo::GameConfigs& configs = *NetworkManager::Configs->Configs;
+    shop.name = QString("Shop with %1 coin, %2 ticket, %3 VIP packs, %4 offers")
+                    .arg(configs.PurchasePackages->CoinPacks.size())
+                    .arg(configs.ExchangePackages->TicketPacks.size())
+                    .arg(configs.PurchasePackages->VIPAccountPacks.size())
+                    .arg(NetworkManager::ActiveUser->SpecialOffers.size());
     shop.close = [] {
         UI_Manager::Instance->CloseWindow(WindowType::Shop);
         UI_Manager::Instance->OpenWindow(WindowType::GameSelection);
@@ -246,7 +254,9 @@ Routine OpenWindows()
     // The first to use a control of the kit pays for loading it, so the window that players open first goes first. The
     // people window has its own part, which leaves it made, and is a tab of the lobby that stays up when it closes.
     std::vector<WindowType> types{WindowType::ModeSelection};
-    const WindowType elsewhere[] = {WindowType::PublicWebViewPanel, WindowType::InGame, WindowType::Friends};
+    // The shop is timed below as its footer tab opens it, with the packs that the stand-in lists for that.
+    const WindowType elsewhere[]
+        = {WindowType::PublicWebViewPanel, WindowType::InGame, WindowType::Friends, WindowType::Shop};
     for (const auto& enumerator : wire::Enumerators<WindowType>) {
         const auto type = static_cast<WindowType>(enumerator.value);
         if (type != types.front() && std::ranges::find(elsewhere, type) == std::end(elsewhere))

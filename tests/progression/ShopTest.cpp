@@ -162,7 +162,9 @@ TEST_F(Shop, AnExchangeCreditsTheTicketsAndTakesTheCoinsOnlyWhenTheHubAgrees)
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Tickets(), tickets + 20);
     ExpectWalletsAgree();
-    EXPECT_THAT(app.Analytics().flows, testing::IsSupersetOf({"+20 Ticket Shop/ticket_2", "-700 Coin Shop/ticket_2"}));
+    // The tickets are booked first, and then the coins.
+    EXPECT_THAT(app.Analytics().flows.filter("Shop/ticket_2"),
+                testing::ElementsAre("+20 Ticket Shop/ticket_2", "-700 Coin Shop/ticket_2"));
     EXPECT_FALSE(app.Shows("loadingObject"));
 
     // Too poor now: the hub says so, and nothing changes.

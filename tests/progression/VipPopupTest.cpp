@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "messages/hub/Levels.h"
 #include "shell/UI_Manager.h"
 #include "shell/footer/ShopTabs.h"
 #include "ui/text/LocalizationManager.h"
@@ -27,12 +28,26 @@ TEST_F(VipPopup, TheFreePeriodIsClaimedOnceAndThenThePacksShow)
 {
     Player().CanGetTrialVIP = true;
     standIn.configs.TrialVIPDurationHours = 72;
+    // The hub lets only a VIP write in the public groups, to a player of their level.
+    standIn.publicGroupEntry = {.ChatIsEnabled = false, .VipButton = true};
+    Player().CurrentXpLevel.Edit().Level = standIn.configs.PublicGroupsInfo->MinimumLevelRequired;
     EnterMainScene();
-    // The shop is open beneath, so that its coin cards take the VIP badge.
     UI_Manager::Instance->OnShopTabBtnClicked(ShopTabs::COIN);
     engine.Advance(1s);
     ASSERT_FALSE(app.Shows("shopItem_coin_1/vipBonusBadge"));
     EXPECT_FALSE(app.Shows("vipBadge"));
+
+    // The first public group's chat is open beneath the popup, and only offers a game.
+    app.Tap("friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupButton[0]");
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("ChatUiManager"));
+    EXPECT_FALSE(app.IsEnabled("chatInputField"));
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Chat_NeedVip")));
+    EXPECT_TRUE(app.Shows("buyVipButton"));
 
     Open();
     ASSERT_TRUE(app.Shows("claimTrialButton"));
@@ -49,8 +64,16 @@ TEST_F(VipPopup, TheFreePeriodIsClaimedOnceAndThenThePacksShow)
     EXPECT_FALSE(NetworkManager::ActiveUser->CanGetTrialVIP);
     EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::VipPopup));
     EXPECT_TRUE(app.Shows("vipBadge"));
-    EXPECT_TRUE(app.Shows("shopItem_coin_1/vipBonusBadge"));
     EXPECT_FALSE(app.Shows("loadingObject"));
+    // The chat may be written in at once, with no new word from the hub.
+    ASSERT_TRUE(app.Shows("ChatUiManager"));
+    EXPECT_TRUE(app.IsEnabled("chatInputField"));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Chat_NeedVip")));
+    EXPECT_FALSE(app.Shows("buyVipButton"));
+    // The shop's coin cards took the badge while it was hidden.
+    UI_Manager::Instance->OnShopTabBtnClicked(ShopTabs::COIN);
+    engine.Advance(1s);
+    EXPECT_TRUE(app.Shows("shopItem_coin_1/vipBonusBadge"));
 
     Open();
     EXPECT_FALSE(app.Shows("claimTrialButton"));

@@ -369,20 +369,24 @@ TEST_F(Wheel, ASlotShowsItsExperienceFirstThenItsCoinsAndElseItsTickets)
 
 TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
 {
-    // A registered player sees the two social offers, and an even count leaves the wheel a whole row.
+    // A registered player sees the two social offers, and an even count leaves the wheel a whole row. A guest's three
+    // leave it the half row beside Telegram, under Instagram. Either way its caption reads whole.
     const struct {
         bool ready, second, registered;
         State state;
         bool tryNow;
         int width;
     } cases[] = {
-        {true, true, true, State::FreeSpin, true, 1020},
-        {true, false, false, State::FreeSpin, true, 495},
-        {false, true, true, State::AdvertSpin, true, 1020},
+        {true, true, true, State::FreeSpin, true, 1020},    {true, false, false, State::FreeSpin, true, 495},
+        {false, true, true, State::AdvertSpin, true, 1020}, {false, true, false, State::AdvertSpin, true, 495},
         {false, false, false, State::Used, false, 495},
     };
     Start();
     FreeCoinPanel& section = ShowButton();
+    const auto place = [this](const char* name) {
+        const QQuickItem* item = app.Find(name);
+        return item->mapRectToScene(item->boundingRect());
+    };
     for (const auto& row : cases) {
         SCOPED_TRACE(int(row.state));
         auto& user = NetworkManager::ActiveUser.Edit();
@@ -393,11 +397,27 @@ TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
         engine.Advance(0.2s);
         EXPECT_EQ(Button().CurrentState(), row.state);
         EXPECT_EQ(app.Shows("tryNowText"), row.tryNow);
+        if (row.tryNow) {
+            EXPECT_FALSE(app.Property("tryNowText", "truncated").toBool());
+        }
         EXPECT_EQ(app.Shows("wofText"), row.width == 1020);
         EXPECT_EQ(app.Shows("fakeButton"), row.width == 1020);
         EXPECT_EQ(Button().ButtonWidth(), row.width);
         EXPECT_EQ(Button().Timer()->IsRunning(), row.state == State::Used);
         EXPECT_EQ(Dot(RedDotType::ShopTab), row.ready || row.second);
+
+        const QRectF wheel = place("startButton"), telegram = place("telegramButton"),
+                     instagram = place("instagramButton");
+        if (row.width == 1020) {
+            EXPECT_NEAR(instagram.top(), telegram.top(), 1);
+            EXPECT_GT(wheel.top(), telegram.bottom());
+            EXPECT_NEAR(wheel.left(), std::min(instagram.left(), telegram.left()), 1);
+            EXPECT_NEAR(wheel.right(), std::max(instagram.right(), telegram.right()), 1);
+        } else {
+            EXPECT_NEAR(wheel.top(), telegram.top(), 1);
+            EXPECT_NEAR(wheel.left(), instagram.left(), 1);
+            EXPECT_NEAR(wheel.right(), instagram.right(), 1);
+        }
     }
 }
 
