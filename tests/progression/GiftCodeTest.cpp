@@ -37,8 +37,9 @@ TEST_F(GiftCodes, ABlankOrRefusedCodeReadsNotValidAndKeepsTheText)
     EXPECT_TRUE(hub.Received<SubmitGiftCodeReq>().empty());
     engine.Advance(5s);
 
-    // Expired, unknown: one toast for all, and the same text goes again as typed.
-    for (const QString code : {"LASTYEAR", " nope "}) {
+    // Expired, unknown, however long: one toast for all, and the same text goes again as typed.
+    const QString longCode = QString("CODE-").repeated(20);
+    for (const QString& code : {QString("LASTYEAR"), longCode, QString(" nope ")}) {
         Submit(code);
         EXPECT_EQ(Toast(), Texts::Get("Not_Valid")) << code.toStdString();
         EXPECT_EQ(app.Property("inputField", "text").toString(), code);
@@ -46,8 +47,9 @@ TEST_F(GiftCodes, ABlankOrRefusedCodeReadsNotValidAndKeepsTheText)
     }
     app.Tap("okButton");
     engine.Advance(1s);
-    ASSERT_EQ(hub.Received<SubmitGiftCodeReq>().size(), 3);
-    EXPECT_EQ(hub.Received<SubmitGiftCodeReq>()[2].GiftCode, " nope ");
+    ASSERT_EQ(hub.Received<SubmitGiftCodeReq>().size(), 4);
+    EXPECT_EQ(hub.Received<SubmitGiftCodeReq>()[1].GiftCode, longCode);
+    EXPECT_EQ(hub.Received<SubmitGiftCodeReq>()[3].GiftCode, " nope ");
     EXPECT_TRUE(app.Shows("Window_GiftCodePanel"));
     EXPECT_FALSE(app.Shows("loadingObject"));
     ExpectWalletsAgree();

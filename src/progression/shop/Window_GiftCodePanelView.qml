@@ -20,7 +20,6 @@ WindowCard {
         objectName: "inputField"
         placeholderKey: "Gift_Code_Placeholder"
         glyph: "redeem"
-        maximumLength: 64
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         text: view.controller.inputField
         onTextEdited: view.controller.inputField = text
