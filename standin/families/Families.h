@@ -55,6 +55,7 @@ void ServeStickers(StandIn& standIn);
 void ServeSupport(StandIn& standIn);
 void ServeTables(StandIn& standIn);
 void ServeTheme(StandIn& standIn);
+void ServeTutorials(StandIn& standIn);
 void ServeWheel(StandIn& standIn);
 
 // clang-format off
@@ -95,6 +96,7 @@ inline constexpr std::array Families{
     ServeSupport,
     ServeTables,
     ServeTheme,
+    ServeTutorials,
     ServeWheel,
 };
 // clang-format on

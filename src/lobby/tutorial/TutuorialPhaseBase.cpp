@@ -1,6 +1,7 @@
 #include "lobby/tutorial/TutuorialPhaseBase.h"
 
 #include "engine/Tween.h"
+#include "lobby/tutorial/ScreenDeactivator.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "ui/stage/Stage.h"
 
@@ -118,6 +119,24 @@ void TutuorialPhaseBase::ClosePlanel(bool notFinishedPhase)
 {
     TutorialManager::instance->closedButNotFinishedPhase = notFinishedPhase;
     Hide();
+}
+
+void TutuorialPhaseBase::StartBehindBlocker(std::function<void()> firstStep)
+{
+    TutorialManager& manager = *TutorialManager::instance;
+    if (!screenDeactivator)
+        screenDeactivator = manager.Create<ScreenDeactivator>();
+    screenDeactivator->SetActive(true);
+    StartRoutine(&manager, HoldThenStart(std::move(firstStep)));
+}
+
+Routine TutuorialPhaseBase::HoldThenStart(std::function<void()> firstStep)
+{
+    constexpr Seconds Hold = 400ms;
+    co_await Wait(Hold);
+    screenDeactivator->SetActive(false);
+    TutuorialPhaseBase::StartPhase();
+    firstStep();
 }
 
 void TutuorialPhaseBase::Finish()

@@ -77,6 +77,10 @@ signals:
 protected:
     void OnActivated() override;
 
+    // Holds the screen for a moment, then shows the overlay and sets the first step. The wait runs on the manager,
+    // as this phase is inactive until it ends.
+    void StartBehindBlocker(std::function<void()> firstStep);
+
     // For analytics.
     QString ConfirmStepName;
     QString QuitStepName;
@@ -86,8 +90,10 @@ private:
     void Hide();
     void ScaleBox(double to, Seconds duration, std::function<void()> onComplete = {});
     Routine FollowControl();
+    Routine HoldThenStart(std::function<void()> firstStep);
     QRectF MaskTarget();
 
+    class ScreenDeactivator* screenDeactivator = nullptr;
     TutorialStep m_step;
     QPointer<QQuickItem> m_control;
     QRectF m_mask;

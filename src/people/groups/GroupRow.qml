@@ -58,4 +58,12 @@ ListRow {
             code: row.channelId
         }
     }
+
+    // The first public group, for the tutorial to point at. Public groups come first.
+    Item {
+        objectName: row.isGlobal && row.index === 0 ? "firstPublicGroup" : ""
+        parent: row
+        width: row.width
+        height: row.height
+    }
 }

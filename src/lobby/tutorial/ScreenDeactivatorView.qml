@@ -1,0 +1,7 @@
+import QtQuick
+import Pimora.Ui
+import Pimora.Lobby
+
+TapBlocker {
+    required property ScreenDeactivator controller
+}

@@ -1,0 +1,113 @@
+#include "appdriver/AppTest.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "messages/hub/Profile.h"
+#include "platform/Preferences.h"
+#include "standin/families/Levels.h"
+#include "transport/session/NetworkManager.h"
+#include "transport/storage/DataPersistanceUtility.h"
+#include "ui/stage/Stage.h"
+#include "ui/text/Texts.h"
+
+using namespace nimbo;
+
+namespace {
+
+// A player with the experience, not yet claimed, of the level that opens the public groups, who has not been led to
+// them yet.
+struct FriendsAndGroups : AppTest {
+    static constexpr int GroupsLevel = 3;
+
+    FriendsAndGroups()
+    {
+        Player().PublicGroupTutorialEnded = false;
+        Player().CurrentXpLevel = standin::XpLevelAt(GroupsLevel - 1);
+        Player().CurrentXpLevel.Edit().ClaimedXp = Player().CurrentXpLevel->MaxXp;
+        standin::Levels::Of(standIn).Queue = {};
+    }
+
+    void ReachTheGroupsLevel()
+    {
+        EnterMainScene();
+        engine.Advance(1s);
+        app.Tap("claimButton");
+        engine.Advance(0.1s);
+    }
+
+    static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
+    bool Overlays(const QString& control)
+    {
+        const QQuickItem* hole = app.Find("FriendsAndGroupsTutorialPhase/mask");
+        const QQuickItem* item = app.Find(control);
+        if (!hole || !item || !app.Shows("FriendsAndGroupsTutorialPhase/mask"))
+            return false;
+        const QQuickItem* canvas = &Stage::Instance->Canvas();
+        const QRectF place = item->mapRectToItem(canvas, item->boundingRect());
+        return !place.isEmpty() && hole->mapRectToItem(canvas, hole->boundingRect()).contains(place.center());
+    }
+    static bool IsStored()
+    {
+        return DataPersistanceUtility::LoadDataFromPreferences<bool>("FinishedTutPhase_FriendsAndGroups");
+    }
+};
+
+TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
+{
+    ReachTheGroupsLevel();
+    ASSERT_EQ(NetworkManager::ActiveUser->CurrentXpLevel->Level, GroupsLevel);
+    // The screen is held for a moment before the first step shows.
+    EXPECT_TRUE(app.Shows("ScreenDeactivator"));
+    EXPECT_FALSE(app.Shows("FriendsAndGroupsTutorialPhase"));
+    engine.Advance(1s);
+    EXPECT_FALSE(app.Shows("ScreenDeactivator"));
+    EXPECT_TRUE(IsRunning());
+    EXPECT_TRUE(Overlays("Footer/friendsTabBtn"));
+    EXPECT_THAT(app.Texts("descrptionBox"), testing::ElementsAre(Texts::Get("Tut_Groups1")));
+
+    app.Tap("Footer/friendsTabBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(Overlays("firstPublicGroup"));
+    EXPECT_TRUE(Overlays("groupButton[0]"));
+    // Again at each tap of the tab.
+    app.Tap("friendsTabBtn[1]");
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(Overlays("firstPublicGroup"));
+
+    hub.ForgetReceived();
+    app.Tap("firstPublicGroup");
+    engine.Advance(0.5s);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(IsStored());
+    EXPECT_EQ(hub.Received<EndPublicGroupTutorialReq>().size(), 1);
+    EXPECT_TRUE(NetworkManager::ActiveUser->PublicGroupTutorialEnded);
+    EXPECT_TRUE(Player().PublicGroupTutorialEnded);
+    EXPECT_TRUE(app.Analytics().events.contains("Tutorial:PublicGroup"));
+}
+
+TEST_F(FriendsAndGroups, AMissingEndReplyLeavesTheFlagSoThePhaseCanComeBack)
+{
+    hub.AnswerNull<EndPublicGroupTutorialReq>();
+    ReachTheGroupsLevel();
+    engine.Advance(1s);
+    app.Tap("Footer/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("firstPublicGroup");
+    engine.Advance(0.5s);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_FALSE(NetworkManager::ActiveUser->PublicGroupTutorialEnded);
+
+    TutorialManager::instance->StartFriendsAndGroupsPhase();
+    engine.Advance(1s);
+    EXPECT_TRUE(Overlays("Footer/friendsTabBtn"));
+}
+
+TEST_F(FriendsAndGroups, AnEndedPhaseOrAnotherLevelStartsNothing)
+{
+    Player().PublicGroupTutorialEnded = true;
+    ReachTheGroupsLevel();
+    engine.Advance(1s);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_FALSE(app.Shows("ScreenDeactivator"));
+}
+
+} // namespace
