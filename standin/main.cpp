@@ -117,6 +117,9 @@ try {
     standin::GreetNewPlayers(standIn);
     standin::BefriendNewPlayers(standIn);
     standin::RunDigMapEvent(standIn);
+    // Somebody who tries the app here is new to it, where a test's player knows their way round.
+    standin::Account& newcomer = standIn.accounts.newcomer;
+    newcomer.TuturialGameEnded = newcomer.PublicGroupTutorialEnded = newcomer.FriendlyMatchTutorialEnded = false;
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

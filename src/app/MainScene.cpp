@@ -10,6 +10,7 @@
 #include "lobby/modes/UI_ModeSelectionPanel.h"
 #include "lobby/preloading/GamesDownloadManager.h"
 #include "lobby/tutorial/FriendsAndGroupsTutorialPhase.h"
+#include "lobby/tutorial/QuickMatchTutorialPhase.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
 #include "people/PeoplePlaces.h"
@@ -38,6 +39,7 @@ void BuildMainScene(SceneObject& root)
 {
     // First, so that every screen knows from its own start whether this is a newcomer's first session.
     auto* tutorial = root.Create<TutorialManager>();
+    tutorial->AddPhase<QuickMatchTutorialPhase>();
     tutorial->AddPhase<FriendsAndGroupsTutorialPhase>();
     shell::tutorial.Connect(tutorial);
     auto* ui = root.Create<UI_Manager>();

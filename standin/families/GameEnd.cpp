@@ -2,6 +2,7 @@
 #include "messages/hub/ShopConfiguration.h"
 #include "standin/StandIn.h"
 #include "standin/families/Families.h"
+#include "standin/state/Profiles.h"
 #include "standin/state/Wallet.h"
 
 using namespace nimbo;
@@ -10,6 +11,8 @@ namespace standin {
 namespace {
 
 constexpr int TutorialGameId = 2;
+// What the first game earns, whoever wins it.
+constexpr int FirstGameAchievementId = 12;
 
 Room& PlayedRoom(Rooms& rooms, int roomId, const Account& account)
 {
@@ -73,7 +76,7 @@ EndGameWithBotRes ReportBotGame(StandIn& standIn, Client& client, const EndGameW
     return {};
 }
 
-// The first game has no room, and pays a newcomer whatever its result.
+// The first game has no room, and pays a newcomer whatever its result, with its achievement.
 EndTutorialGameRes EndTutorialGame(StandIn& standIn, Client& client, const EndTutorialGameReq&)
 {
     Account& account = standIn.accounts.Of(client);
@@ -82,6 +85,7 @@ EndTutorialGameRes EndTutorialGame(StandIn& standIn, Client& client, const EndTu
 
     const auto reward = standIn.configs.FindGame(TutorialGameId)->FirstRoomType()->Tutorial->Reward;
     PayForGame(standIn.configs, account, *reward);
+    Profiles::Of(standIn).Unlock(account, FirstGameAchievementId);
     return {.HasReward = true, .Reward = reward};
 }
 

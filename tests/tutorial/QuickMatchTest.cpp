@@ -1,0 +1,336 @@
+#include "appdriver/GameTest.h"
+#include "lobby/home/UI_GamePanel.h"
+#include "lobby/tutorial/QuickMatchTutorialPhase.h"
+#include "lobby/tutorial/TutorialManager.h"
+#include "messages/hub/GameSession.h"
+#include "messages/hub/Rooms.h"
+#include "shell/UI_Manager.h"
+#include "shell/windows/UI_LoadingPanel.h"
+#include "standin/families/Levels.h"
+#include "transport/session/NetworkManager.h"
+#include "transport/storage/DataPersistanceUtility.h"
+#include "ui/stage/Stage.h"
+#include "ui/text/Texts.h"
+
+using namespace nimbo;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+// A newcomer, Persian unless a test says otherwise, on the way into a first game of noughts and crosses.
+struct QuickMatchTutorial : GameTest {
+    static constexpr int TutorialCoins = 100;
+    static constexpr int TutorialXp = 20;
+    const QString tile = Game().NameEn + "0/joinButton";
+
+    QuickMatchTutorial() { Player().TuturialGameEnded = false; }
+
+    void Enter(TutorialTypeItem kind)
+    {
+        standIn.configs.TutorialType = kind;
+        EnterMainScene();
+        engine.Advance(1s);
+    }
+
+    static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
+    bool ShowsOverlay() { return app.Shows("QuickMatchTutorialPhase"); }
+    bool Blocks() { return ShowsOverlay() && Phase().CatchesTouches(); }
+    static bool IsBusy() { return UI_Manager::Instance->loadingPanel->IsActiveSelf(); }
+    static bool Scrolls() { return UI_GamePanel::instance->property("scrollInteractable").toBool(); }
+    // The box's words, if it shows.
+    QString Box()
+    {
+        const QString text = "QuickMatchTutorialPhase/descriptionText";
+        return app.Shows(text) ? app.TextOf(text) : QString();
+    }
+
+    static QuickMatchTutorialPhase& Phase()
+    {
+        return *TutorialManager::instance->FindAll<QuickMatchTutorialPhase>().at(0);
+    }
+
+    // The hole lies over the control, which is on the screen.
+    bool Overlays(const QString& control)
+    {
+        const QQuickItem* hole = app.Find("QuickMatchTutorialPhase/mask");
+        const QQuickItem* item = app.Find(control);
+        if (!hole || !item || hole->width() <= 0)
+            return false;
+        const QQuickItem* canvas = &Stage::Instance->Canvas();
+        const QRectF place = item->mapRectToItem(canvas, item->boundingRect());
+        return !place.isEmpty() && hole->mapRectToItem(canvas, hole->boundingRect()).contains(place.center());
+    }
+
+    void Continue()
+    {
+        app.Tap("QuickMatchTutorialPhase/okButton");
+        engine.Advance(1s);
+    }
+
+    void Pick(const QString& control)
+    {
+        app.Tap(control);
+        engine.Advance(1s);
+    }
+
+    // The game's page is fetched before anything starts.
+    void Preload()
+    {
+        Page().LoadGame();
+        ASSERT_TRUE(engine.AdvanceUntil([this] { return IsGameOpen(); }));
+    }
+
+    // The page loads and the player beats the game's bot. The Default kind's game has no room to seat it in.
+    void PlayAndWin(bool isLocal)
+    {
+        Page().LoadGame();
+        if (!isLocal)
+            MakeMatch();
+        engine.Advance(PauseAfterMatch);
+        PageSends({"GameReallyStarted"});
+        WinAgainstBot();
+        engine.Advance(0.1s);
+    }
+
+    // The first game through the kind's own road, on the tile that D1 points at.
+    void PlayFirstGame(TutorialTypeItem kind)
+    {
+        Pick(tile);
+        if (kind == TutorialTypeItem::AllGameAvailable)
+            Pick("cardButton[0]");
+        Preload();
+        PlayAndWin(kind == TutorialTypeItem::Default);
+    }
+
+    // A real game's end unlocks achievements of its own, whose pop-ups follow one another.
+    void TakeEveryAchievement()
+    {
+        for (int shown = 0; shown < 3; ++shown) {
+            if (!engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s))
+                return;
+            Pick("gotoProfileBtn");
+        }
+    }
+
+    // From the achievement of the first game to the end of the phase, with what each step shows.
+    void FromTheAchievementToTheEnd()
+    {
+        // E holds the screen until the achievement's pop-up, which lies above it.
+        engine.Advance(5s);
+        ASSERT_TRUE(app.Shows("gotoProfileBtn"));
+        EXPECT_TRUE(Blocks());
+        EXPECT_EQ(Box(), "");
+        TakeEveryAchievement();
+        EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch6"));
+        EXPECT_TRUE(Blocks());
+
+        Continue();
+        EXPECT_TRUE(Overlays("achsParent"));
+        EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch8"));
+        Pick("achItem[0]");
+        EXPECT_TRUE(Overlays("setHeadlineBtn"));
+        EXPECT_TRUE(app.Shows("QuickMatchTutorialPhase/hand"));
+
+        Pick("setHeadlineBtn");
+        EXPECT_EQ(Player().HeadlineAchievementID, 12);
+        EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch7"));
+        EXPECT_EQ(app.TextOf("QuickMatchTutorialPhase/okButton"), Texts::Get("Lets_Go"));
+        Continue();
+        EXPECT_FALSE(ShowsOverlay());
+        EXPECT_FALSE(IsRunning());
+        EXPECT_TRUE(DataPersistanceUtility::LoadDataFromPreferences<bool>("FinishedTutPhase_QuickMatch"));
+        EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::RegisterLogin));
+        EXPECT_TRUE(app.Shows(tile));
+    }
+
+    int Sent(const auto& requests) const { return static_cast<int>(requests.size()); }
+};
+
+TEST_F(QuickMatchTutorial, AllGamesLeadThroughTheModesToARealMatchAndTheProfile)
+{
+    Game().RoomTypes.Edit().front().Edit().Normal.Edit().EnteranceFee.Edit().Coin = 80;
+    // The first game's experience completes the level.
+    Player().CurrentXpLevel.Edit().ClaimedXp = Player().CurrentXpLevel->MaxXp - TutorialXp / 2;
+    standin::Levels::Of(standIn).Queue = {};
+    standIn.configs.TutorialType = TutorialTypeItem::AllGameAvailable;
+    EnterMainScene();
+    EXPECT_TRUE(app.Shows("ScreenDeactivator"));
+    EXPECT_FALSE(ShowsOverlay());
+    engine.Advance(1s);
+    EXPECT_FALSE(app.Shows("ScreenDeactivator"));
+
+    // A1, A1b: a welcome over the whole screen.
+    EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch2"));
+    EXPECT_TRUE(Blocks());
+    Continue();
+    EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch3"));
+    Continue();
+    // A2: any game.
+    EXPECT_TRUE(Overlays("gamesListScroll"));
+    EXPECT_EQ(Box(), "");
+    EXPECT_FALSE(Blocks());
+
+    // A3, A4 over the mode selection, which they hold still.
+    Pick(tile);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection));
+    EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch4"));
+    EXPECT_TRUE(Blocks());
+    Continue();
+    EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch5"));
+    Continue();
+    // A5: the first mode card, free.
+    engine.Advance(1s);
+    EXPECT_TRUE(Overlays("cardButton[0]"));
+    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(app.TextOf("cardButton[0]/enteranceText"), "رایگان");
+    // Closing the modes goes back to A2, and a new pick straight back to A5.
+    Pick("closeButton");
+    EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection));
+    EXPECT_TRUE(Overlays("gamesListScroll"));
+    Pick(tile);
+    engine.Advance(1s);
+    EXPECT_TRUE(Overlays("cardButton[0]"));
+    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(app.TextOf("cardButton[0]/enteranceText"), "رایگان");
+
+    // M: a quick match of the tutorial's own source, which costs nothing.
+    Pick("cardButton[0]");
+    EXPECT_TRUE(Overlays("gamesListScroll"));
+    Preload();
+    const auto asked = hub.Received<FindMatchReq>();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(std::tuple(asked[0].GameID, asked[0].RoomTypeID, asked[0].Source, asked[0].SourceID),
+              std::tuple(GameId, 0, MatchMakingSource::Tutorial, 0));
+    PlayAndWin(false);
+    EXPECT_FALSE(IsGameOpen());
+
+    // E: the hub hears of the first game, and pays for it.
+    const auto ended = hub.Received<EndTutorialGameReq>();
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended[0].GameResult, GameResult::Win);
+    EXPECT_TRUE(Blocks());
+    engine.Advance(0.5s);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_THAT(app.Analytics().flows, Contains(QString("+%1 Coin Game/RurizIvi_0").arg(TutorialCoins)));
+    EXPECT_EQ(Coins(), Player().Resource->Coin);
+    EXPECT_TRUE(engine.Logged("OnEndTutorialGame: true"));
+    // The level reached shows 2.7 s after the reward, and is claimed over E.
+    EXPECT_FALSE(app.Shows("claimButton"));
+    engine.Advance(2.5s);
+    ASSERT_TRUE(app.Shows("claimButton"));
+    Pick("claimButton");
+    EXPECT_TRUE(engine.Logged("QuickMatchTutorialPhase> ClaimedLevelUpReward"));
+    EXPECT_TRUE(IsRunning());
+
+    FromTheAchievementToTheEnd();
+    EXPECT_THAT(
+        app.Analytics().events,
+        IsSupersetOf({"Tut_type2:Welcome", "Tut_type2:WelcomeClosed", "Tut_type2:GameTip1", "Tut_type2:GameTip1Closed",
+                      "Tut_type2:GameTip2", "Tut_type2:GameTip2Closed", "Tut_type2:StartMatchmaking",
+                      "Tut_type2:ProfilePop", "Tut_type2:ProflePopClose", "Tut_type2:NewAchivmentOpen",
+                      "Tut_type2:NewAchivmentSelect", "Tut_type2:LetsGoPop", "Tut_type2:LetsGoPopClose"}));
+}
+
+TEST_F(QuickMatchTutorial, TheDefaultKindPlaysALocalGameAndShowsTheRestAfterIt)
+{
+    Enter(TutorialTypeItem::Default);
+    // D1: one tile, on a list that stays where it is.
+    EXPECT_TRUE(Overlays(tile));
+    EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch1"));
+    EXPECT_TRUE(app.Shows("QuickMatchTutorialPhase/hand"));
+    EXPECT_FALSE(Scrolls());
+
+    Pick(tile);
+    Preload();
+    EXPECT_FALSE(ShowsOverlay());
+    EXPECT_TRUE(IsRunning());
+    PlayAndWin(true);
+    EXPECT_TRUE(hub.Received<FindMatchReq>().empty());
+    EXPECT_EQ(Sent(hub.Received<EndTutorialGameReq>()), 1);
+    EXPECT_TRUE(Scrolls());
+    // The overlay is back, on E.
+    EXPECT_TRUE(Blocks());
+
+    FromTheAchievementToTheEnd();
+    EXPECT_THAT(app.Analytics().events, IsSupersetOf({"Tutorial:Game", "Tut_type2:ProfilePop", "Tut_type2:LetsGoPop"}));
+    // Afterwards a tile leads to the modes.
+    Pick(tile);
+    EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection));
+}
+
+TEST_F(QuickMatchTutorial, AnEnglishNewcomerIsLedByNothingAndPaysAfterTheFirstGame)
+{
+    for (const TutorialTypeItem kind : {TutorialTypeItem::Default, TutorialTypeItem::AllGameAvailable}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Player().TuturialGameEnded = false;
+        Player().LangCode = NimboLanguages::EN;
+        Enter(kind);
+        EXPECT_FALSE(ShowsOverlay());
+        EXPECT_TRUE(IsRunning());
+
+        PlayFirstGame(kind);
+        engine.Advance(5s);
+        EXPECT_FALSE(ShowsOverlay());
+        EXPECT_FALSE(IsRunning());
+        EXPECT_EQ(Sent(hub.Received<EndTutorialGameReq>()), 1);
+
+        // The first game's achievements lead to the profile, and the footer home.
+        TakeEveryAchievement();
+        Pick("gameTabBtn");
+        hub.ForgetReceived();
+        const int coins = Coins();
+        TapPaidRoomType();
+        Preload();
+        const auto asked = hub.Received<FindMatchReq>();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_NE(asked[0].Source, MatchMakingSource::Tutorial);
+        MakeMatch();
+        EXPECT_EQ(Coins(), coins - Fee);
+        EXPECT_FALSE(ShowsOverlay());
+        app.Stop();
+    }
+}
+
+TEST_F(QuickMatchTutorial, ALostOrNullEndReplyFreesTheScreenAndPaysNothingAndASecondPaysNothing)
+{
+    const std::function<void(QuickMatchTutorial&)> failures[] = {
+        [](QuickMatchTutorial& test) { test.hub.AnswerNull<EndTutorialGameReq>(); },
+        [](QuickMatchTutorial& test) { test.hub.Hold<EndTutorialGameReq>(); },
+    };
+    for (int index = 0; const auto& fail : failures) {
+        SCOPED_TRACE(index++);
+        Enter(TutorialTypeItem::Default);
+        const int coins = Coins();
+        fail(*this);
+        PlayFirstGame(TutorialTypeItem::Default);
+        if (index == 2) {
+            EXPECT_TRUE(IsBusy());
+            Reconnect();
+        }
+        engine.Advance(1s);
+        EXPECT_FALSE(IsBusy());
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(NetworkManager::ActiveUser->TuturialGameEnded);
+        EXPECT_FALSE(Player().TuturialGameEnded);
+        hub.Restore<EndTutorialGameReq>();
+        app.Stop();
+    }
+
+    Enter(TutorialTypeItem::Default);
+    PlayFirstGame(TutorialTypeItem::Default);
+    engine.Advance(1s);
+    const int paid = Coins();
+    hub.ForgetReceived();
+    Phase().EndGame(GameResult::Win);
+    engine.Advance(4s);
+    EXPECT_EQ(Sent(hub.Received<EndTutorialGameReq>()), 1);
+    EXPECT_TRUE(engine.Logged("OnEndTutorialGame: false"));
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_EQ(Player().Resource->Coin, paid);
+}
+
+} // namespace
