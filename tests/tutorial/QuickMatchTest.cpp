@@ -277,9 +277,10 @@ TEST_F(QuickMatchTutorial, AnEnglishNewcomerIsLedByNothingAndPaysAfterTheFirstGa
         EXPECT_FALSE(IsRunning());
         EXPECT_EQ(Sent(hub.Received<EndTutorialGameReq>()), 1);
 
-        // The first game's achievements lead to the profile, and the footer home.
+        // The first game's achievements lead to the profile, and the back key home.
         TakeEveryAchievement();
-        Pick("gameTabBtn");
+        app.PressBack();
+        engine.Advance(1s);
         hub.ForgetReceived();
         const int coins = Coins();
         TapPaidRoomType();
