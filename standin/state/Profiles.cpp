@@ -106,7 +106,11 @@ void Profiles::Review(Account& account)
     Records<nimbo::UserAchievement> reviewed = List<Record<nimbo::UserAchievement>>::Empty();
     for (const Goal& goal : goals) {
         const auto before = account.Achievements.Find([&](const auto& each) { return each->ID == goal.ID; });
-        nimbo::UserAchievement now = goal.Progress(Amount(goal, account.ID));
+        // Once unlocked, and so also when unlocked outside the record, an achievement shows its whole amount.
+        int amount = Amount(goal, account.ID);
+        if (before->IsUnlocked)
+            amount = std::max(amount, goal.RequiredAmount);
+        nimbo::UserAchievement now = goal.Progress(amount);
         now.IsUnlocked = now.IsUnlocked || before->IsUnlocked;
         now.IsHeadline = goal.ID == account.HeadlineAchievementID;
         now.IsNew = now.IsUnlocked && !before->IsUnlocked;

@@ -25,6 +25,8 @@ TapArea {
         spacing: Theme.tinyGap
 
         Item {
+            id: badge
+
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: Theme.smallPicture
             implicitHeight: Theme.smallPicture
@@ -43,7 +45,7 @@ TapArea {
 
                 Glyph {
                     objectName: "CheckMark"
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: badge.right; bottom: badge.bottom }
                     name: "check_circle"
                     color: Theme.success
                 }
