@@ -1,24 +1,12 @@
 #include "Screens.h"
-#include "appdriver/GameTest.h"
-#include "messages/hub/Configuration.h"
+#include "appdriver/FirstRunTest.h"
 
 using namespace nimbo;
 
 namespace {
 
 // A Persian newcomer's first session, drawn at each step of the quick-match phase.
-struct TutorialScreens : GameTest {
-    const QString tile = Game().NameEn + "0/joinButton";
-
-    TutorialScreens() { Player().TuturialGameEnded = false; }
-
-    void Enter(TutorialTypeItem kind)
-    {
-        standIn.configs.TutorialType = kind;
-        EnterMainScene();
-        engine.Advance(1s);
-    }
-
+struct TutorialScreens : FirstRunTest {
     void Step(const QString& control, const QString& name)
     {
         app.Tap(control);
@@ -28,37 +16,15 @@ struct TutorialScreens : GameTest {
 
     void Continue(const QString& name) { Step("QuickMatchTutorialPhase/okButton", name); }
 
-    void Preload()
-    {
-        Page().LoadGame();
-        ASSERT_TRUE(engine.AdvanceUntil([this] { return IsGameOpen(); }));
-    }
-
-    void PlayAndWin(bool isLocal)
-    {
-        Page().LoadGame();
-        if (!isLocal)
-            MakeMatch();
-        engine.Advance(PauseAfterMatch);
-        PageSends({"GameReallyStarted"});
-        WinAgainstBot();
-        engine.Advance(0.5s);
-    }
-
     // E, then H1 to H4 over the profile.
     void AfterTheGame(const QString& kind)
     {
-        engine.Advance(2s);
+        engine.Advance(1s);
         DrawScreens(app, "tutorial-" + kind + "-E");
-        // A real game unlocks more than the tutorial's own achievement.
-        for (int shown = 0; shown < 3; ++shown) {
-            if (!engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s))
-                break;
-            if (shown == 0)
-                DrawScreens(app, "tutorial-" + kind + "-E-achievement");
-            app.Tap("gotoProfileBtn");
-            engine.Advance(1.5s);
-        }
+        if (engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s))
+            DrawScreens(app, "tutorial-" + kind + "-E-achievement");
+        TakeEveryAchievement();
+        engine.Advance(0.5s);
         DrawScreens(app, "tutorial-" + kind + "-H1");
         Continue("tutorial-" + kind + "-H2");
         Step("achItem[0]", "tutorial-" + kind + "-H3");

@@ -1,4 +1,4 @@
-#include "appdriver/GameTest.h"
+#include "appdriver/FirstRunTest.h"
 #include "lobby/home/UI_GamePanel.h"
 #include "lobby/tutorial/QuickMatchTutorialPhase.h"
 #include "lobby/tutorial/TutorialManager.h"
@@ -20,20 +20,9 @@ using testing::IsSupersetOf;
 
 namespace {
 
-// A newcomer, Persian unless a test says otherwise, on the way into a first game of noughts and crosses.
-struct QuickMatchTutorial : GameTest {
+struct QuickMatchTutorial : FirstRunTest {
     static constexpr int TutorialCoins = 100;
     static constexpr int TutorialXp = 20;
-    const QString tile = Game().NameEn + "0/joinButton";
-
-    QuickMatchTutorial() { Player().TuturialGameEnded = false; }
-
-    void Enter(TutorialTypeItem kind)
-    {
-        standIn.configs.TutorialType = kind;
-        EnterMainScene();
-        engine.Advance(1s);
-    }
 
     static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
     bool ShowsOverlay() { return app.Shows("QuickMatchTutorialPhase"); }
@@ -76,25 +65,6 @@ struct QuickMatchTutorial : GameTest {
         engine.Advance(1s);
     }
 
-    // The game's page is fetched before anything starts.
-    void Preload()
-    {
-        Page().LoadGame();
-        ASSERT_TRUE(engine.AdvanceUntil([this] { return IsGameOpen(); }));
-    }
-
-    // The page loads and the player beats the game's bot. The Default kind's game has no room to seat it in.
-    void PlayAndWin(bool isLocal)
-    {
-        Page().LoadGame();
-        if (!isLocal)
-            MakeMatch();
-        engine.Advance(PauseAfterMatch);
-        PageSends({"GameReallyStarted"});
-        WinAgainstBot();
-        engine.Advance(0.1s);
-    }
-
     // The first game through the kind's own road, on the tile that D1 points at.
     void PlayFirstGame(TutorialTypeItem kind)
     {
@@ -103,16 +73,6 @@ struct QuickMatchTutorial : GameTest {
             Pick("cardButton[0]");
         Preload();
         PlayAndWin(kind == TutorialTypeItem::Default);
-    }
-
-    // A real game's end unlocks achievements of its own, whose pop-ups follow one another.
-    void TakeEveryAchievement()
-    {
-        for (int shown = 0; shown < 3; ++shown) {
-            if (!engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s))
-                return;
-            Pick("gotoProfileBtn");
-        }
     }
 
     // From the achievement of the first game to the end of the phase, with what each step shows.
