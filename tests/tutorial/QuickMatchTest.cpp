@@ -263,7 +263,9 @@ TEST_F(QuickMatchTutorial, ALostOrNullEndReplyFreesTheScreenAndPaysNothingAndASe
     };
     for (int index = 0; const auto& fail : failures) {
         SCOPED_TRACE(index++);
+        // Each session of a newcomer whose first game the hub has not heard of starts the tutorial again.
         Enter(TutorialTypeItem::Default);
+        EXPECT_TRUE(Overlays(tile));
         const int coins = Coins();
         fail(*this);
         PlayFirstGame(TutorialTypeItem::Default);
@@ -273,6 +275,9 @@ TEST_F(QuickMatchTutorial, ALostOrNullEndReplyFreesTheScreenAndPaysNothingAndASe
         }
         engine.Advance(1s);
         EXPECT_FALSE(IsBusy());
+        // No achievement will end E: the screen is free, and the session goes on without the tutorial.
+        EXPECT_FALSE(ShowsOverlay());
+        EXPECT_FALSE(IsRunning());
         EXPECT_EQ(Coins(), coins);
         EXPECT_FALSE(NetworkManager::ActiveUser->TuturialGameEnded);
         EXPECT_FALSE(Player().TuturialGameEnded);

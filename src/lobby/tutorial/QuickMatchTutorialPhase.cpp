@@ -149,9 +149,14 @@ void QuickMatchTutorialPhase::StartMatchmaking()
 // E: the screen waits, dimmed, for the achievement of the first game.
 void QuickMatchTutorialPhase::EndGame(nimbo::GameResult result)
 {
-    Request(this, NetworkManager::EndTutorialGame, result).WithOverlay().Then([this](const auto& res) {
-        OnEndTutorialGame(res);
-    });
+    // Without a reply no achievement comes to end E, and the screen is let go. The hub still counts the first game as
+    // not played, and the next session starts the phase again.
+    const auto release = [this] { ClosePlanel(false); };
+    Request(this, NetworkManager::EndTutorialGame, result)
+        .WithOverlay()
+        .OnNull(release)
+        .OnLost(release)
+        .Then([this](const auto& res) { OnEndTutorialGame(res); });
     UI_GamePanel::instance->SetGamesScrollInteractable(true);
 
     TutorialManager& manager = *TutorialManager::instance;
@@ -165,7 +170,6 @@ void QuickMatchTutorialPhase::EndGame(nimbo::GameResult result)
     SetStep({.showOkButton = true, .buttonText = Localised("Continue")});
 }
 
-// A lost or refused reply pays nothing: the hub keeps the first game as not yet ended.
 void QuickMatchTutorialPhase::OnEndTutorialGame(const nimbo::EndTutorialGameRes& res)
 {
     Log::Info(QString("OnEndTutorialGame: ") + (res.HasReward ? "true" : "false"));
