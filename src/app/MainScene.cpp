@@ -9,6 +9,7 @@
 #include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/modes/UI_ModeSelectionPanel.h"
 #include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/FriendlyMatchTutorialPhase.h"
 #include "lobby/tutorial/FriendsAndGroupsTutorialPhase.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "lobby/webpanel/PublicWebViewPanel.h"
@@ -39,6 +40,7 @@ void BuildMainScene(SceneObject& root)
     // First, so that every screen knows from its own start whether this is a newcomer's first session.
     auto* tutorial = root.Create<TutorialManager>();
     tutorial->AddPhase<FriendsAndGroupsTutorialPhase>();
+    tutorial->AddPhase<FriendlyMatchTutorialPhase>();
     shell::tutorial.Connect(tutorial);
     auto* ui = root.Create<UI_Manager>();
     auto* home = ui->Create<UI_GamePanel>();

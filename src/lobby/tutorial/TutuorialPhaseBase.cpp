@@ -46,6 +46,7 @@ void TutuorialPhaseBase::SetStep(TutorialStep step)
 {
     m_step = std::move(step);
     m_control = nullptr;
+    m_okButtonColor = m_okButtonTextColor = QColor();
     m_showsBorder = false;
     m_showsHand = false;
     emit stepChanged();
@@ -75,6 +76,13 @@ void TutuorialPhaseBase::ScaleBox(double to, Seconds duration, std::function<voi
                                            emit moved();
                                        },
                                    .onComplete = std::move(onComplete)});
+}
+
+void TutuorialPhaseBase::SetOkButtonColors(QColor face, QColor label)
+{
+    m_okButtonColor = face;
+    m_okButtonTextColor = label;
+    emit stepChanged();
 }
 
 void TutuorialPhaseBase::SetHand()
