@@ -190,4 +190,27 @@ TEST_F(FriendlyMatch, WithoutAnEndReplyItComesBackAtTheNextChat)
     EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch1")));
 }
 
+// The register button ends this phase whichever one runs, here the groups' over a guest's chat with a friend.
+TEST_F(FriendlyMatch, TheRegisterButtonDuringAnotherPhaseStillEndsIt)
+{
+    Player().FriendlyMatchTutorialEnded = true;
+    Player().PublicGroupTutorialEnded = false;
+    standIn.configs.Chat.Edit().EnableForGuest = false;
+    EnterMainScene();
+    TutorialManager::instance->StartFriendsAndGroupsPhase();
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));
+    TapAndWait("Footer/friendsTabBtn");
+    TapAndWait("UI_FriendsPanel/friendsTabBtn");
+    TapAndWait("friendButton");
+    ASSERT_TRUE(IsOpen(WindowType::ChatPanel));
+    EXPECT_FALSE(ShowsOverlay());
+
+    TapAndWait("ChatUiManager/registerButton");
+    EXPECT_TRUE(IsOpen(WindowType::RegisterLogin));
+    EXPECT_TRUE(IsStored());
+    EXPECT_EQ(hub.Received<EndFriendlyMacthTutorialReq>().size(), 1);
+    EXPECT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));
+}
+
 } // namespace

@@ -68,7 +68,9 @@ TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
     EXPECT_TRUE(Overlays("firstPublicGroup"));
     EXPECT_TRUE(Overlays("groupButton[0]"));
     // Again at each tap of the tab.
-    app.Tap("friendsTabBtn[1]");
+    app.Tap("UI_FriendsPanel/friendsTabBtn");
+    engine.Advance(0.5s);
+    ASSERT_TRUE(app.Shows("friendsTab"));
     app.Tap("groupsTabBtn");
     engine.Advance(1s);
     EXPECT_TRUE(Overlays("firstPublicGroup"));
@@ -99,6 +101,31 @@ TEST_F(FriendsAndGroups, AMissingEndReplyLeavesTheFlagSoThePhaseCanComeBack)
     TutorialManager::instance->StartFriendsAndGroupsPhase();
     engine.Advance(1s);
     EXPECT_TRUE(Overlays("Footer/friendsTabBtn"));
+}
+
+// As the hub is told of any public-group tap in a tutorial, the chat's phase running in that group's page will do.
+TEST_F(FriendsAndGroups, APublicGroupTappedDuringAnotherPhaseStillEndsIt)
+{
+    Player().CurrentXpLevel = standin::XpLevelAt(GroupsLevel);
+    Player().FriendlyMatchTutorialEnded = false;
+    EnterMainScene();
+    app.Tap("Footer/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
+    // Outside a tutorial the tap tells nobody; the group's chat then starts the other phase.
+    app.Tap("firstPublicGroup");
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("FriendlyMatchTutorialPhase"));
+    EXPECT_TRUE(hub.Received<EndPublicGroupTutorialReq>().empty());
+
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    app.Tap("firstPublicGroup");
+    engine.Advance(1s);
+    EXPECT_TRUE(IsStored());
+    EXPECT_EQ(hub.Received<EndPublicGroupTutorialReq>().size(), 1);
+    EXPECT_TRUE(NetworkManager::ActiveUser->PublicGroupTutorialEnded);
 }
 
 TEST_F(FriendsAndGroups, AnEndedPhaseOrAnotherLevelStartsNothing)
