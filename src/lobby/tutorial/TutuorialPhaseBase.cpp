@@ -98,10 +98,16 @@ void TutuorialPhaseBase::OkButtonClicked() const
         action();
 }
 
-// The control may still be loading when its step is set, and later it scrolls, pops in or is mirrored.
+// The control may still be loading when its step is set, and later it scrolls, pops in or is mirrored. Off the screen
+// there is nothing to follow, and a step may wait there for long: a look now and then is enough.
 Routine TutuorialPhaseBase::FollowControl()
 {
+    constexpr Seconds HiddenLook = 0.5s;
     while (true) {
+        if (Stage::Instance && !Stage::Instance->Window().isExposed()) {
+            co_await Wait(HiddenLook);
+            continue;
+        }
         const QRectF mask = Between(m_formerMask, MaskTarget(), m_maskProgress);
         const bool isGameOpen = shell::gameScreen->IsGameOpen();
         if (mask != m_mask || isGameOpen != m_yieldsToGame) {
