@@ -1,12 +1,10 @@
-#include "appdriver/AppTest.h"
+#include "TutorialFlow.h"
 #include "chat/connection/ChatConnection.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Profile.h"
 #include "shell/UI_Manager.h"
 #include "standin/families/Levels.h"
 #include "transport/session/NetworkManager.h"
-#include "transport/storage/DataPersistanceUtility.h"
-#include "ui/stage/Stage.h"
 #include "ui/text/Texts.h"
 
 using namespace nimbo;
@@ -14,7 +12,7 @@ using namespace nimbo;
 namespace {
 
 // A guest with one friend, who has not been shown how to play with friends yet.
-struct FriendlyMatch : AppTest {
+struct FriendlyMatch : TutorialFlow {
     static constexpr int GroupsLevel = 3;
 
     FriendlyMatch()
@@ -59,26 +57,10 @@ struct FriendlyMatch : AppTest {
         engine.Advance(1s);
     }
 
-    static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
     bool ShowsOverlay() { return app.Shows("FriendlyMatchTutorialPhase"); }
     QStringList Box() { return app.Texts("FriendlyMatchTutorialPhase/descrptionBox"); }
-
-    // The hole lies over the control, and not over nothing.
-    bool Overlays(const QString& control)
-    {
-        const QQuickItem* hole = app.Find("FriendlyMatchTutorialPhase/mask");
-        const QQuickItem* item = app.Find(control);
-        if (!hole || !item || !ShowsOverlay() || !app.Shows(control))
-            return false;
-        const QQuickItem* canvas = &Stage::Instance->Canvas();
-        const QRectF place = item->mapRectToItem(canvas, item->boundingRect());
-        const QRectF cut = hole->mapRectToItem(canvas, hole->boundingRect());
-        return !place.isEmpty() && cut.contains(place.center()) && cut.width() < 2 * place.width() + 100;
-    }
-    static bool IsStored()
-    {
-        return DataPersistanceUtility::LoadDataFromPreferences<bool>("FinishedTutPhase_FriendlyMatch");
-    }
+    bool Overlays(const QString& control) { return TutorialFlow::Overlays("FriendlyMatchTutorialPhase", control); }
+    static bool IsStored() { return TutorialFlow::IsStored("FriendlyMatch"); }
     bool Sent(const QString& step) { return app.Analytics().events.contains("Tutorial:" + step); }
     static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
 

@@ -1,11 +1,9 @@
-#include "appdriver/AppTest.h"
+#include "TutorialFlow.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Profile.h"
 #include "platform/Preferences.h"
 #include "standin/families/Levels.h"
 #include "transport/session/NetworkManager.h"
-#include "transport/storage/DataPersistanceUtility.h"
-#include "ui/stage/Stage.h"
 #include "ui/text/Texts.h"
 
 using namespace nimbo;
@@ -14,7 +12,7 @@ namespace {
 
 // A player with the experience, not yet claimed, of the level that opens the public groups, who has not been led to
 // them yet.
-struct FriendsAndGroups : AppTest {
+struct FriendsAndGroups : TutorialFlow {
     static constexpr int GroupsLevel = 3;
 
     FriendsAndGroups()
@@ -33,21 +31,8 @@ struct FriendsAndGroups : AppTest {
         engine.Advance(0.1s);
     }
 
-    static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
-    bool Overlays(const QString& control)
-    {
-        const QQuickItem* hole = app.Find("FriendsAndGroupsTutorialPhase/mask");
-        const QQuickItem* item = app.Find(control);
-        if (!hole || !item || !app.Shows("FriendsAndGroupsTutorialPhase/mask"))
-            return false;
-        const QQuickItem* canvas = &Stage::Instance->Canvas();
-        const QRectF place = item->mapRectToItem(canvas, item->boundingRect());
-        return !place.isEmpty() && hole->mapRectToItem(canvas, hole->boundingRect()).contains(place.center());
-    }
-    static bool IsStored()
-    {
-        return DataPersistanceUtility::LoadDataFromPreferences<bool>("FinishedTutPhase_FriendsAndGroups");
-    }
+    bool Overlays(const QString& control) { return TutorialFlow::Overlays("FriendsAndGroupsTutorialPhase", control); }
+    static bool IsStored() { return TutorialFlow::IsStored("FriendsAndGroups"); }
 };
 
 TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
