@@ -3,6 +3,7 @@
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Profile.h"
 #include "shell/UI_Manager.h"
+#include "shell/windows/BackManager.h"
 #include "standin/families/Levels.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
@@ -170,6 +171,29 @@ TEST_F(FriendlyMatch, WithoutAnEndReplyItComesBackAtTheNextChat)
     OpenFriendsChat();
     EXPECT_TRUE(Overlays("ChatUiManager/suggestGameButton"));
     EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch1")));
+}
+
+// A guest who may not write to friends cannot press the suggest-game button, and a public group below its level has
+// no games: neither chat starts the phase.
+TEST_F(FriendlyMatch, AChatWithoutGamesToSuggestStartsNothing)
+{
+    standIn.configs.Chat.Edit().EnableForGuest = false;
+    OpenFriendsChat();
+    ASSERT_TRUE(app.Shows("ChatUiManager/suggestGameButton"));
+    EXPECT_FALSE(app.IsEnabled("ChatUiManager/suggestGameButton"));
+    EXPECT_FALSE(IsRunning());
+
+    BackManager::instance->BackToHome();
+    engine.Advance(1s);
+    ASSERT_LT(NetworkManager::ActiveUser->CurrentXpLevel->Level, GroupsLevel);
+    app.Tap("Footer/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
+    app.Tap("firstPublicGroup");
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("ChatUiManager"));
+    EXPECT_FALSE(IsRunning());
 }
 
 // The register button ends this phase whichever one runs, here the groups' over a guest's chat with a friend.
