@@ -19,7 +19,8 @@ void CheckConnected()
         qFatal("The chat server was not connected");
 }
 
-// The whole process's share of a core while it stays hidden for the span.
+} // namespace
+
 Routine TimeHidden(QByteArray sample)
 {
     Stage::Instance->Window().hide();
@@ -33,8 +34,6 @@ Routine TimeHidden(QByteArray sample)
     Stage::Instance->Window().show();
     co_await Wait(0.2s);
 }
-
-} // namespace
 
 // From the very moment of hiding, while the mascot is in flight, and for long enough to refresh the tables once. Both
 // the hub and the chat server stay connected.

@@ -37,6 +37,7 @@ Routine VisitLobby()
         co_await ScrollCosmetics();
         co_await ScrollBoards();
         co_await TourChat();
+        co_await TourTutorial();
         co_await TourFeed();
         co_await TourGroups();
         co_await OpenWindowsWithPages();

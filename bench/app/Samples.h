@@ -81,6 +81,13 @@ constexpr auto TablesWanted = "tables wanted";
 constexpr auto BoardScrollFrame = "board scroll ";
 constexpr auto BoardRowsWanted
     = "board rows wanted"; // not a figure but a wish: boards of so many rows, or the usual (0)
+
+// The tutorial's: a step changed over a chat, the main thread's processor time in ms from the call to the end of its
+// first frame and for each frame of its moves after; and the process's share of a core, in per cent, hidden while a
+// step waits.
+constexpr auto TutorialStep = "tutorial step";
+constexpr auto TutorialStepFrame = "tutorial step frame";
+constexpr auto TutorialHiddenUse = "tutorial hidden";
 } // namespace sample
 
 constexpr int FewTables = 20;

@@ -21,6 +21,11 @@ Routine TourChat();
 Routine TourFriends();
 Routine TourFeed();
 Routine TourGroups();
+// After the chat's part, whose friends' panels it opens.
+Routine TourTutorial();
+
+// The whole process's share of a core while the window stays hidden for a while, with both servers connected.
+Routine TimeHidden(QByteArray sample);
 
 // A flick of so many frames down a list from a place, reported as the main thread's processor time for each frame.
 Routine TimeFlick(QQuickItem& list, qreal start, qreal step, int frames, QByteArray sample);

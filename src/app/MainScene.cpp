@@ -9,6 +9,7 @@
 #include "lobby/matchmaking/MatchmakingManager.h"
 #include "lobby/modes/UI_ModeSelectionPanel.h"
 #include "lobby/preloading/GamesDownloadManager.h"
+#include "lobby/tutorial/FriendlyMatchTutorialPhase.h"
 #include "lobby/tutorial/FriendsAndGroupsTutorialPhase.h"
 #include "lobby/tutorial/QuickMatchTutorialPhase.h"
 #include "lobby/tutorial/TutorialManager.h"
@@ -41,6 +42,7 @@ void BuildMainScene(SceneObject& root)
     auto* tutorial = root.Create<TutorialManager>();
     tutorial->AddPhase<QuickMatchTutorialPhase>();
     tutorial->AddPhase<FriendsAndGroupsTutorialPhase>();
+    tutorial->AddPhase<FriendlyMatchTutorialPhase>();
     shell::tutorial.Connect(tutorial);
     auto* ui = root.Create<UI_Manager>();
     auto* home = ui->Create<UI_GamePanel>();

@@ -1,11 +1,9 @@
-#include "appdriver/AppTest.h"
+#include "TutorialFlow.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/Profile.h"
 #include "platform/Preferences.h"
 #include "standin/families/Levels.h"
 #include "transport/session/NetworkManager.h"
-#include "transport/storage/DataPersistanceUtility.h"
-#include "ui/stage/Stage.h"
 #include "ui/text/Texts.h"
 
 using namespace nimbo;
@@ -14,7 +12,7 @@ namespace {
 
 // A player with the experience, not yet claimed, of the level that opens the public groups, who has not been led to
 // them yet.
-struct FriendsAndGroups : AppTest {
+struct FriendsAndGroups : TutorialFlow {
     static constexpr int GroupsLevel = 3;
 
     FriendsAndGroups()
@@ -33,21 +31,8 @@ struct FriendsAndGroups : AppTest {
         engine.Advance(0.1s);
     }
 
-    static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
-    bool Overlays(const QString& control)
-    {
-        const QQuickItem* hole = app.Find("FriendsAndGroupsTutorialPhase/mask");
-        const QQuickItem* item = app.Find(control);
-        if (!hole || !item || !app.Shows("FriendsAndGroupsTutorialPhase/mask"))
-            return false;
-        const QQuickItem* canvas = &Stage::Instance->Canvas();
-        const QRectF place = item->mapRectToItem(canvas, item->boundingRect());
-        return !place.isEmpty() && hole->mapRectToItem(canvas, hole->boundingRect()).contains(place.center());
-    }
-    static bool IsStored()
-    {
-        return DataPersistanceUtility::LoadDataFromPreferences<bool>("FinishedTutPhase_FriendsAndGroups");
-    }
+    bool Overlays(const QString& control) { return TutorialFlow::Overlays("FriendsAndGroupsTutorialPhase", control); }
+    static bool IsStored() { return TutorialFlow::IsStored("FriendsAndGroups"); }
 };
 
 TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
@@ -68,7 +53,9 @@ TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
     EXPECT_TRUE(Overlays("firstPublicGroup"));
     EXPECT_TRUE(Overlays("groupButton[0]"));
     // Again at each tap of the tab.
-    app.Tap("friendsTabBtn[1]");
+    app.Tap("UI_FriendsPanel/friendsTabBtn");
+    engine.Advance(0.5s);
+    ASSERT_TRUE(app.Shows("friendsTab"));
     app.Tap("groupsTabBtn");
     engine.Advance(1s);
     EXPECT_TRUE(Overlays("firstPublicGroup"));
@@ -99,6 +86,31 @@ TEST_F(FriendsAndGroups, AMissingEndReplyLeavesTheFlagSoThePhaseCanComeBack)
     TutorialManager::instance->StartFriendsAndGroupsPhase();
     engine.Advance(1s);
     EXPECT_TRUE(Overlays("Footer/friendsTabBtn"));
+}
+
+// As the hub is told of any public-group tap in a tutorial, the chat's phase running in that group's page will do.
+TEST_F(FriendsAndGroups, APublicGroupTappedDuringAnotherPhaseStillEndsIt)
+{
+    Player().CurrentXpLevel = standin::XpLevelAt(GroupsLevel);
+    Player().FriendlyMatchTutorialEnded = false;
+    EnterMainScene();
+    app.Tap("Footer/friendsTabBtn");
+    engine.Advance(1s);
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
+    // Outside a tutorial the tap tells nobody; the group's chat then starts the other phase.
+    app.Tap("firstPublicGroup");
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("FriendlyMatchTutorialPhase"));
+    EXPECT_TRUE(hub.Received<EndPublicGroupTutorialReq>().empty());
+
+    app.Tap("backFromSelectedGroupBtn");
+    engine.Advance(1s);
+    app.Tap("firstPublicGroup");
+    engine.Advance(1s);
+    EXPECT_TRUE(IsStored());
+    EXPECT_EQ(hub.Received<EndPublicGroupTutorialReq>().size(), 1);
+    EXPECT_TRUE(NetworkManager::ActiveUser->PublicGroupTutorialEnded);
 }
 
 TEST_F(FriendsAndGroups, AnEndedPhaseOrAnotherLevelStartsNothing)

@@ -13,6 +13,7 @@ ChatSheet {
 
     window: controller
     outsideName: "gameRequestsPanelButton"
+    faceName: "gameMenu"
 
     ColumnLayout {
         objectName: "gamesListPanel"

@@ -13,6 +13,7 @@ Item {
     default property alias content: column.data
     property real sheetHeight: window.sheetHeight
     property string outsideName
+    property alias faceName: face.objectName
     property alias spacing: column.spacing
     readonly property real risen: window.popup.dim / Theme.popupDim
 

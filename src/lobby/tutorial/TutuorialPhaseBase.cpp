@@ -46,6 +46,7 @@ void TutuorialPhaseBase::SetStep(TutorialStep step)
 {
     m_step = std::move(step);
     m_control = nullptr;
+    m_okButtonColor = m_okButtonTextColor = QColor();
     m_showsBorder = false;
     m_showsHand = false;
     emit stepChanged();
@@ -77,6 +78,13 @@ void TutuorialPhaseBase::ScaleBox(double to, Seconds duration, std::function<voi
                                    .onComplete = std::move(onComplete)});
 }
 
+void TutuorialPhaseBase::SetOkButtonColors(QColor face, QColor label)
+{
+    m_okButtonColor = face;
+    m_okButtonTextColor = label;
+    emit stepChanged();
+}
+
 void TutuorialPhaseBase::SetHand()
 {
     m_showsHand = true;
@@ -90,10 +98,16 @@ void TutuorialPhaseBase::OkButtonClicked() const
         action();
 }
 
-// The control may still be loading when its step is set, and later it scrolls, pops in or is mirrored.
+// The control may still be loading when its step is set, and later it scrolls, pops in or is mirrored. Off the screen
+// there is nothing to follow, and a step may wait there for long: a look now and then is enough.
 Routine TutuorialPhaseBase::FollowControl()
 {
+    constexpr Seconds HiddenLook = 0.5s;
     while (true) {
+        if (Stage::Instance && !Stage::Instance->Window().isExposed()) {
+            co_await Wait(HiddenLook);
+            continue;
+        }
         const QRectF mask = Between(m_formerMask, MaskTarget(), m_maskProgress);
         const bool isGameOpen = shell::gameScreen->IsGameOpen();
         if (mask != m_mask || isGameOpen != m_yieldsToGame) {

@@ -5,6 +5,8 @@
 #include "transport/hub/HubTypes.h"
 #include "ui/stage/ViewObject.h"
 
+#include <QColor>
+
 // What the overlay shows until the next step.
 struct TutorialStep {
     // The control under the hole, by its objectName: "UI_GamePanel/gamesPanel" looks inside another. A name holds for
@@ -28,6 +30,8 @@ class TutuorialPhaseBase : public ViewObject {
     Q_PROPERTY(QString descriptionButtonText READ DescriptionButtonText NOTIFY stepChanged)
     Q_PROPERTY(bool showsOkButton READ ShowsOkButton NOTIFY stepChanged)
     Q_PROPERTY(bool catchesTouches READ CatchesTouches NOTIFY stepChanged)
+    Q_PROPERTY(QColor okButtonColor MEMBER m_okButtonColor NOTIFY stepChanged)
+    Q_PROPERTY(QColor okButtonTextColor MEMBER m_okButtonTextColor NOTIFY stepChanged)
     Q_PROPERTY(bool showsHand MEMBER m_showsHand NOTIFY stepChanged)
     Q_PROPERTY(bool showsBorder MEMBER m_showsBorder NOTIFY stepChanged)
     Q_PROPERTY(QRectF mask MEMBER m_mask NOTIFY moved)
@@ -81,6 +85,9 @@ protected:
     // as this phase is inactive until it ends.
     void StartBehindBlocker(std::function<void()> firstStep);
 
+    // The box button's face and label for the current step, in place of the theme's.
+    void SetOkButtonColors(QColor face, QColor label);
+
     // For analytics.
     QString ConfirmStepName;
     QString QuitStepName;
@@ -102,6 +109,8 @@ private:
     double m_boxScale = 0;
     JobHandle m_maskTween;
     JobHandle m_boxTween;
+    QColor m_okButtonColor;
+    QColor m_okButtonTextColor;
     bool m_showsHand = false;
     bool m_showsBorder = false;
     bool m_yieldsToGame = false;

@@ -76,6 +76,9 @@ Item {
             PrimaryButton {
                 objectName: "okButton"
                 text: view.controller.descriptionButtonText
+                color: view.controller.okButtonColor.valid ? view.controller.okButtonColor : Theme.primary
+                textColor: view.controller.okButtonTextColor.valid ? view.controller.okButtonTextColor
+                                                                    : Theme.accentText
                 visible: view.controller.showsOkButton
                 onClicked: view.controller.OkButtonClicked()
             }

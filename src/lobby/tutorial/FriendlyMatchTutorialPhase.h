@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lobby/tutorial/TutuorialPhaseBase.h"
+
+// At each opening of a chat until it has ended: the chat's suggest-game button, the game menu that it opens, and then,
+// for a guest, the chat's register button.
+class FriendlyMatchTutorialPhase : public TutuorialPhaseBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by TutorialManager")
+
+public:
+    void StartPhase() override;
+    TutorialPhase GetTutorialPhase() const override { return TutorialPhase::FriendlyMatch; }
+    void SendTutorialEndPhaseRequest() override;
+
+    void SuggestGameClicked() override;
+    void RegisterClicked() override;
+
+private:
+    void GotoChatStep();
+    void RegisterLater();
+};
