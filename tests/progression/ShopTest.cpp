@@ -248,6 +248,12 @@ TEST_F(Shop, OpeningOnVipScrollsToTheBottomAndOnTicketKeepsThePlace)
     app.Tap("vipSectionBtn");
     EXPECT_TRUE(app.Analytics().events.contains("Click:Shop:Vip"));
 
+    // A section button brings its section to the top.
+    app.Tap("ticketSectionBtn");
+    engine.Advance(1s);
+    EXPECT_NEAR(app.Property("scrollView", "contentY").toDouble(), app.Property("ticketsHeader", "y").toDouble(), 1);
+    EXPECT_LT(app.Property("scrollView", "contentY").toDouble(), bottom - 1);
+
     // Back leads to the lobby.
     app.PressBack();
     engine.Advance(1s);
