@@ -81,8 +81,6 @@ void ShopPanel::ShowWindow(const WindowArgs& args)
     UI_WindowBase::ShowWindow(args);
     UI_Manager::Instance->CloseWindow(WindowType::GameSelection);
     UI_Manager::Instance->CloseWindow(WindowType::Friends);
-    if (m_madeSections < LaterSections && !m_makingSections.IsRunning())
-        m_makingSections = StartRoutine(this, MakeLaterSections());
 
     m_openedOnVip = tab == ShopTabs::VIP;
     if (tab == ShopTabs::OFFER)
@@ -99,12 +97,9 @@ void ShopPanel::MakeAllSections()
         emit madeSectionsChanged();
 }
 
-Routine ShopPanel::MakeLaterSections()
+void ShopPanel::MakeNextSection()
 {
-    // The frame after the first still has the opening's own work, such as the offers' cards.
-    co_await NextFrame();
-    while (m_madeSections < LaterSections) {
-        co_await NextFrame();
+    if (m_madeSections < LaterSections) {
         ++m_madeSections;
         emit madeSectionsChanged();
     }

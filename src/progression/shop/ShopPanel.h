@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "messages/hub/Shop.h"
 #include "shell/Ports.h"
 #include "shell/time/CountDown.h"
@@ -81,10 +80,11 @@ public:
 
     const QList<SpecialOfferInShop*>& Offers() const { return createdSpecialOfferItems; }
 
-    // The sections below the coins that the view has made: the exchange, the free coins and the VIP packs, which come
-    // in one a frame after the shop first shows, so that its first frame makes only the coins. A tab or a section
-    // button that goes further down has them all made at once.
+    // The sections below the coins that the view has made: the exchange, the free coins and the VIP packs, in turn as
+    // the player scrolls down to them, so that a shop that is only looked at the top holds only its coins. A tab or a
+    // section button that goes further down has them all made at once.
     int MadeSections() const { return m_madeSections; }
+    Q_INVOKABLE void MakeNextSection();
     Q_INVOKABLE void MakeAllSections();
 
     CoinPacksPanel* const coinPacksPanel;
@@ -107,7 +107,6 @@ private:
     QVariantList SpecialOffers() const;
     void ScrollTo(double position);
     void OfferTimerFinished(bool cameOver);
-    Routine MakeLaterSections();
 
     QList<SpecialOfferInShop*> createdSpecialOfferItems;
     bool initedSpecialOffer = false;
@@ -118,7 +117,6 @@ private:
     double m_scrollTarget = 1;
     int m_scrollRequests = 0;
     int m_madeSections = 0;
-    JobHandle m_makingSections;
 };
 
 // The shop's VIP badges, for the shell, which may ask before the shop has been made.

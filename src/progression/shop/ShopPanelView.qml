@@ -5,7 +5,7 @@ import Pimora.Ui
 import Pimora.Progression
 
 // The shop: the timed offers on top, then coins, the coins-for-tickets exchange, the free coins and VIP at the bottom.
-// The sections below the coins are made in the frames after the first, as the controller counts them in.
+// The sections below the coins are made as the player scrolls down to them, half a screen before they come into sight.
 Page {
     id: view
 
@@ -50,7 +50,19 @@ Page {
         easing.type: Easing.OutCubic
     }
 
-    Component.onCompleted: if (controller.scrollRequests > 0) Qt.callLater(scrollToTarget) // qmllint disable type
+    function makeWhatComesIntoSight() {
+        if (controller.madeSections < 3
+                && scrollView.contentY + 1.5 * scrollView.height >= scrollView.contentHeight) {
+            controller.MakeNextSection();
+            Qt.callLater(makeWhatComesIntoSight); // qmllint disable type
+        }
+    }
+
+    Component.onCompleted: {
+        if (controller.scrollRequests > 0)
+            Qt.callLater(scrollToTarget); // qmllint disable type
+        Qt.callLater(makeWhatComesIntoSight); // qmllint disable type
+    }
 
     Connections {
         target: view.controller
@@ -94,6 +106,8 @@ Page {
         objectName: "scrollView"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        onContentYChanged: view.makeWhatComesIntoSight()
+        onHeightChanged: Qt.callLater(view.makeWhatComesIntoSight) // qmllint disable type
 
         NumberAnimation on contentY {
             id: scrollTween
