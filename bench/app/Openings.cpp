@@ -1,5 +1,6 @@
 #include "Samples.h"
 #include "Tour.h"
+#include "Watch.h"
 #include "codec/Enum.h"
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
@@ -25,7 +26,6 @@
 #include <QQuickWindow>
 
 #include <algorithm>
-#include <fstream>
 
 namespace bench {
 namespace {
@@ -134,14 +134,6 @@ Routine Visit(Opening opening)
     co_await Wait(TimeOpen);
     opening.close();
     co_await Wait(TimeClosed);
-}
-
-double ResidentMiB()
-{
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * getpagesize() / 1024 / 1024;
 }
 
 // The free spin, from the tap on its start button to its end five seconds later: the main thread's processor time from
