@@ -34,6 +34,7 @@ using platform::Failure;
 
 constexpr int Starts = 9;
 constexpr int LiveChatStarts = 3;
+constexpr int ShopAndEventsStarts = 3;
 constexpr auto LongestRun = 2min;
 constexpr int ShopCoinPacks = 10;
 constexpr int ShopTicketPacks = 5;
@@ -128,6 +129,16 @@ public:
         Run("probed_pimora", m_appArguments, figures);
         m_standIn.configs.EnableLiveChat = false;
         qunsetenv(LiveChatVariable);
+    }
+
+    // A start of its own that opens the windows of the shop and the events once each, against its own lobby.
+    void RunAppForShopAndEvents(Figures& figures)
+    {
+        qunsetenv(TourVariable);
+        qputenv(ShopAndEventsVariable, "1");
+        m_standIn.rooms.Restock(m_usualTables);
+        Run("probed_pimora", m_appArguments, figures);
+        qunsetenv(ShopAndEventsVariable);
     }
 
 private:
@@ -378,7 +389,13 @@ void Measure()
         std::fflush(stdout);
         bench.RunAppWithLiveChat(liveChat);
     }
-    PrintMeasures(app, bare, liveChat);
+    Figures shopAndEvents;
+    for (int start = 0; start < ShopAndEventsStarts; ++start) {
+        std::printf("Start %d of %d with the shop and the events\n", start + 1, ShopAndEventsStarts);
+        std::fflush(stdout);
+        bench.RunAppForShopAndEvents(shopAndEvents);
+    }
+    PrintMeasures(app, bare, liveChat, shopAndEvents);
 
     if (double load = 0; getloadavg(&load, 1) == 1)
         std::printf("\nLoad over the last minute: %.1f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));

@@ -49,7 +49,7 @@ QStringList Figures::NamesAfter(const QString& prefix) const
     return names;
 }
 
-void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat)
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents)
 {
     using namespace sample;
 
@@ -105,6 +105,10 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"  games tab with 200 rooms, less its chat tab", app.Median(GroupRoomsUse) - app.Median(GroupChatTabUse), 100,
          "%", 0.01},
         {"Hidden with a live-chat text each second, of a core", liveChat.Median(HiddenLiveChatUse), 100, "%", 0.01},
+        {"Shop and events: memory after their windows, against the lobby", shopAndEvents.Median(ShopAndEventsResident),
+         shopAndEvents.Median(Resident), "MiB", 1.25},
+        {"  each frame of a wheel's spin, the median", shopAndEvents.Median(WheelSpinFrame), FrameAt60Hz, "ms", 1},
+        {"  the slowest", shopAndEvents.Median(WheelSpinSlowestFrame), FrameAt60Hz, "ms", 1},
     };
 
     std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");

@@ -24,7 +24,7 @@ private:
 };
 
 // Each measure with its median, its baseline, their ratio and its target; then the times of every window. The live
-// chat's starts give only their hidden figure.
-void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat);
+// chat's starts give only their hidden figure, and those of the shop and the events their memory and wheel.
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents);
 
 } // namespace bench

@@ -3,6 +3,7 @@
 
 #include "Samples.h"
 #include "Tour.h"
+#include "Watch.h"
 #include "people/friends/FriendsManager.h"
 #include "people/friends/FriendsUiManager.h"
 #include "people/friends/UI_FriendsPanel.h"
@@ -11,8 +12,6 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-
-#include <fstream>
 
 namespace bench {
 namespace {
@@ -83,14 +82,6 @@ Routine Scroll(int friends, qreal step)
     const qreal length = list.property("contentHeight").toReal() - list.height();
     const qreal start = list.property("originY").toReal() + (length - Frames * step) / 2;
     co_await TimeFlick(list, start, step, Frames, sample::FriendsScrollFrame + QByteArray::number(friends));
-}
-
-double ResidentMiB()
-{
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * getpagesize() / 1024 / 1024;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Samples.h"
 #include "Tour.h"
+#include "Watch.h"
 #include "codec/Enum.h"
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
@@ -22,6 +23,9 @@
 #include "ui/stage/Stage.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace bench {
 namespace {
@@ -34,6 +38,7 @@ constexpr int ProfileAchievements = 100;
 constexpr int ProfileGames = 20;
 constexpr int BoardRows = 100;
 constexpr int CosmeticItems = 100;
+constexpr Seconds Settling = 1s;
 
 struct Opening {
     QString name;
@@ -120,6 +125,46 @@ Routine TimeDigMap()
         co_return;
     const Opening collection = OfWindow(WindowType::ZurCollectibles, WindowArgs{event->ThisEvent()});
     co_await Time(collection);
+}
+
+// Opened and closed once, as a player would look in.
+Routine Visit(Opening opening)
+{
+    opening.open();
+    co_await Wait(TimeOpen);
+    opening.close();
+    co_await Wait(TimeClosed);
+}
+
+// The free spin, from the tap on its start button to its end five seconds later: the main thread's processor time from
+// each frame drawn to the next.
+Routine SpinWheelOfFortune()
+{
+    WheelOfFortuneManager::instance->OpenWheelOfFortune(false);
+    auto* wheel = qobject_cast<WheelOfFortunePanel*>(UI_Manager::Instance->GetWindow(WindowType::WheelOfFortune));
+    if (!wheel)
+        co_return;
+    co_await Wait(TimeOpen);
+
+    std::vector<double> frames;
+    Milliseconds last = ReadClock(CLOCK_THREAD_CPUTIME_ID);
+    const QObject counting;
+    QObject::connect(&Stage::Instance->Window(), &QQuickWindow::frameSwapped, &counting, [&frames, &last] {
+        const Milliseconds now = ReadClock(CLOCK_THREAD_CPUTIME_ID);
+        frames.push_back((now - last).count());
+        last = now;
+    });
+    wheel->StartClicked();
+    while (wheel->property("spinning").toBool())
+        co_await NextFrame();
+    QObject::disconnect(&Stage::Instance->Window(), nullptr, &counting, nullptr);
+    if (!frames.empty()) {
+        std::ranges::sort(frames);
+        Report(sample::WheelSpinFrame, frames[frames.size() / 2]);
+        Report(sample::WheelSpinSlowestFrame, frames.back());
+    }
+    wheel->DisableObject();
+    co_await Wait(TimeClosed);
 }
 
 Routine TimeWithPage(Opening opening)
@@ -298,6 +343,33 @@ Routine OpenWindowsWithPages()
                         },
                         [] { UI_InGamePanel::Instance->MatchmakingCanceled(); }};
     co_await TimeWithPage(match);
+}
+
+Routine TourShopAndEvents()
+{
+    const auto game = GameController::GetGameDataByGameId(PageGameId);
+    co_await Visit(ShopTab());
+    co_await Visit(WheelOfFortune());
+    co_await Visit(OfWindow(WindowType::VipPopup));
+    co_await Visit(OfWindow(WindowType::GiftCode));
+    const Opening cosmetics = OfWindow(WindowType::GameCosmetics, {game});
+    co_await Visit(cosmetics);
+    // The collectibles take the event that the map was given.
+    constexpr int EventId = 1;
+    const WindowArgs mapArgs{false, EventId};
+    UI_Manager::Instance->OpenWindow(WindowType::ZurEventMain, mapArgs);
+    const auto* map = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain));
+    co_await Wait(Settling);
+    UI_Manager::Instance->CloseWindow(WindowType::ZurEventMain);
+    co_await Wait(TimeClosed);
+    if (map) {
+        const Opening collectibles = OfWindow(WindowType::ZurCollectibles, WindowArgs{map->ThisEvent()});
+        co_await Visit(collectibles);
+    }
+    co_await Wait(Settling);
+    Report(sample::ShopAndEventsResident, ResidentMiB());
+
+    co_await SpinWheelOfFortune();
 }
 
 } // namespace bench

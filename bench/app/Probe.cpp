@@ -43,6 +43,8 @@ Routine VisitLobby()
         co_await OpenWindowsWithPages();
     } else if (qEnvironmentVariableIsSet(LiveChatVariable)) {
         co_await StayHiddenWithLiveChat();
+    } else if (qEnvironmentVariableIsSet(ShopAndEventsVariable)) {
+        co_await TourShopAndEvents();
     }
     Finish();
 }

@@ -16,6 +16,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr auto TourVariable = "PIMORA_BENCH_TOUR";
 // With this one instead, where the configuration turns the live chat on, it only stays hidden while texts come.
 constexpr auto LiveChatVariable = "PIMORA_BENCH_LIVE_CHAT";
+// With this one, it opens the windows of the shop and the events once each and spins the wheel of fortune.
+constexpr auto ShopAndEventsVariable = "PIMORA_BENCH_SHOP_AND_EVENTS";
 
 namespace sample {
 // Moments, on a clock that all processes share.
@@ -72,6 +74,12 @@ constexpr auto GroupsWanted = "groups wanted"; // not a figure but a wish: many 
 // Per cent of a core, the window hidden while the live chat has a text each second.
 constexpr auto HiddenLiveChatUse = "hidden live chat";
 constexpr auto LiveChatTextsWanted = "live chat texts wanted"; // not a figure but a wish: one each second
+
+// The shop's and the events' start: resident MiB once each of their windows has been opened and closed, and the main
+// thread's processor time in ms for the frames of a spin of the wheel of fortune, the median one and the slowest.
+constexpr auto ShopAndEventsResident = "shop and events resident";
+constexpr auto WheelSpinFrame = "wheel spin frame";
+constexpr auto WheelSpinSlowestFrame = "wheel spin slowest frame";
 
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";

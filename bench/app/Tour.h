@@ -43,4 +43,7 @@ Record<nimbo::GameConfigs::GameConfig> GameWithCosmetics(int items);
 Routine OpenWindows();
 Routine OpenWindowsWithPages();
 
+// The windows of the shop and the events, each opened once, and then a spin of the wheel of fortune.
+Routine TourShopAndEvents();
+
 } // namespace bench

@@ -15,12 +15,17 @@ void WatchFirstFrame(QQuickWindow& window, std::function<void()> then)
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, drawn, Qt::SingleShotConnection);
 }
 
-void ReportResidentMemory()
+double ResidentMiB()
 {
     double totalPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    Report(sample::Resident, residentPages * getpagesize() / (1 << 20));
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+void ReportResidentMemory()
+{
+    Report(sample::Resident, ResidentMiB());
 }
 
 void Finish()

@@ -11,6 +11,8 @@ namespace bench {
 // Reports the window's first frame and then calls the function. Call it before the window can have been drawn.
 void WatchFirstFrame(QQuickWindow& window, std::function<void()> then);
 
+// The process's resident memory, in MiB.
+double ResidentMiB();
 void ReportResidentMemory();
 
 // Ends the process on the spot: how long it takes to shut down is not measured.

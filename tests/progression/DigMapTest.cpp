@@ -36,6 +36,19 @@ TEST_F(DigMap, TheCardOpensTheEventWithItsMapAndCounts)
     EXPECT_EQ(hub.Received<GetZurEventReq>().size(), 2u);
 }
 
+TEST_F(DigMap, ASwitchOfLanguageRewritesTheCounts)
+{
+    Dug({Coins40, DragonPiece});
+    EnterMainScene();
+    OpenEvent();
+    for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+        LocalizationManager::ChangeLanguage(language);
+        engine.Advance(0.5s);
+        EXPECT_EQ(app.TextOf("dnaText"), Counts(3, 1)) << language;
+        EXPECT_EQ(app.TextOf("shovelText"), Texts::Number(5)) << language;
+    }
+}
+
 TEST_F(DigMap, ACoinSpotTakesAShovelAtTheReplyAndPaysAtTheRevealWhileEverythingElseWaits)
 {
     OpenEvent();

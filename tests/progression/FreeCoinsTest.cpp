@@ -271,6 +271,24 @@ TEST_F(FreeCoins, AUsedLimitAtSignInCountsDownToTheResetItGave)
     }
 }
 
+// With no adverts at all in a period, the end of one changes nothing, and the button does not check again and again.
+TEST_F(FreeCoins, ALimitOfNoAdvertsRestsAfterTheReset)
+{
+    standIn.configs.FreeCoinInfos.Edit().WatchAd.Edit().WatchLimit = 0;
+    FreeCoinsState().PeriodEndsAt.Set(Player().ID, DateTime::From(Clock::Instance->UtcNow().addSecs(30)));
+    Open();
+    engine.Advance(33s);
+
+    int refreshed = 0;
+    const QObject watching;
+    QObject::connect(&AdvertButton(), &WatchAdButtonInFreeCoin::changed, &watching, [&refreshed] { ++refreshed; });
+    engine.Advance(10s);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_TRUE(app.Shows("recievedImage"));
+    EXPECT_FALSE(app.IsEnabled("watchAdButton"));
+    EXPECT_TRUE(hub.Received<ClaimWatchAdRewardReq>().empty());
+}
+
 TEST_F(FreeCoins, TheRegisterOfferOpensTheRegistrationAndTheInviteOfferShares)
 {
     Open();

@@ -55,6 +55,23 @@ TEST_F(GiftCodes, ABlankOrRefusedCodeReadsNotValidAndKeepsTheText)
     ExpectWalletsAgree();
 }
 
+// The hub's error comes as no reply at all: the player reads that it failed, and can send the same text again.
+TEST_F(GiftCodes, AMissingReplyReadsErrorAndKeepsTheWindowAndText)
+{
+    EnterMainScene();
+    const int coins = Coins();
+    Open();
+    hub.AnswerNull<SubmitGiftCodeReq>();
+    Submit("WELCOME");
+    engine.Advance(0.5s);
+    EXPECT_EQ(Toast(), Texts::Get("Error"));
+    EXPECT_TRUE(app.Shows("Window_GiftCodePanel"));
+    EXPECT_EQ(app.Property("inputField", "text").toString(), "WELCOME");
+    EXPECT_FALSE(app.Shows("loadingObject"));
+    EXPECT_EQ(Coins(), coins);
+    ExpectWalletsAgree();
+}
+
 TEST_F(GiftCodes, AGoodCodeCreditsGoesHomeAndWorksOnce)
 {
     EnterMainScene();

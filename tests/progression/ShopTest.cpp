@@ -108,6 +108,10 @@ TEST_F(Shop, PacksTakeThePicturesInTurnAndACoinPackTapBuysNothing)
     EXPECT_EQ(app.TextOf(Card("coin_1", "priceText")), Texts::Digits("1 " + Texts::Get("Price_Unit")));
     EXPECT_FALSE(app.Shows(Card("coin_1", "tagRibbon")));
     EXPECT_EQ(app.TextOf(Card("coin_2", "tagText")), "پرفروش");
+    // The VIP packs are made as they come into sight.
+    EXPECT_FALSE(app.Shows("vipPacksPanel"));
+    app.Tap("vipSectionBtn");
+    engine.Advance(1s);
     EXPECT_EQ(app.TextOf(Card("vip_2", "titleText")), Texts::Digits(Utility::SecondsToYearsOrMonthsOrDays(2592000)));
 
     const auto before = hub.ReceivedNames().size();
@@ -248,11 +252,40 @@ TEST_F(Shop, OpeningOnVipScrollsToTheBottomAndOnTicketKeepsThePlace)
     app.Tap("vipSectionBtn");
     EXPECT_TRUE(app.Analytics().events.contains("Click:Shop:Vip"));
 
+    // A section button brings its section to the top.
+    app.Tap("ticketSectionBtn");
+    engine.Advance(1s);
+    EXPECT_NEAR(app.Property("scrollView", "contentY").toDouble(), app.Property("ticketsHeader", "y").toDouble(), 1);
+    EXPECT_LT(app.Property("scrollView", "contentY").toDouble(), bottom - 1);
+
     // Back leads to the lobby.
     app.PressBack();
     engine.Advance(1s);
     EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::Shop));
     EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::GameSelection));
+}
+
+// Below ten coin packs, the other sections are made only as the player scrolls down to them.
+TEST_F(Shop, TheSectionsBelowTheCoinsAreMadeAsTheyComeIntoSight)
+{
+    auto& coins = standIn.configs.PurchasePackages.Edit().CoinPacks;
+    for (int i = 3; i <= 10; ++i)
+        coins.Edit().push_back(CoinPack(i, i * 100, i));
+    EnterMainScene();
+    OpenShop();
+    EXPECT_FALSE(app.Shows("coinToTicketPacksPanel"));
+    EXPECT_FALSE(app.Shows("freeCoinPanel"));
+    EXPECT_FALSE(app.Shows("vipPacksPanel"));
+
+    QQuickItem* scroll = app.Find("scrollView");
+    ASSERT_TRUE(scroll);
+    for (int step = 0; step < 10 && !app.Shows("vipPacksPanel"); ++step) {
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        engine.Advance(0.1s);
+    }
+    EXPECT_TRUE(app.Shows("coinToTicketPacksPanel"));
+    EXPECT_TRUE(app.Shows("freeCoinPanel"));
+    EXPECT_TRUE(app.Shows("vipPacksPanel"));
 }
 
 } // namespace

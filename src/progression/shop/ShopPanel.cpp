@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int SecondsInDay = 86400;
+// The exchange, the free coins and the VIP packs.
+constexpr int LaterSections = 3;
 
 } // namespace
 
@@ -72,11 +74,14 @@ void ShopPanel::SetPacks()
 
 void ShopPanel::ShowWindow(const WindowArgs& args)
 {
+    const auto tab = args.Find<ShopTabs>(0);
+    // The VIP packs are the bottom, where the view scrolls to.
+    if (tab == ShopTabs::VIP)
+        MakeAllSections();
     UI_WindowBase::ShowWindow(args);
     UI_Manager::Instance->CloseWindow(WindowType::GameSelection);
     UI_Manager::Instance->CloseWindow(WindowType::Friends);
 
-    const auto tab = args.Find<ShopTabs>(0);
     m_openedOnVip = tab == ShopTabs::VIP;
     if (tab == ShopTabs::OFFER)
         ScrollTo(1);
@@ -84,6 +89,20 @@ void ShopPanel::ShowWindow(const WindowArgs& args)
         ScrollTo(0);
     if (!shell::tutorial->IsInTutorial() && !initedSpecialOffer)
         RefreshSpecialOffers();
+}
+
+void ShopPanel::MakeAllSections()
+{
+    if (std::exchange(m_madeSections, LaterSections) != LaterSections)
+        emit madeSectionsChanged();
+}
+
+void ShopPanel::MakeNextSection()
+{
+    if (m_madeSections < LaterSections) {
+        ++m_madeSections;
+        emit madeSectionsChanged();
+    }
 }
 
 void ShopPanel::OnBackClicked()

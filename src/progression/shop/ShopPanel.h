@@ -52,6 +52,7 @@ class ShopPanel : public UI_WindowBase {
     Q_PROPERTY(QVariantList specialOffers READ SpecialOffers NOTIFY specialOffersChanged)
     Q_PROPERTY(double scrollTarget MEMBER m_scrollTarget NOTIFY scrollRequested)
     Q_PROPERTY(int scrollRequests MEMBER m_scrollRequests NOTIFY scrollRequested)
+    Q_PROPERTY(int madeSections READ MadeSections NOTIFY madeSectionsChanged)
 
 public:
     static inline ShopPanel* instance = nullptr;
@@ -79,6 +80,13 @@ public:
 
     const QList<SpecialOfferInShop*>& Offers() const { return createdSpecialOfferItems; }
 
+    // The sections below the coins that the view has made: the exchange, the free coins and the VIP packs, in turn as
+    // the player scrolls down to them, so that a shop that is only looked at the top holds only its coins. A tab or a
+    // section button that goes further down has them all made at once.
+    int MadeSections() const { return m_madeSections; }
+    Q_INVOKABLE void MakeNextSection();
+    Q_INVOKABLE void MakeAllSections();
+
     CoinPacksPanel* const coinPacksPanel;
     CoinToTicketPacksPanel* const coinToTicketPacksPanel;
     VipPacksPanel* const vipPacksPanel;
@@ -88,6 +96,7 @@ signals:
     // The view tweens its scroll position to scrollTarget, 1 at the top and 0 at the bottom, over half a second.
     void scrollRequested();
     void freeCoinPanelChanged();
+    void madeSectionsChanged();
     void specialOffersChanged();
 
 protected:
@@ -107,6 +116,7 @@ private:
     bool m_cameForExpiry = false;  // the cards shown are that answer
     double m_scrollTarget = 1;
     int m_scrollRequests = 0;
+    int m_madeSections = 0;
 };
 
 // The shop's VIP badges, for the shell, which may ask before the shop has been made.

@@ -5,26 +5,64 @@ import Pimora.Ui
 import Pimora.Progression
 
 // The shop: the timed offers on top, then coins, the coins-for-tickets exchange, the free coins and VIP at the bottom.
+// The sections below the coins are made as the player scrolls down to them, half a screen before they come into sight.
 Page {
     id: view
 
     required property ShopPanel controller
+    // A section that is still to be made, or that moves as the offers come in, is followed to where it lands.
+    property Item jumpSection: null
+    property real jumpFrom: 0
+    property real jumpProgress: 0
 
     bottomInset: Theme.footerHeight
 
     function scrollToTarget() {
         const bottom = Math.max(scrollView.contentHeight - scrollView.height, 0);
+        jumpTween.stop();
         scrollTween.to = (1 - view.controller.scrollTarget) * bottom;
         scrollTween.restart();
     }
 
     function jumpTo(section) {
-        const bottom = Math.max(scrollView.contentHeight - scrollView.height, 0);
-        scrollTween.to = Math.min(section.y, bottom);
-        scrollTween.restart();
+        controller.MakeAllSections();
+        scrollTween.stop();
+        jumpSection = section;
+        jumpFrom = scrollView.contentY;
+        jumpTween.restart();
     }
 
-    Component.onCompleted: if (controller.scrollRequests > 0) Qt.callLater(scrollToTarget) // qmllint disable type
+    onJumpProgressChanged: {
+        if (!jumpSection)
+            return;
+        const bottom = Math.max(scrollView.contentHeight - scrollView.height, 0);
+        scrollView.contentY = jumpFrom + (Math.min(jumpSection.y, bottom) - jumpFrom) * jumpProgress;
+    }
+
+    NumberAnimation {
+        id: jumpTween
+
+        target: view
+        property: "jumpProgress"
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.OutCubic
+    }
+
+    function makeWhatComesIntoSight() {
+        if (controller.madeSections < 3
+                && scrollView.contentY + 1.5 * scrollView.height >= scrollView.contentHeight) {
+            controller.MakeNextSection();
+            Qt.callLater(makeWhatComesIntoSight); // qmllint disable type
+        }
+    }
+
+    Component.onCompleted: {
+        if (controller.scrollRequests > 0)
+            Qt.callLater(scrollToTarget); // qmllint disable type
+        Qt.callLater(makeWhatComesIntoSight); // qmllint disable type
+    }
 
     Connections {
         target: view.controller
@@ -68,6 +106,8 @@ Page {
         objectName: "scrollView"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        onContentYChanged: view.makeWhatComesIntoSight()
+        onHeightChanged: Qt.callLater(view.makeWhatComesIntoSight) // qmllint disable type
 
         NumberAnimation on contentY {
             id: scrollTween
@@ -110,26 +150,34 @@ Page {
                 textKey: "Energy"
                 visible: view.controller.coinToTicketPacksPanel.active
             }
-            GridLayout {
-                objectName: "coinToTicketPacksPanel"
-                visible: view.controller.coinToTicketPacksPanel.active
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: Theme.gap
-                Layout.fillWidth: true
+            OnDemand {
+                wanted: view.controller.madeSections >= 1
 
-                Repeater {
-                    model: view.controller.coinToTicketPacksPanel.packs
+                GridLayout {
+                    objectName: "coinToTicketPacksPanel"
+                    visible: view.controller.coinToTicketPacksPanel.active
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
+                    Layout.fillWidth: true
 
-                    delegate: ShopPackCard { buys: true }
+                    Repeater {
+                        model: view.controller.coinToTicketPacksPanel.packs
+
+                        delegate: ShopPackCard { buys: true }
+                    }
                 }
             }
 
-            ViewHost {
-                objectName: "freeCoinPanel"
-                content: view.controller.freeCoinPanel
-                visible: view.controller.freeCoinPanel !== null
-                Layout.fillWidth: true
+            OnDemand {
+                wanted: view.controller.madeSections >= 2
+
+                ViewHost {
+                    objectName: "freeCoinPanel"
+                    content: view.controller.freeCoinPanel
+                    visible: view.controller.freeCoinPanel !== null
+                    Layout.fillWidth: true
+                }
             }
 
             RowLayout {
@@ -145,17 +193,21 @@ Page {
                     onClicked: view.controller.vipPacksPanel.VipDescriptionsClicked()
                 }
             }
-            GridLayout {
-                objectName: "vipPacksPanel"
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: Theme.gap
-                Layout.fillWidth: true
+            OnDemand {
+                wanted: view.controller.madeSections >= 3
 
-                Repeater {
-                    model: view.controller.vipPacksPanel.packs
+                GridLayout {
+                    objectName: "vipPacksPanel"
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
+                    Layout.fillWidth: true
 
-                    delegate: ShopPackCard {}
+                    Repeater {
+                        model: view.controller.vipPacksPanel.packs
+
+                        delegate: ShopPackCard {}
+                    }
                 }
             }
         }

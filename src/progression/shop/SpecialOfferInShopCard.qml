@@ -30,7 +30,7 @@ Card {
             HeadingLabel {
                 objectName: "titleText"
                 text: card.modelData.titleText
-                color: Theme.rewardText
+                color: Theme.text
                 lines: 1
             }
             RowLayout {
@@ -74,11 +74,11 @@ Card {
             RowLayout {
                 spacing: Theme.tinyGap
 
-                Glyph { name: "timer"; size: Theme.bodySize; color: Theme.rewardText }
+                Glyph { name: "timer"; size: Theme.bodySize; color: Theme.text }
                 CaptionLabel {
                     objectName: "timerCountDown"
                     text: Texts.Digits(card.modelData.timerCountDown.text)
-                    color: Theme.rewardText
+                    color: Theme.text
                     lines: 1
                 }
             }

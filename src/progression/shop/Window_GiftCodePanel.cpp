@@ -27,6 +27,8 @@ void Window_GiftCodePanel::SubmitGiftCode()
     Request(this, NetworkManager::SubmitGiftCode, Text(inputField))
         .WithOverlay(true)
         .Finally([this] { isInRequest = false; })
+        // The hub's error: the player learns that the code did not go through, and may send it again.
+        .OnNull([] { SnackbarManager::instance->NewSnackbar(Texts::Get("Error")); })
         .Then([this](const nimbo::SubmitGiftCodeRes& res) { OnSubmitGiftCode(res); });
 }
 

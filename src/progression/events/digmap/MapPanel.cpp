@@ -68,7 +68,7 @@ QVariantList MapPanel::Spots() const
 
 QString MapPanel::DnaText() const
 {
-    return QString("%1 / %2").arg(Texts::Number(totalCollectibleCount), Texts::Number(collectedCount));
+    return QString("%1 / %2").arg(totalCollectibleCount).arg(collectedCount);
 }
 
 void MapPanel::Show(const Record<nimbo::ZurEventInfo>& zurEvent)

@@ -108,7 +108,7 @@ Page {
                     id: dnaText
 
                     objectName: "dnaText"
-                    text: view.controller.map.dnaText
+                    text: Texts.Digits(view.controller.map.dnaText)
                     lines: 1
                     Layout.fillWidth: false
                 }

@@ -47,7 +47,9 @@ void WatchAdButtonInFreeCoin::RefreshButtonState()
             NetworkManager::nextWatchAdTimeInFreeCoin,
             [this] {
                 NetworkManager::ActiveUser.Edit().AdsWatched = 0;
-                CallAfter(this, 2s, [this] { RefreshButtonState(); });
+                // A period without adverts ends as it began: nothing to check again.
+                if (NetworkManager::Configs->Configs->FreeCoinInfos->WatchAd->WatchLimit > 0)
+                    CallAfter(this, 2s, [this] { RefreshButtonState(); });
             },
             CountDownFormat::NoDayCompleteTime);
     }
