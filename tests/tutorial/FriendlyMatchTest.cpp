@@ -98,8 +98,10 @@ TEST_F(FriendlyMatch, AFriendsChatLeadsFromTheSuggestGameButtonThroughTheGameMen
     TapAndWait("FriendlyMatchTutorialPhase/okButton");
     EXPECT_FALSE(IsOpen(WindowType::ChatGameRequest));
     EXPECT_TRUE(IsOpen(WindowType::ChatPanel));
-    // A guest may write to friends, so this chat has no register button to point at.
+    // A guest may write to friends, so this chat has no register button to point at, and nothing else can be tapped.
     EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch3"), Texts::Get("Later")));
+    TapAndWait("ChatUiManager/suggestGameButton");
+    EXPECT_FALSE(IsOpen(WindowType::ChatGameRequest));
 
     hub.ForgetReceived();
     TapAndWait("FriendlyMatchTutorialPhase/okButton");
@@ -196,24 +198,23 @@ TEST_F(FriendlyMatch, AChatWithoutGamesToSuggestStartsNothing)
     EXPECT_FALSE(IsRunning());
 }
 
-// The register button ends this phase whichever one runs, here the groups' over a guest's chat with a friend.
+// The register button ends this phase whichever one runs, here the groups'.
 TEST_F(FriendlyMatch, TheRegisterButtonDuringAnotherPhaseStillEndsIt)
 {
-    Player().FriendlyMatchTutorialEnded = true;
     Player().PublicGroupTutorialEnded = false;
-    standIn.configs.Chat.Edit().EnableForGuest = false;
     EnterMainScene();
     TutorialManager::instance->StartFriendsAndGroupsPhase();
     engine.Advance(1s);
-    ASSERT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));
     TapAndWait("Footer/friendsTabBtn");
+    ASSERT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));
+    // Under the groups' dim only the first public group can be tapped: the friends, and their chats, stay out of
+    // reach, and the chat's button is heard here as it tells the manager.
     TapAndWait("UI_FriendsPanel/friendsTabBtn");
-    TapAndWait("friendButton");
-    ASSERT_TRUE(IsOpen(WindowType::ChatPanel));
+    EXPECT_FALSE(app.Shows("friendButton"));
     EXPECT_FALSE(ShowsOverlay());
 
-    TapAndWait("ChatUiManager/registerButton");
-    EXPECT_TRUE(IsOpen(WindowType::RegisterLogin));
+    TutorialManager::instance->RegisterClicked();
+    engine.Advance(1s);
     EXPECT_TRUE(IsStored());
     EXPECT_EQ(hub.Received<EndFriendlyMacthTutorialReq>().size(), 1);
     EXPECT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));

@@ -144,6 +144,56 @@ TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
     EXPECT_TRUE(isTabPressed());
 }
 
+// A step that lets taps through lets them through its hole only, and with no hole to tap (no control named, or one
+// that is not shown) it holds the whole screen but the box's button.
+TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
+{
+    FirstGamePhase& phase = StartPhase();
+    QQuickItem* gameTab = app.Find("gameTabBtn");
+    const auto reaches = [&](const QString& path) {
+        bool isPressed = false;
+        const QObject listener;
+        QObject::connect(app.Find(path), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
+        app.Hold(path, 0.2s);
+        return isPressed;
+    };
+    const struct {
+        const char* step;
+        QString mask;
+        bool shown;
+        bool gameTab;
+    } cases[] = {
+        {"control shown", "Footer/gameTabBtn", true, true},
+        {"no control named", "", true, false},
+        {"control not shown", "Footer/gameTabBtn", false, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.step);
+        int pressed = 0;
+        gameTab->setVisible(row.shown);
+        phase.SetStep({.mask = row.mask,
+                       .description = "Tap",
+                       .showOkButton = true,
+                       .buttonText = "On",
+                       .okButtonAction = [&] { ++pressed; },
+                       .clickableInsideMask = true});
+        engine.Advance(1s);
+        EXPECT_EQ(phase.CatchesTouches(), !row.gameTab);
+        EXPECT_FALSE(reaches("friendsTabBtn"));
+        if (row.shown) {
+            EXPECT_EQ(reaches("gameTabBtn"), row.gameTab);
+        }
+        app.Tap("okButton");
+        EXPECT_EQ(pressed, 1);
+    }
+
+    // The hole opens as the control shows.
+    gameTab->setVisible(true);
+    engine.Advance(1s);
+    EXPECT_FALSE(phase.CatchesTouches());
+    EXPECT_TRUE(reaches("gameTabBtn"));
+}
+
 TEST_F(Tutorial, TheHoleStaysOverItsControlAndTheBoxOffIt)
 {
     FirstGamePhase& phase = StartPhase();

@@ -16,7 +16,7 @@ struct TutorialStep {
     bool showOkButton = false;
     QString buttonText;
     std::function<void()> okButtonAction;
-    // The overlay lets taps through.
+    // The overlay lets taps through the hole, and only there. Until the control shows, there is no hole to tap.
     bool clickableInsideMask = false;
 };
 
@@ -71,7 +71,8 @@ public:
     QString DescriptionText() const { return m_step.description; }
     QString DescriptionButtonText() const { return m_step.buttonText; }
     bool ShowsOkButton() const { return m_step.showOkButton; }
-    bool CatchesTouches() const { return !m_step.clickableInsideMask; }
+    // Over the whole screen but the box's button; when false, taps pass through the hole.
+    bool CatchesTouches() const { return !m_step.clickableInsideMask || !m_holeOpen; }
     Q_INVOKABLE void OkButtonClicked() const;
 
 signals:
@@ -114,4 +115,5 @@ private:
     bool m_showsHand = false;
     bool m_showsBorder = false;
     bool m_yieldsToGame = false;
+    bool m_holeOpen = false; // the step's control is on the screen
 };
