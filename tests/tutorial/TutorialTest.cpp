@@ -27,6 +27,16 @@ struct Tutorial : AppTest {
         return *phase;
     }
 
+    // A press on the control gets through to it.
+    bool Reaches(const QString& path)
+    {
+        bool isPressed = false;
+        const QObject listener;
+        QObject::connect(app.Find(path), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
+        app.Hold(path, 0.2s);
+        return isPressed;
+    }
+
     QRectF PlaceOf(const QString& path)
     {
         const QQuickItem* item = app.Find(path);
@@ -120,20 +130,13 @@ TEST_F(Tutorial, AClosedPhaseStillRunsAndAFinishedOneIsRemembered)
 TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
 {
     FirstGamePhase& phase = StartPhase();
-    const auto isTabPressed = [&] {
-        bool isPressed = false;
-        const QObject listener;
-        QObject::connect(app.Find("gameTabBtn"), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
-        app.Hold("gameTabBtn", 0.2s);
-        return isPressed;
-    };
     phase.SetStep({.description = "Welcome", .showOkButton = true, .buttonText = "On", .okButtonAction = [&] {
                        phase.SetStep({.mask = "gameTabBtn", .description = "Tap here", .clickableInsideMask = true});
                        phase.SetHand();
                    }});
     engine.Advance(1s);
     EXPECT_THAT(app.Texts("descrptionBox"), ElementsAre("Welcome", "On"));
-    EXPECT_FALSE(isTabPressed());
+    EXPECT_FALSE(Reaches("gameTabBtn"));
 
     app.Tap("okButton");
     EXPECT_THAT(app.Texts("descrptionBox"), ElementsAre("Tap here"));
@@ -141,7 +144,7 @@ TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
     engine.Advance(1s);
     EXPECT_TRUE(app.Shows("maskBorder"));
     EXPECT_TRUE(app.Shows("hand"));
-    EXPECT_TRUE(isTabPressed());
+    EXPECT_TRUE(Reaches("gameTabBtn"));
 }
 
 // A step that lets taps through lets them through its hole only, and with no hole to tap (no control named, or one
@@ -150,13 +153,6 @@ TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
 {
     FirstGamePhase& phase = StartPhase();
     QQuickItem* gameTab = app.Find("gameTabBtn");
-    const auto reaches = [&](const QString& path) {
-        bool isPressed = false;
-        const QObject listener;
-        QObject::connect(app.Find(path), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
-        app.Hold(path, 0.2s);
-        return isPressed;
-    };
     const struct {
         const char* step;
         QString mask;
@@ -179,9 +175,9 @@ TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
                        .clickableInsideMask = true});
         engine.Advance(1s);
         EXPECT_EQ(phase.CatchesTouches(), !row.gameTab);
-        EXPECT_FALSE(reaches("friendsTabBtn"));
+        EXPECT_FALSE(Reaches("friendsTabBtn"));
         if (row.shown) {
-            EXPECT_EQ(reaches("gameTabBtn"), row.gameTab);
+            EXPECT_EQ(Reaches("gameTabBtn"), row.gameTab);
         }
         app.Tap("okButton");
         EXPECT_EQ(pressed, 1);
@@ -191,7 +187,7 @@ TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
     gameTab->setVisible(true);
     engine.Advance(1s);
     EXPECT_FALSE(phase.CatchesTouches());
-    EXPECT_TRUE(reaches("gameTabBtn"));
+    EXPECT_TRUE(Reaches("gameTabBtn"));
 }
 
 TEST_F(Tutorial, TheHoleStaysOverItsControlAndTheBoxOffIt)
