@@ -198,23 +198,24 @@ TEST_F(FriendlyMatch, AChatWithoutGamesToSuggestStartsNothing)
     EXPECT_FALSE(IsRunning());
 }
 
-// The register button ends this phase whichever one runs, here the groups'.
+// The register button ends this phase whichever one runs, here the groups' over a guest's chat with a friend.
 TEST_F(FriendlyMatch, TheRegisterButtonDuringAnotherPhaseStillEndsIt)
 {
+    Player().FriendlyMatchTutorialEnded = true;
     Player().PublicGroupTutorialEnded = false;
+    standIn.configs.Chat.Edit().EnableForGuest = false;
     EnterMainScene();
     TutorialManager::instance->StartFriendsAndGroupsPhase();
     engine.Advance(1s);
-    TapAndWait("Footer/friendsTabBtn");
     ASSERT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));
-    // Under the groups' dim only the first public group can be tapped: the friends, and their chats, stay out of
-    // reach, and the chat's button is heard here as it tells the manager.
+    TapAndWait("Footer/friendsTabBtn");
     TapAndWait("UI_FriendsPanel/friendsTabBtn");
-    EXPECT_FALSE(app.Shows("friendButton"));
+    TapAndWait("friendButton");
+    ASSERT_TRUE(IsOpen(WindowType::ChatPanel));
     EXPECT_FALSE(ShowsOverlay());
 
-    TutorialManager::instance->RegisterClicked();
-    engine.Advance(1s);
+    TapAndWait("ChatUiManager/registerButton");
+    EXPECT_TRUE(IsOpen(WindowType::RegisterLogin));
     EXPECT_TRUE(IsStored());
     EXPECT_EQ(hub.Received<EndFriendlyMacthTutorialReq>().size(), 1);
     EXPECT_TRUE(app.Shows("FriendsAndGroupsTutorialPhase"));

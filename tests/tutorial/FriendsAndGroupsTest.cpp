@@ -52,10 +52,12 @@ TEST_F(FriendsAndGroups, TheLevelUpLeadsThroughThePeopleTabIntoAPublicGroup)
     engine.Advance(1s);
     EXPECT_TRUE(Overlays("firstPublicGroup"));
     EXPECT_TRUE(Overlays("groupButton[0]"));
-    // Only the group can be tapped: the other tab stays behind the dim.
+    // Again at each tap of the tab.
     app.Tap("UI_FriendsPanel/friendsTabBtn");
     engine.Advance(0.5s);
-    EXPECT_FALSE(app.Shows("friendsTab"));
+    ASSERT_TRUE(app.Shows("friendsTab"));
+    app.Tap("groupsTabBtn");
+    engine.Advance(1s);
     EXPECT_TRUE(Overlays("firstPublicGroup"));
 
     hub.ForgetReceived();
@@ -102,13 +104,9 @@ TEST_F(FriendsAndGroups, APublicGroupTappedDuringAnotherPhaseStillEndsIt)
     ASSERT_TRUE(app.Shows("FriendlyMatchTutorialPhase"));
     EXPECT_TRUE(hub.Received<EndPublicGroupTutorialReq>().empty());
 
-    // The chat's coach mark lets only its suggest-game button be tapped, so the group list is out of reach, and a
-    // row's tap is heard here as the row tells the manager.
     app.Tap("backFromSelectedGroupBtn");
     engine.Advance(1s);
-    ASSERT_TRUE(app.Shows("backFromSelectedGroupBtn"));
-    ASSERT_TRUE(IsRunning());
-    TutorialManager::instance->PublicGroupClicked();
+    app.Tap("firstPublicGroup");
     engine.Advance(1s);
     EXPECT_TRUE(IsStored());
     EXPECT_EQ(hub.Received<EndPublicGroupTutorialReq>().size(), 1);

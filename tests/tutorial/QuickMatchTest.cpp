@@ -1,6 +1,5 @@
 #include "appdriver/FirstRunTest.h"
 #include "lobby/home/UI_GamePanel.h"
-#include "lobby/modes/UI_ModeSelectionPanel.h"
 #include "lobby/tutorial/QuickMatchTutorialPhase.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "messages/hub/GameSession.h"
@@ -156,11 +155,8 @@ TEST_F(QuickMatchTutorial, AllGamesLeadThroughTheModesToARealMatchAndTheProfile)
     EXPECT_TRUE(Overlays("cardButton[0]"));
     EXPECT_EQ(Box(), "");
     EXPECT_EQ(app.TextOf("cardButton[0]/enteranceText"), "رایگان");
-    // Only the card can be tapped. Closed, the modes go back to A2, and a new pick straight back to A5.
+    // Closing the modes goes back to A2, and a new pick straight back to A5.
     Pick("closeButton");
-    ASSERT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection));
-    UI_ModeSelectionPanel::instance->CloseClicked();
-    engine.Advance(1s);
     EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::ModeSelection));
     EXPECT_TRUE(Overlays("gamesListScroll"));
     Pick(tile);

@@ -147,9 +147,9 @@ TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
     EXPECT_TRUE(Reaches("gameTabBtn"));
 }
 
-// A step that lets taps through lets them through its hole only, and with no hole to tap (no control named, or one
-// that is not shown) it holds the whole screen but the box's button.
-TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
+// A step that lets taps through lets them through while its control is shown; with no hole to tap (no control named,
+// or one that is not shown) it holds the whole screen but the box's button.
+TEST_F(Tutorial, TapsPassOnlyWhileTheHoleIsOpen)
 {
     FirstGamePhase& phase = StartPhase();
     QQuickItem* gameTab = app.Find("gameTabBtn");
@@ -175,7 +175,7 @@ TEST_F(Tutorial, TapsPassOnlyThroughTheHole)
                        .clickableInsideMask = true});
         engine.Advance(1s);
         EXPECT_EQ(phase.CatchesTouches(), !row.gameTab);
-        EXPECT_FALSE(Reaches("friendsTabBtn"));
+        EXPECT_EQ(Reaches("friendsTabBtn"), row.gameTab);
         if (row.shown) {
             EXPECT_EQ(Reaches("gameTabBtn"), row.gameTab);
         }

@@ -16,7 +16,7 @@ struct TutorialStep {
     bool showOkButton = false;
     QString buttonText;
     std::function<void()> okButtonAction;
-    // The overlay lets taps through the hole, and only there. Until the control shows, there is no hole to tap.
+    // The overlay lets taps through, once the control is shown: until then there is no hole to tap.
     bool clickableInsideMask = false;
 };
 
@@ -71,7 +71,7 @@ public:
     QString DescriptionText() const { return m_step.description; }
     QString DescriptionButtonText() const { return m_step.buttonText; }
     bool ShowsOkButton() const { return m_step.showOkButton; }
-    // Over the whole screen but the box's button; when false, taps pass through the hole.
+    // Over the whole screen but the box's button.
     bool CatchesTouches() const { return !m_step.clickableInsideMask || !m_holeOpen; }
     Q_INVOKABLE void OkButtonClicked() const;
 

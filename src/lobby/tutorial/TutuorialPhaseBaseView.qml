@@ -45,15 +45,7 @@ Item {
                 }
             }
         }
-        // Taps reach the screen only through the hole of a step that lets them.
-        TapBlocker {
-            containmentMask: QtObject {
-                function contains(point: point): bool {
-                    return view.controller.catchesTouches || point.x < hole.x || point.x >= hole.x + hole.width
-                        || point.y < hole.y || point.y >= hole.y + hole.height
-                }
-            }
-        }
+        TapBlocker { visible: view.controller.catchesTouches }
         TutorialMaskBorder {
             objectName: "maskBorder"
             anchors { fill: hole; margins: -Theme.stroke }
