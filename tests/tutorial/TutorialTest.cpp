@@ -147,9 +147,10 @@ TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
     EXPECT_TRUE(Reaches("gameTabBtn"));
 }
 
-// A step that lets taps through lets them through while its control is shown; with no hole to tap (no control named,
-// or one that is not shown) it holds the whole screen but the box's button.
-TEST_F(Tutorial, TapsPassOnlyWhileTheHoleIsOpen)
+// A step that lets taps through lets them through while its control is shown. With no hole to tap (no control named,
+// or one that is not shown) a step with a button holds the whole screen but that button; one without a button, which
+// would leave nothing to tap, still lets taps through.
+TEST_F(Tutorial, TapsPassWhileTheHoleIsOpenOrNoButtonLeadsOn)
 {
     FirstGamePhase& phase = StartPhase();
     QQuickItem* gameTab = app.Find("gameTabBtn");
@@ -157,11 +158,13 @@ TEST_F(Tutorial, TapsPassOnlyWhileTheHoleIsOpen)
         const char* step;
         QString mask;
         bool shown;
-        bool gameTab;
+        bool button;
+        bool passes;
     } cases[] = {
-        {"control shown", "Footer/gameTabBtn", true, true},
-        {"no control named", "", true, false},
-        {"control not shown", "Footer/gameTabBtn", false, false},
+        {"control shown", "Footer/gameTabBtn", true, true, true},
+        {"no control named", "", true, true, false},
+        {"control not shown", "Footer/gameTabBtn", false, true, false},
+        {"control not shown, no button", "Footer/gameTabBtn", false, false, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.step);
@@ -169,18 +172,20 @@ TEST_F(Tutorial, TapsPassOnlyWhileTheHoleIsOpen)
         gameTab->setVisible(row.shown);
         phase.SetStep({.mask = row.mask,
                        .description = "Tap",
-                       .showOkButton = true,
+                       .showOkButton = row.button,
                        .buttonText = "On",
                        .okButtonAction = [&] { ++pressed; },
                        .clickableInsideMask = true});
         engine.Advance(1s);
-        EXPECT_EQ(phase.CatchesTouches(), !row.gameTab);
-        EXPECT_EQ(Reaches("friendsTabBtn"), row.gameTab);
+        EXPECT_EQ(phase.CatchesTouches(), !row.passes);
+        EXPECT_EQ(Reaches("friendsTabBtn"), row.passes);
         if (row.shown) {
-            EXPECT_EQ(Reaches("gameTabBtn"), row.gameTab);
+            EXPECT_EQ(Reaches("gameTabBtn"), row.passes);
         }
-        app.Tap("okButton");
-        EXPECT_EQ(pressed, 1);
+        if (row.button) {
+            app.Tap("okButton");
+            EXPECT_EQ(pressed, 1);
+        }
     }
 
     // The hole opens as the control shows.

@@ -16,7 +16,8 @@ struct TutorialStep {
     bool showOkButton = false;
     QString buttonText;
     std::function<void()> okButtonAction;
-    // The overlay lets taps through, once the control is shown: until then there is no hole to tap.
+    // The overlay lets taps through. A step with a button of its own holds them while its control is not shown, so that
+    // nothing is tapped blindly under the dim while the button is there to go on with.
     bool clickableInsideMask = false;
 };
 
@@ -72,7 +73,7 @@ public:
     QString DescriptionButtonText() const { return m_step.buttonText; }
     bool ShowsOkButton() const { return m_step.showOkButton; }
     // Over the whole screen but the box's button.
-    bool CatchesTouches() const { return !m_step.clickableInsideMask || !m_holeOpen; }
+    bool CatchesTouches() const { return !m_step.clickableInsideMask || (!m_holeOpen && m_step.showOkButton); }
     Q_INVOKABLE void OkButtonClicked() const;
 
 signals:
