@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/FramePump.h"
 #include "engine/Random.h"
+#include "messages/hub/Configuration.h"
 #include "standin/StandIn.h"
 #include "standin/families/DigMap.h"
 #include "standin/families/Families.h"
@@ -33,6 +34,15 @@ quint16 Port(const QString& text)
     if (!valid)
         throw Failure(QString("'%1' is not a port").arg(text));
     return port;
+}
+
+nimbo::TutorialTypeItem TutorialType(const QString& text)
+{
+    if (text == "0")
+        return nimbo::TutorialTypeItem::Default;
+    if (text == "1")
+        return nimbo::TutorialTypeItem::AllGameAvailable;
+    throw Failure(QString("'%1' is not a tutorial kind: 0 or 1").arg(text));
 }
 
 QSslConfiguration ReadTls(const QString& path)
@@ -83,6 +93,10 @@ try {
     const QCommandLineOption settings("write-settings", "Where to write the app's --settings file.", "FILE");
     const QCommandLineOption hubPort("hub-port", "The hub's port (default: any free one).", "PORT", "0");
     const QCommandLineOption httpPort("http-port", "The web server's port (default: any free one).", "PORT", "0");
+    const QCommandLineOption tutorialType("tutorial-type",
+                                          "The first-run tutorial: 0 for one highlighted game, 1 for any game and mode "
+                                          "(default: as the configuration says).",
+                                          "KIND");
     const QCommandLineOption tls(
         "tls", "Serve the hub and the chat over TLS, with the certificate and key in a PEM file.", "FILE");
 
@@ -90,7 +104,7 @@ try {
     parser.setApplicationDescription(
         "A stand-in for Pimora's servers, on loopback. It prints a line once it is ready.");
     parser.addHelpOption();
-    parser.addOptions({state, settings, hubPort, httpPort, tls});
+    parser.addOptions({state, settings, hubPort, httpPort, tutorialType, tls});
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         throw Failure(QString("Unexpected argument '%1'. See --help.").arg(parser.positionalArguments().constFirst()));
@@ -120,6 +134,8 @@ try {
     // Somebody who tries the app here is new to it, where a test's player knows their way round.
     standin::Account& newcomer = standIn.accounts.newcomer;
     newcomer.TuturialGameEnded = newcomer.PublicGroupTutorialEnded = newcomer.FriendlyMatchTutorialEnded = false;
+    if (parser.isSet(tutorialType))
+        standIn.configs.TutorialType = TutorialType(parser.value(tutorialType));
 
     if (parser.isSet(settings))
         WriteSettings(parser.value(settings), standIn.settings);

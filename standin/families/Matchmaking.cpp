@@ -19,7 +19,7 @@ Room& QuickMatchRoom(StandIn& standIn, const GameRoomInfo& terms, int accountId)
 {
     for (Room* room : standIn.rooms.All()) {
         if (room->isQuickMatch && room->terms.GameID == terms.GameID && room->terms.RoomTypeID == terms.RoomTypeID
-            && IsOpenTo(*room, accountId))
+            && room->terms.Cost->IsFree() == terms.Cost->IsFree() && IsOpenTo(*room, accountId))
             return *room;
     }
     const Seconds wait(standIn.configs.FindRoomType(terms.GameID, terms.RoomTypeID)->FindMatchWaitTime);
@@ -32,7 +32,10 @@ Room& QuickMatchRoom(StandIn& standIn, const GameRoomInfo& terms, int accountId)
 FindMatchRes FindMatch(StandIn& standIn, Client& client, const FindMatchReq& request)
 {
     const int accountId = standIn.accounts.Of(client).ID;
-    const GameRoomInfo terms = standIn.rooms.Terms(request.GameID, request.RoomTypeID, GameMode::Normal);
+    GameRoomInfo terms = standIn.rooms.Terms(request.GameID, request.RoomTypeID, GameMode::Normal);
+    // The first game a tutorial leads to is on the house, and seats nobody who pays.
+    if (request.Source == MatchMakingSource::Tutorial)
+        terms.Cost = CostInfo{};
     if (!standIn.rooms.Admits(terms, accountId))
         return {.GameID = request.GameID, .Error = AddToRoomError::NotEnoughTicket};
 

@@ -48,13 +48,25 @@ TEST_F(GameEnd, AWinIsPaidWithTheVipBonusAndReported)
                             "GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"));
     EXPECT_EQ(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:Win"], 7);
     EXPECT_NEAR(app.Analytics().values["GameBehavior:NoughtsAndCrosses:1:VsBot:TotalLenght"], 40, 0.1);
-    EXPECT_THAT(app.Analytics().flows,
-                testing::IsSupersetOf({"-100 Coin Game/NoughtsAndCrosses_1", "+198 Coin Game/NoughtsAndCrosses_1"}));
+    // Each coin moved is booked once, with what the hub charged and paid.
+    EXPECT_EQ(app.Analytics().flows.count("-100 Coin Game/NoughtsAndCrosses_1"), 1);
+    EXPECT_EQ(app.Analytics().flows.count("+198 Coin Game/NoughtsAndCrosses_1"), 1);
 
     ExpectBackInLobby();
     engine.Advance(3s);
     EXPECT_EQ(Sent<GetUserResourceReq>(), 1);
     EXPECT_FALSE(engine.Logged("COIN IS NOT SYNC!"));
+}
+
+TEST_F(GameEnd, AFreeRoomBooksNoFee)
+{
+    RoomType().Normal.Edit().EnteranceFee.Edit().Coin = 0;
+    EnterLobby();
+    WinAGame();
+
+    EXPECT_EQ(Coins(), StartingCoins + Prize);
+    EXPECT_THAT(app.Analytics().flows.filter("Coin Game/NoughtsAndCrosses_1"),
+                ElementsAre("+180 Coin Game/NoughtsAndCrosses_1"));
 }
 
 TEST_F(GameEnd, EachReasonHasItsOwnSequel)

@@ -21,8 +21,9 @@ struct TutorialScreens : FirstRunTest {
     {
         engine.Advance(1s);
         DrawScreens(app, "tutorial-" + kind + "-E");
-        if (engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s))
-            DrawScreens(app, "tutorial-" + kind + "-E-achievement");
+        // E ends with the achievement's pop-up: without it there is nothing more to draw.
+        ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("gotoProfileBtn"); }, 6s));
+        DrawScreens(app, "tutorial-" + kind + "-E-achievement");
         TakeEveryAchievement();
         engine.Advance(0.5s);
         DrawScreens(app, "tutorial-" + kind + "-H1");

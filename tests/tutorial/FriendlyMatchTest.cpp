@@ -98,8 +98,10 @@ TEST_F(FriendlyMatch, AFriendsChatLeadsFromTheSuggestGameButtonThroughTheGameMen
     TapAndWait("FriendlyMatchTutorialPhase/okButton");
     EXPECT_FALSE(IsOpen(WindowType::ChatGameRequest));
     EXPECT_TRUE(IsOpen(WindowType::ChatPanel));
-    // A guest may write to friends, so this chat has no register button to point at.
+    // A guest may write to friends, so this chat has no register button to point at, and nothing else can be tapped.
     EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch3"), Texts::Get("Later")));
+    TapAndWait("ChatUiManager/suggestGameButton");
+    EXPECT_FALSE(IsOpen(WindowType::ChatGameRequest));
 
     hub.ForgetReceived();
     TapAndWait("FriendlyMatchTutorialPhase/okButton");

@@ -112,15 +112,24 @@ struct QuickMatchTutorial : FirstRunTest {
 TEST_F(QuickMatchTutorial, AllGamesLeadThroughTheModesToARealMatchAndTheProfile)
 {
     Game().RoomTypes.Edit().front().Edit().Normal.Edit().EnteranceFee.Edit().Coin = 80;
+    // Only the tutorial's reward completes the level.
+    constexpr int MatchPrize = 30;
+    auto& matchReward = Game().RoomTypes.Edit().front().Edit().Normal.Edit().Reward.Edit();
+    matchReward.XP = 0;
+    matchReward.Coin = MatchPrize;
     // The first game's experience completes the level.
     Player().CurrentXpLevel.Edit().ClaimedXp = Player().CurrentXpLevel->MaxXp - TutorialXp / 2;
     standin::Levels::Of(standIn).Queue = {};
     standIn.configs.TutorialType = TutorialTypeItem::AllGameAvailable;
+    const int startingCoins = Player().Resource->Coin;
     EnterMainScene();
+    // The screen is held for 0.4 s before the first step.
+    engine.Advance(0.35s);
     EXPECT_TRUE(app.Shows("ScreenDeactivator"));
     EXPECT_FALSE(ShowsOverlay());
-    engine.Advance(1s);
+    engine.Advance(0.1s);
     EXPECT_FALSE(app.Shows("ScreenDeactivator"));
+    engine.Advance(1s);
 
     // A1, A1b: a welcome over the whole screen.
     EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch2"));
@@ -164,34 +173,49 @@ TEST_F(QuickMatchTutorial, AllGamesLeadThroughTheModesToARealMatchAndTheProfile)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(std::tuple(asked[0].GameID, asked[0].RoomTypeID, asked[0].Source, asked[0].SourceID),
               std::tuple(GameId, 0, MatchMakingSource::Tutorial, 0));
+    hub.Hold<EndTutorialGameReq>();
     PlayAndWin(false);
     EXPECT_FALSE(IsGameOpen());
+    // The card's word held: the match took nothing, here or at the hub.
+    EXPECT_EQ(Coins(), startingCoins + MatchPrize);
+    EXPECT_EQ(Player().Resource->Coin, startingCoins + MatchPrize);
+    EXPECT_THAT(app.Analytics().flows.filter(QRegularExpression("^-")), IsEmpty());
+    const int paid = startingCoins + MatchPrize;
 
     // E: the hub hears of the first game, and pays for it.
     const auto ended = hub.Received<EndTutorialGameReq>();
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended[0].GameResult, GameResult::Win);
     EXPECT_TRUE(Blocks());
-    engine.Advance(0.5s);
+    hub.Release<EndTutorialGameReq>();
+    engine.Settle();
     EXPECT_FALSE(IsBusy());
     EXPECT_THAT(app.Analytics().flows, Contains(QString("+%1 Coin Game/RurizIvi_0").arg(TutorialCoins)));
-    EXPECT_EQ(Coins(), Player().Resource->Coin);
+    EXPECT_EQ(Coins(), paid + TutorialCoins);
+    EXPECT_EQ(Player().Resource->Coin, paid + TutorialCoins);
     EXPECT_TRUE(engine.Logged("OnEndTutorialGame: true"));
     // The level reached shows 2.7 s after the reward, and is claimed over E.
+    engine.Advance(2.6s);
     EXPECT_FALSE(app.Shows("claimButton"));
-    engine.Advance(2.5s);
+    engine.Advance(0.2s);
     ASSERT_TRUE(app.Shows("claimButton"));
     Pick("claimButton");
     EXPECT_TRUE(engine.Logged("QuickMatchTutorialPhase> ClaimedLevelUpReward"));
     EXPECT_TRUE(IsRunning());
 
     FromTheAchievementToTheEnd();
-    EXPECT_THAT(
-        app.Analytics().events,
-        IsSupersetOf({"Tut_type2:Welcome", "Tut_type2:WelcomeClosed", "Tut_type2:GameTip1", "Tut_type2:GameTip1Closed",
-                      "Tut_type2:GameTip2", "Tut_type2:GameTip2Closed", "Tut_type2:StartMatchmaking",
-                      "Tut_type2:ProfilePop", "Tut_type2:ProflePopClose", "Tut_type2:NewAchivmentOpen",
-                      "Tut_type2:NewAchivmentSelect", "Tut_type2:LetsGoPop", "Tut_type2:LetsGoPopClose"}));
+    // In the order of the steps, with what the lobby, the modes, the game, the level and the achievements add. The
+    // second pick of a game sends "GameTip1" on its way straight to A5; each of the two pop-ups' buttons shows H1.
+    EXPECT_THAT(app.Analytics().events.filter(QRegularExpression("^Tut_type2:")),
+                ElementsAre("Tut_type2:Welcome", "Tut_type2:WelcomeClosed", "Tut_type2:GameTip1",
+                            "Tut_type2:GameSelect:NoughtsAndCrosses", "Tut_type2:GameTip1Closed", "Tut_type2:GameTip2",
+                            "Tut_type2:GameTip2Closed", "Tut_type2:GameTip1", "Tut_type2:GameTip2Closed",
+                            "Tut_type2:GameSelect:NoughtsAndCrosses", "Tut_type2:StartMatchmaking", "Tut_type2:Game",
+                            "Tut_type2:GameStart:NoughtsAndCrosses", "Tut_type2:GameLoads",
+                            "Tut_type2:GameEnd:NoughtsAndCrosses:Win", "Tut_type2:GameClosed", "Tut_type2:LevelUp",
+                            "Tut_type2:AchievementPop", "Tut_type2:AchievementPop", "Tut_type2:ProfilePop",
+                            "Tut_type2:ProfilePop", "Tut_type2:ProflePopClose", "Tut_type2:NewAchivmentOpen",
+                            "Tut_type2:NewAchivmentSelect", "Tut_type2:LetsGoPop", "Tut_type2:LetsGoPopClose"));
 }
 
 TEST_F(QuickMatchTutorial, TheDefaultKindPlaysALocalGameAndShowsTheRestAfterIt)

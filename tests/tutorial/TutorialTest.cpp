@@ -27,6 +27,16 @@ struct Tutorial : AppTest {
         return *phase;
     }
 
+    // A press on the control gets through to it.
+    bool Reaches(const QString& path)
+    {
+        bool isPressed = false;
+        const QObject listener;
+        QObject::connect(app.Find(path), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
+        app.Hold(path, 0.2s);
+        return isPressed;
+    }
+
     QRectF PlaceOf(const QString& path)
     {
         const QQuickItem* item = app.Find(path);
@@ -120,20 +130,13 @@ TEST_F(Tutorial, AClosedPhaseStillRunsAndAFinishedOneIsRemembered)
 TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
 {
     FirstGamePhase& phase = StartPhase();
-    const auto isTabPressed = [&] {
-        bool isPressed = false;
-        const QObject listener;
-        QObject::connect(app.Find("gameTabBtn"), &QQuickItem::scaleChanged, &listener, [&] { isPressed = true; });
-        app.Hold("gameTabBtn", 0.2s);
-        return isPressed;
-    };
     phase.SetStep({.description = "Welcome", .showOkButton = true, .buttonText = "On", .okButtonAction = [&] {
                        phase.SetStep({.mask = "gameTabBtn", .description = "Tap here", .clickableInsideMask = true});
                        phase.SetHand();
                    }});
     engine.Advance(1s);
     EXPECT_THAT(app.Texts("descrptionBox"), ElementsAre("Welcome", "On"));
-    EXPECT_FALSE(isTabPressed());
+    EXPECT_FALSE(Reaches("gameTabBtn"));
 
     app.Tap("okButton");
     EXPECT_THAT(app.Texts("descrptionBox"), ElementsAre("Tap here"));
@@ -141,7 +144,55 @@ TEST_F(Tutorial, TheButtonLeadsOnAndOnlyAClickableStepLetsTapsThrough)
     engine.Advance(1s);
     EXPECT_TRUE(app.Shows("maskBorder"));
     EXPECT_TRUE(app.Shows("hand"));
-    EXPECT_TRUE(isTabPressed());
+    EXPECT_TRUE(Reaches("gameTabBtn"));
+}
+
+// A step that lets taps through lets them through while its control is shown. With no hole to tap (no control named,
+// or one that is not shown) a step with a button holds the whole screen but that button; one without a button, which
+// would leave nothing to tap, still lets taps through.
+TEST_F(Tutorial, TapsPassWhileTheHoleIsOpenOrNoButtonLeadsOn)
+{
+    FirstGamePhase& phase = StartPhase();
+    QQuickItem* gameTab = app.Find("gameTabBtn");
+    const struct {
+        const char* step;
+        QString mask;
+        bool shown;
+        bool button;
+        bool passes;
+    } cases[] = {
+        {"control shown", "Footer/gameTabBtn", true, true, true},
+        {"no control named", "", true, true, false},
+        {"control not shown", "Footer/gameTabBtn", false, true, false},
+        {"control not shown, no button", "Footer/gameTabBtn", false, false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.step);
+        int pressed = 0;
+        gameTab->setVisible(row.shown);
+        phase.SetStep({.mask = row.mask,
+                       .description = "Tap",
+                       .showOkButton = row.button,
+                       .buttonText = "On",
+                       .okButtonAction = [&] { ++pressed; },
+                       .clickableInsideMask = true});
+        engine.Advance(1s);
+        EXPECT_EQ(phase.CatchesTouches(), !row.passes);
+        EXPECT_EQ(Reaches("friendsTabBtn"), row.passes);
+        if (row.shown) {
+            EXPECT_EQ(Reaches("gameTabBtn"), row.passes);
+        }
+        if (row.button) {
+            app.Tap("okButton");
+            EXPECT_EQ(pressed, 1);
+        }
+    }
+
+    // The hole opens as the control shows.
+    gameTab->setVisible(true);
+    engine.Advance(1s);
+    EXPECT_FALSE(phase.CatchesTouches());
+    EXPECT_TRUE(Reaches("gameTabBtn"));
 }
 
 TEST_F(Tutorial, TheHoleStaysOverItsControlAndTheBoxOffIt)

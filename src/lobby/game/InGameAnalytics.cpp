@@ -52,20 +52,9 @@ void InGameAnalytics::Started() const
 
 void InGameAnalytics::ReallyStarted() const
 {
+    // The fee is booked by the wallet as it is charged, with what the hub took.
     Send({"GameReallyStarted", m_mode, m_name, m_index});
-    SendEntranceFeeSink();
     SendCosmeticEvent();
-}
-
-void InGameAnalytics::SendEntranceFeeSink() const
-{
-    const auto roomType = GameController::GetRoomTypeById(m_game.GameConfig->ID, m_game.RoomInfo->RoomTypeID);
-    const auto fee
-        = (m_game.GameMode == nimbo::GameMode::Friendly ? roomType->Friendly : roomType->Normal)->EnteranceFee;
-    if (fee->Coin > 0)
-        GameAnalyticsManager::CoinSink(ItemType, ItemId(), fee->Coin);
-    else
-        GameAnalyticsManager::TicketSink(ItemType, ItemId(), fee->Ticket);
 }
 
 void InGameAnalytics::SendCosmeticEvent() const

@@ -36,7 +36,6 @@ public:
     void SendCustomEvent(const QString& event, bool isInGlobalGroup) const;
 
 private:
-    void SendEntranceFeeSink() const;
     void SendCosmeticEvent() const;
 
     RunningGameData m_game;

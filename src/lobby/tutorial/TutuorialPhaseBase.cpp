@@ -49,6 +49,7 @@ void TutuorialPhaseBase::SetStep(TutorialStep step)
     m_okButtonColor = m_okButtonTextColor = QColor();
     m_showsBorder = false;
     m_showsHand = false;
+    m_holeOpen = !MaskTarget().isEmpty();
     emit stepChanged();
 
     m_formerMask = m_mask;
@@ -108,7 +109,12 @@ Routine TutuorialPhaseBase::FollowControl()
             co_await Wait(HiddenLook);
             continue;
         }
-        const QRectF mask = Between(m_formerMask, MaskTarget(), m_maskProgress);
+        const QRectF target = MaskTarget();
+        if (const bool open = !target.isEmpty(); open != m_holeOpen) {
+            m_holeOpen = open;
+            emit stepChanged();
+        }
+        const QRectF mask = Between(m_formerMask, target, m_maskProgress);
         const bool isGameOpen = shell::gameScreen->IsGameOpen();
         if (mask != m_mask || isGameOpen != m_yieldsToGame) {
             m_mask = mask;

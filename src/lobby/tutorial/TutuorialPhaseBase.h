@@ -16,7 +16,8 @@ struct TutorialStep {
     bool showOkButton = false;
     QString buttonText;
     std::function<void()> okButtonAction;
-    // The overlay lets taps through.
+    // The overlay lets taps through. A step with a button of its own holds them while its control is not shown, so that
+    // nothing is tapped blindly under the dim while the button is there to go on with.
     bool clickableInsideMask = false;
 };
 
@@ -71,7 +72,8 @@ public:
     QString DescriptionText() const { return m_step.description; }
     QString DescriptionButtonText() const { return m_step.buttonText; }
     bool ShowsOkButton() const { return m_step.showOkButton; }
-    bool CatchesTouches() const { return !m_step.clickableInsideMask; }
+    // Over the whole screen but the box's button.
+    bool CatchesTouches() const { return !m_step.clickableInsideMask || (!m_holeOpen && m_step.showOkButton); }
     Q_INVOKABLE void OkButtonClicked() const;
 
 signals:
@@ -114,4 +116,5 @@ private:
     bool m_showsHand = false;
     bool m_showsBorder = false;
     bool m_yieldsToGame = false;
+    bool m_holeOpen = false; // the step's control is on the screen
 };
