@@ -5,15 +5,14 @@ import Pimora.Ui
 Item {
     property bool wide: false
     property bool wanted: false
-    readonly property bool holdsTile: m_held
+    // Set once, by make().
+    property bool holdsTile: false
     // What a tile's picture and play button make it, before any tile of its kind has been made.
     readonly property real wideHeight: Theme.wideGameArt + 2 * Theme.tinyGap + Theme.lip
     readonly property real narrowHeight: Theme.gameArt + Theme.touchTarget + 3 * Theme.tinyGap + Theme.lip
 
-    property bool m_held: false
-
     function make() {
-        m_held = true
+        holdsTile = true
     }
 
     onWantedChanged: if (wanted) make()
