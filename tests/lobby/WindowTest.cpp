@@ -89,13 +89,18 @@ TEST_F(Home, TheTablesTabSwapsTheGamesAndTheChatBarForTheTables)
     EXPECT_TRUE(app.Shows("ProbeRow"));
 }
 
-TEST_F(Home, ALongListScrollsUnlessItIsHeldStill)
+TEST_F(Home, ALongListScrollsUnlessItIsHeldStillAndMakesItsTilesAsTheyComeIntoSight)
 {
     standIn.configs.Games.Edit().resize(12, Game(0));
     OpenLobby();
     // A drag that scrolls nothing is a tap on a tile, whose window would cover the list.
     ProbeWindow::For(WindowType::ModeSelection);
     const auto scrolled = [this] { return app.Property("gamesListScroll", "contentY").toDouble(); };
+    const QString last = Game(0).NameEn + "11";
+    const double height = app.Property("gamesPanel", "height").toDouble();
+    EXPECT_TRUE(app.Shows(Game(0).NameEn + "0"));
+    EXPECT_LT(app.Count("joinButton"), 12);
+    EXPECT_FALSE(app.Shows(last));
 
     Lobby().SetGamesScrollInteractable(false);
     app.Drag("gamesListScroll", {0, -400});
@@ -108,4 +113,7 @@ TEST_F(Home, ALongListScrollsUnlessItIsHeldStill)
     engine.Advance(3s);
     Lobby().ScrollToGames();
     EXPECT_TRUE(app.Property("gamesListScroll", "atYEnd").toBool());
+    EXPECT_TRUE(app.Shows(last));
+    // The places kept the height of the tiles that came into them.
+    EXPECT_EQ(app.Property("gamesPanel", "height").toDouble(), height);
 }

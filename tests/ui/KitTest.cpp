@@ -54,6 +54,56 @@ TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
     EXPECT_EQ(root.property("taps").toString().toStdString(), "inRow dim close back ");
 }
 
+// A tap clicks; a drag that leaves the button, or that a list takes over, does not; a checkable one turns over on a
+// click; and the content and the ground lie inside the padding and the insets.
+TEST_F(Kit, ATapClicksWhereADragOffOrAFlickDoesNot)
+{
+    const QQuickItem& root = kit.Show(R"(Item {
+        id: root
+        property string clicks
+
+        ScrollColumn {
+            objectName: "list"
+            width: 600
+            height: 400
+
+            TapArea {
+                objectName: "button"
+                padding: 10
+                topPadding: 20
+                bottomInset: 6
+                onClicked: root.clicks += "button "
+                background: Item { objectName: "ground" }
+                contentItem: Item { objectName: "content"; implicitWidth: 300; implicitHeight: 200 }
+            }
+            TapArea {
+                objectName: "toggle"
+                checkable: true
+                onClicked: root.clicks += (checked ? "on " : "off ")
+            }
+            Item { implicitHeight: 1000 }
+        }
+    })");
+    const auto clicks = [&] { return root.property("clicks").toString().toStdString(); };
+
+    EXPECT_EQ(kit.Property("button", "implicitWidth").toDouble(), 320);
+    EXPECT_EQ(kit.Property("button", "implicitHeight").toDouble(), 230);
+    EXPECT_EQ(kit.Property("content", "y").toDouble(), 20);
+    EXPECT_EQ(kit.Property("content", "height").toDouble(), 200);
+    EXPECT_EQ(kit.Property("ground", "height").toDouble(), 224);
+
+    kit.Tap("button");
+    kit.Tap("toggle");
+    kit.Tap("toggle");
+    EXPECT_EQ(clicks(), "button on off ");
+
+    kit.Drag("button", {400, 0});
+    kit.Drag("button", {0, -300});
+    EXPECT_GT(kit.Property("list", "contentY").toDouble(), 0);
+    EXPECT_EQ(clicks(), "button on off ");
+    EXPECT_FALSE(kit.Property("button", "down").toBool());
+}
+
 TEST_F(Kit, ATallPopupStaysOnTheScreenAndScrolls)
 {
     const QQuickItem& popup = kit.Show(R"(PopupCard {

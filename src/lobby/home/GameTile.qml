@@ -92,7 +92,7 @@ Item {
                     visible: tile.game.hasTutorial
                     onClicked: tile.game.OnTutorialClick()
 
-                    Rectangle {
+                    Rounded {
                         anchors.centerIn: parent
                         width: Theme.icon + Theme.tinyGap / 2
                         height: width

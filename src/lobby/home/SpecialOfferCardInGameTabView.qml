@@ -45,7 +45,7 @@ TapArea {
                     Glyph { name: "timer"; size: Theme.bodySize; color: Theme.reward }
                 }
             }
-            Rectangle {
+            Rounded {
                 implicitWidth: Theme.largeIcon
                 implicitHeight: Theme.largeIcon
                 radius: width / 2

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pimora.Ui
 
 // A pill that lies on a tile's art: its children, then a few words.
-Rectangle {
+Rounded {
     id: tag
 
     default property alias leading: mark.data

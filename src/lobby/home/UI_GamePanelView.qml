@@ -29,6 +29,8 @@ Page {
         clip: true
 
         ColumnLayout {
+            id: rows
+
             spacing: Theme.gap
             Layout.margins: Theme.pageMargin
             Layout.topMargin: Theme.tinyGap
@@ -47,8 +49,14 @@ Page {
             }
             OptionalHost { content: view.controller.tabs }
             GameGrid {
+                id: games
+
                 objectName: "gamesPanel"
                 games: view.controller.games
+                // The page's insets bound what shows, as the list's own height is not yet the page's while the page is
+                // first laid out. The tabs lie above the grid, so it is at the top only until then.
+                sightBottom: y > 0 ? scroll.contentY + view.height - view.topInset - view.bottomInset - rows.y - y
+                                   : -Infinity
                 visible: !view.controller.showsTables
             }
             ColumnLayout {
@@ -72,6 +80,8 @@ Page {
         target: view.controller
 
         function onGamesWanted() {
+            games.makeAll()
+            rows.ensurePolished()
             scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
         }
     }

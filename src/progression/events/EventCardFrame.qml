@@ -107,7 +107,7 @@ TapArea {
                     }
                 }
             }
-            Rectangle {
+            Rounded {
                 implicitWidth: frame.card.claimButtonText ? claim.implicitWidth + 2 * Theme.gap : Theme.largeIcon
                 implicitHeight: Theme.largeIcon
                 radius: height / 2

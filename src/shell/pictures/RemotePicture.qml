@@ -18,7 +18,7 @@ ImageSetter {
     radius: circle ? Math.min(width, height) / 2 : 0
     fillMode: radius > 0 ? PictureItem.Crop : PictureItem.Fit
 
-    Rectangle {
+    Rounded {
         objectName: "placeholder"
         anchors.fill: parent
         radius: picture.radius || Theme.smallRadius

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pimora.Ui
 
 // The base of everything tappable. On its own it makes a button of its children, and its text only names it.
-T.AbstractButton {
+TapItem {
     id: area
 
     property string textKey
@@ -15,9 +14,6 @@ T.AbstractButton {
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
-    // Taking the focus would close the keyboard each time that a message is sent.
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: false
     opacity: enabled ? 1 : Theme.disabledOpacity
     scale: down ? pressScale : 1
     Accessible.role: Accessible.Button

@@ -32,8 +32,10 @@ Column {
     }
 
     Repeater {
-        // The kit's icon sizes, and the size of a full button's glyph.
-        model: [Theme.smallIcon, Theme.icon, Theme.largeIcon, Theme.titleSize]
+        // The kit's icon sizes, the size of a full button's glyph, of one beside body text (a countdown's), and of the
+        // footer's tabs and the header's plus, which the main scene's first frame shows.
+        model: [Theme.smallIcon, Theme.icon, Theme.largeIcon, Theme.titleSize, Theme.bodySize, Theme.icon + Theme.tinyGap,
+                Theme.wideGap - Theme.lip / 2]
 
         Glyph {
             required property int modelData

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr qsizetype KeptBytes = 4 << 20;
+// Drawings that no item shows any more, kept for the next to ask, up to this size: an icon's costs little, while the
+// loading scene's logo and halo would hold half a MiB for nothing.
+constexpr qsizetype SpareBytes = 128 << 10;
 
 QImage Render(const QString& name, QSize pixels, bool crop)
 {
@@ -26,15 +28,45 @@ QImage Render(const QString& name, QSize pixels, bool crop)
     return image;
 }
 
+// The drawings that items show, each shared by the items of the same size, and a few spare ones.
+struct Rendered {
+    QHash<QString, QImage> shown;
+    QCache<QString, QImage> spare{SpareBytes};
+};
+
+Rendered& Kept()
+{
+    static Rendered rendered;
+    return rendered;
+}
+
+// A drawing that only this cache holds is no longer shown.
+void SpareUnshown()
+{
+    Rendered& rendered = Kept();
+    for (auto drawing = rendered.shown.begin(); drawing != rendered.shown.end();) {
+        if (drawing->isDetached()) {
+            rendered.spare.insert(drawing.key(), new QImage(std::move(*drawing)), drawing->sizeInBytes());
+            drawing = rendered.shown.erase(drawing);
+        } else {
+            ++drawing;
+        }
+    }
+}
+
 QImage FindOrRender(const QString& name, QSize pixels, bool crop)
 {
-    static QCache<QString, QImage> rendered(KeptBytes);
-
+    SpareUnshown();
+    Rendered& rendered = Kept();
     const QString key = name + QString::asprintf("|%dx%d|%d", pixels.width(), pixels.height(), crop);
-    if (const QImage* kept = rendered.object(key))
-        return *kept;
-    QImage image = Render(name, pixels, crop);
-    rendered.insert(key, new QImage(image), image.sizeInBytes());
+    if (const auto shown = rendered.shown.constFind(key); shown != rendered.shown.cend())
+        return *shown;
+    QImage image;
+    if (const std::unique_ptr<QImage> spare{rendered.spare.take(key)})
+        image = *spare;
+    else
+        image = Render(name, pixels, crop);
+    rendered.shown.insert(key, image);
     return image;
 }
 
@@ -48,6 +80,12 @@ ArtItem::ArtItem(QQuickItem* parent)
     connect(this, &ArtItem::cropChanged, this, &ArtItem::polish);
     connect(this, &ArtItem::visibleChanged, this, &ArtItem::polish);
     connect(Appearance::Instance, &Appearance::pixelScaleChanged, this, &ArtItem::polish);
+}
+
+ArtItem::~ArtItem()
+{
+    m_image = {};
+    SpareUnshown();
 }
 
 void ArtItem::geometryChange(const QRectF& now, const QRectF& before)

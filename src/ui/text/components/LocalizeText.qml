@@ -23,45 +23,20 @@ Text {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    // Text.Outline is one pixel wide at most, so a thick outline is a ring of copies. Most text has no outline and
-    // makes nothing for one: a repeater in every text took a good part of the start. Qt 6.4's Loader cannot make a
-    // bound component, so this file's are not bound, and the ring reads the text by its id.
-    // qmllint disable unqualified
-    Loader {
-        z: -1
-        active: label.outline.thickness > 0
-        sourceComponent: Component {
-            Item {
-                Repeater {
-                    id: ring
+    // Text.Outline is one pixel wide at most, so a thick outline is a ring of copies behind the text. Most text has
+    // no outline and makes nothing for one, not even a loader: a repeater in every text took some 20 ms of the start,
+    // and an idle loader in every text some 0.2 MiB of the lobby.
+    property Item outlineRing: null
 
-                    model: 12
-
-                    Text {
-                        required property int index
-                        readonly property bool decorative: true
-                        readonly property real angle: 2 * Math.PI * index / ring.count
-
-                        x: label.outline.thickness * Math.cos(angle)
-                        y: label.outline.thickness * Math.sin(angle)
-                        width: label.width
-                        height: label.height
-                        text: label.text
-                        textFormat: Text.PlainText
-                        font: label.font
-                        fontSizeMode: label.fontSizeMode
-                        minimumPixelSize: label.minimumPixelSize
-                        color: label.outline.color
-                        elide: label.elide
-                        wrapMode: label.wrapMode
-                        maximumLineCount: label.maximumLineCount
-                        horizontalAlignment: label.effectiveHorizontalAlignment
-                        verticalAlignment: label.verticalAlignment
-                        LayoutMirroring.enabled: false
-                    }
-                }
-            }
+    function followOutline() {
+        if (outline.thickness > 0 && !outlineRing) {
+            outlineRing = Qt.createComponent("OutlineRing.qml").createObject(label, {label: label, z: -1})
+        } else if (outline.thickness <= 0 && outlineRing) {
+            outlineRing.destroy()
+            outlineRing = null
         }
     }
-    // qmllint enable unqualified
+
+    onOutlineChanged: followOutline()
+    Component.onCompleted: followOutline()
 }
