@@ -14,8 +14,6 @@ namespace {
 
 // A guest with one friend, who has not been shown how to play with friends yet.
 struct FriendlyMatch : TutorialFlow {
-    static constexpr int GroupsLevel = 3;
-
     FriendlyMatch()
     {
         Player().FriendlyMatchTutorialEnded = false;

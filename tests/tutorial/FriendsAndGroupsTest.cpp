@@ -13,8 +13,6 @@ namespace {
 // A player with the experience, not yet claimed, of the level that opens the public groups, who has not been led to
 // them yet.
 struct FriendsAndGroups : TutorialFlow {
-    static constexpr int GroupsLevel = 3;
-
     FriendsAndGroups()
     {
         Player().PublicGroupTutorialEnded = false;

@@ -7,6 +7,9 @@
 
 // The whole app against the stand-in, looked at as a phase's coach marks show it.
 struct TutorialFlow : AppTest {
+    // The stand-in's level that opens the public groups.
+    static constexpr int GroupsLevel = 3;
+
     static bool IsRunning() { return shell::tutorial->IsInTutorial(); }
 
     // The phase's hole is shown over the control, and not over much more.
