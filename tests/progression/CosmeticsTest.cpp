@@ -140,17 +140,17 @@ struct Cosmetics : AppTest {
     }
 };
 
-TEST_F(Cosmetics, TheModesOpenTheWindowOnlyForAGameWhoseCollectionsOfferAChoice)
+TEST_F(Cosmetics, TheModesOpenTheWindowOnlyForAGameWithACollection)
 {
     // Four in a row has a collection of a single item, five in a row none at all.
     SetCollections({Collection(Marks, "Marks", {Item(1, "Classic", 0)})}, 3);
     EnterMainScene();
 
-    for (const int gameId : {3, 4}) {
+    for (const auto& [gameId, offered] : {std::pair{3, true}, {4, false}}) {
         UI_Manager::Instance->OpenWindow(
             WindowType::ModeSelection, {0, GameController::GetGameDataByGameId(gameId), MatchMakingSource::Unknown, 0});
         engine.Settle();
-        EXPECT_FALSE(app.Shows("cosmeticsBtn")) << gameId;
+        EXPECT_EQ(app.Shows("cosmeticsBtn"), offered) << gameId;
         app.Tap("closeButton");
         engine.Settle();
     }

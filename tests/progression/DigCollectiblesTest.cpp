@@ -133,8 +133,11 @@ TEST_F(DigCollectibles, TheCardHidesUnderFiveSecondsAndTurnsRedInTheLastHour)
     EXPECT_TRUE(app.Shows("zurEventItemInMenu/moreThanAnHourTimer"));
     Settle(101s);
     EXPECT_TRUE(app.Shows("zurEventItemInMenu/lessThanAnHourTimer"));
+    hub.ForgetReceived();
     Settle(3600s);
     EXPECT_FALSE(app.Shows("zurEventItemInMenu"));
+    // The dig map has no board: its end asks for no ranks.
+    EXPECT_EQ(hub.Received<nimbo::GetPlayerRankInEventsReq>().size(), 0u);
 }
 
 TEST_F(DigCollectibles, ShovelsWonOutsideTheEventFlyIntoTheCard)

@@ -165,6 +165,28 @@ TEST_F(DigMap, APieceThatIsNotTheLastOpensTheEventAgainFromTheLobby)
     EXPECT_EQ(Spot(DragonPiece).ShownReward(), ZurSpotItem::Reward::Piece);
 }
 
+// Going home first lets the map go back to work, so a lost answer to the new fetch leaves a window that still answers.
+TEST_F(DigMap, APieceWhoseRefetchIsMissingLeavesTheMapUsable)
+{
+    OpenEvent();
+    DigAndReveal(DragonPiece);
+    hub.AnswerNull<GetZurEventReq>();
+    Settle(MapPanel::PauseAfterPiece);
+    engine.Settle();
+    EXPECT_TRUE(IsOpen(WindowType::ZurEventMain));
+    EXPECT_FALSE(Window().Map().IsDigging());
+    EXPECT_FALSE(app.Shows("UI_LoadingPanel"));
+
+    hub.Restore<GetZurEventReq>();
+    hub.ForgetReceived();
+    Dig(Coins40);
+    EXPECT_EQ(hub.Received<DiggSpotReq>().size(), 1u);
+    Settle(3s);
+    app.PressBack();
+    Settle();
+    EXPECT_FALSE(IsOpen(WindowType::ZurEventMain));
+}
+
 TEST_F(DigMap, TheLastPieceEndsTheMapAndItsOKBringsTheNextMap)
 {
     Dug({DragonPiece, UnicornPiece});

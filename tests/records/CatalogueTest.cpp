@@ -65,13 +65,14 @@ TEST(Catalogue, TheFirstRoomTypeStandsForTheGame)
     }
 }
 
-TEST(Catalogue, CosmeticsAreOfferedOnlyWhereThereIsAChoice)
+TEST(Catalogue, CosmeticsAreOfferedForAnyCollectionWithItems)
 {
+    const CosmeticCollection empty;
     const CosmeticCollection single{.Items = {Cosmetic{}}};
-    const CosmeticCollection pair{.Items = {Cosmetic{}, Cosmetic{}}};
 
-    EXPECT_FALSE((Game{.Cosmetics = {single, nullptr, single}}.OffersCosmetics()));
-    EXPECT_TRUE((Game{.Cosmetics = {single, pair}}.OffersCosmetics()));
+    EXPECT_FALSE((Game{}.OffersCosmetics()));
+    EXPECT_FALSE((Game{.Cosmetics = {empty, nullptr}}.OffersCosmetics()));
+    EXPECT_TRUE((Game{.Cosmetics = {nullptr, single}}.OffersCosmetics()));
 }
 
 TEST(Stickers, AChatTextIsAStickerOnlyByItsExactNameBetweenColons)

@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE void CloseClicked();
     Q_INVOKABLE void FriendsClicked();
     Q_INVOKABLE void ShopClicked();
-    // The game's cosmetics window, for a game whose collections offer a choice.
+    // The game's cosmetics window, for a game with a collection.
     Q_INVOKABLE void CosmeticsClicked();
     Q_INVOKABLE void OnTablesTabClicked() { lbPanel->SetActive(false); }
     Q_INVOKABLE void OnLbTabClicked() { lbPanel->SetActive(true); }

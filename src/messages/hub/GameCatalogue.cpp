@@ -53,7 +53,8 @@ Record<RewardInfo> GameConfigs::GameConfig::LobbyTileReward() const
 
 bool GameConfigs::GameConfig::OffersCosmetics() const
 {
-    return std::ranges::any_of(Cosmetics, [](const auto& collection) { return collection->Items.size() > 1; });
+    return std::ranges::any_of(Cosmetics,
+                               [](const auto& collection) { return collection && !collection->Items.empty(); });
 }
 
 } // namespace common::nimbo

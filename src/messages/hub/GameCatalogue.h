@@ -111,7 +111,7 @@ struct GameConfigs::GameConfig {
     bool HasQuickMatch() const { return FirstRoomType()->Normal->IsActive; }
     bool IsOfferedInChat(bool inPublicGroup) const;
     Record<RewardInfo> LobbyTileReward() const;
-    // Whether any collection leaves the player a choice.
+    // Whether the game has a collection with anything in it to buy or select.
     bool OffersCosmetics() const;
 
     WIRE_FIELDS(GameConfigs::GameConfig, (0, ID), (1, NameEn), (2, Port), (3, Name), (4, IconURL), (5, ImageURL),

@@ -90,6 +90,8 @@ void EventCard::OnTimerFinished()
     m_watchedEnd = {};
     SetTimerObject(EventTimerType::Finished);
     OnFinished();
+    if (!AsksRanksAtItsEnd())
+        return;
     Request(this, NetworkManager::SendGetPlayerRankInEvents).Then([this](const nimbo::GetPlayerRankInEventsRes& res) {
         OnGetPlayerRankInEvents(res);
     });

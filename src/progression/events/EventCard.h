@@ -75,6 +75,8 @@ protected:
     virtual void OpenEvent() = 0;
     // What the card itself lets go of as its countdown ends, before the ranks are asked for.
     virtual void OnFinished() {}
+    // Whether the card's end asks for the ranks: a card without a board of its own has nothing to read there.
+    virtual bool AsksRanksAtItsEnd() const { return true; }
     // What the finished card reads from the ranks that follow its end: by default, nothing.
     virtual void OnGetPlayerRankInEvents(const nimbo::GetPlayerRankInEventsRes&) {}
     // A rank of 0 or less with the event's own rule: true keeps the card in the list.

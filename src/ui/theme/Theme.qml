@@ -45,6 +45,7 @@ QtObject {
     readonly property color ownRow: "#39B54A"
     readonly property color alternateRow: dark ? "#2C2557" : "#E2E8ED"
     readonly property color stage: "#1B1547" // the ground of a podium
+    readonly property color soil: "#7A5132" // what a dig throws up
     readonly property list<color> medals: [reward, "#D5DAEA", "#F0A268"]
     readonly property list<color> tiers: ["#17A86B", "#6A48FF", "#F0537A"] // room types, from the humblest
 

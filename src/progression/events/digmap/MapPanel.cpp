@@ -129,6 +129,8 @@ Routine MapPanel::AfterCompete()
 Routine MapPanel::RefreshEventInfo()
 {
     co_await Wait(PauseAfterPiece);
+    // A busy window would refuse to go home, and stay busy if the new fetch never answered.
+    SetDigging(false);
     OpenEventAgain();
 }
 

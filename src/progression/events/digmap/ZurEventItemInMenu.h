@@ -36,6 +36,7 @@ signals:
 protected:
     void OpenEvent() override;
     void OnFinished() override;
+    bool AsksRanksAtItsEnd() const override { return false; }
     QString LogName() const override { return "ZurEventItemInMenu"; }
 
 private:

@@ -130,7 +130,7 @@ TapArea {
                     width: item.size * 0.1
                     height: width
                     radius: width / 2
-                    color: "#7A5132"
+                    color: Theme.soil
                     x: item.size / 2
                     y: item.size * 0.7
 
