@@ -52,6 +52,8 @@ Page {
         model: view.grid ? view.grid.items : []
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // A card that scrolls out waits to show the next item, instead of being made anew for it.
+        reuseItems: true
         Layout.fillWidth: true
         Layout.fillHeight: true
 
