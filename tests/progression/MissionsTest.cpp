@@ -209,13 +209,18 @@ TEST_F(Missions, APushFillsTheNoticeFromTheStoredAmountAndTheTapOpensTheClaim)
     ASSERT_TRUE(app.Shows("UI_DailyMission"));
     EXPECT_TRUE(app.Shows(Row(0, "claimBtn")));
 
-    // A second push while the window is open closes and opens it again, built from the set as it is now.
+    // A second push while the window is open closes and opens it again, showing the set as it is now on the rows
+    // that it has.
+    const QPointer<QQuickItem> bar = app.Find(Row(1, "filler"));
+    ASSERT_TRUE(bar);
     FinishGame(true);
     engine.Advance(4.1s);
     EXPECT_EQ(NoticeCounter(), Texts::Digits("2 / 1"));
     EXPECT_FALSE(app.Shows("dailyMissionNotif/claimBtn"));
     app.Tap("dailyMissionNotif/notificationButton");
     engine.Advance(0.5s);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(app.Find(Row(1, "filler")), bar.data());
     EXPECT_EQ(app.Property(Row(1, "filler"), "text").toString(), Texts::Digits("1/2"));
     engine.Advance(4s);
     EXPECT_FALSE(app.Shows("dailyMissionNotif"));

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pimora.Ui
 import Pimora.Shell
@@ -10,6 +11,7 @@ ListRow {
     required property LeaderboardItem item
     readonly property bool canClaim: item?.canClaim ?? false
     readonly property string rewardText: item?.rewardText ?? ""
+    readonly property string prizeImage: item?.prizeImage ?? ""
 
     objectName: "leaderboardItem"
     text: item?.playerName ?? ""
@@ -33,37 +35,48 @@ ListRow {
         text: Texts.Number(row.item?.score ?? 0)
         color: Theme.primary
     }
-    PriceChip {
-        objectName: "leagueRewardText"
-        text: row.rewardText
-        visible: text !== "" && !row.canClaim
+    // A plain board's row has no reward, so it makes none of the parts that show one.
+    OnDemand {
+        wanted: row.rewardText !== ""
 
-        NumberAnimation on scale {
-            id: vfxClaimReward
+        PriceChip {
+            objectName: "leagueRewardText"
+            text: row.rewardText
+            visible: !row.canClaim
 
-            from: 1.6
-            to: 1
-            duration: Theme.spinDuration
-            easing.type: Easing.OutBounce
-            running: false
-        }
-        Connections {
-            target: row.item
-            function onRewardClaimed() { vfxClaimReward.restart() }
+            NumberAnimation on scale {
+                id: vfxClaimReward
+
+                from: 1.6
+                to: 1
+                duration: Theme.spinDuration
+                easing.type: Easing.OutBounce
+                running: false
+            }
+            Connections {
+                target: row.item
+                function onRewardClaimed() { vfxClaimReward.restart() }
+            }
         }
     }
-    RewardButton {
-        objectName: "leagueClaimRewardsBtn"
-        text: row.rewardText
-        compact: true
-        visible: row.canClaim
-        onClicked: row.item.ClaimReward()
+    OnDemand {
+        wanted: row.canClaim
+
+        RewardButton {
+            objectName: "leagueClaimRewardsBtn"
+            text: row.rewardText
+            compact: true
+            onClicked: row.item.ClaimReward()
+        }
     }
-    RemotePicture {
-        objectName: "prizeImageHolder"
-        path: row.item?.prizeImage ?? ""
-        size: Theme.smallPicture
-        placeholderGlyph: "redeem"
-        visible: path !== ""
+    OnDemand {
+        wanted: row.prizeImage !== ""
+
+        RemotePicture {
+            objectName: "prizeImageHolder"
+            path: row.prizeImage
+            size: Theme.smallPicture
+            placeholderGlyph: "redeem"
+        }
     }
 }

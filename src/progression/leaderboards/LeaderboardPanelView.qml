@@ -39,31 +39,35 @@ Page {
         placeholderGlyph: "leaderboard"
         Layout.fillWidth: true
     }
-    Card {
-        objectName: "commentPanel"
-        visible: !view.plain
-        spacing: Theme.tinyGap
+    // The parts of a league's or a marathon's board are made only while the window shows one.
+    OnDemand {
+        wanted: !view.plain
 
-        RemotePicture {
-            objectName: "leagueTopBanner"
-            visible: view.league && view.controller.isCashLeague
-            path: view.controller.leagueTopBanner
-            implicitHeight: Theme.picture
-            radius: Theme.cardRadius
-            placeholderGlyph: "redeem"
-            Layout.fillWidth: true
-        }
-        RowLayout {
-            spacing: Theme.gap
+        Card {
+            objectName: "commentPanel"
+            spacing: Theme.tinyGap
 
-            Glyph {
-                visible: !view.controller.isCashLeague
-                name: view.league ? "emoji_events" : "directions_run"
-                color: Theme.reward
+            RemotePicture {
+                objectName: "leagueTopBanner"
+                visible: view.league && view.controller.isCashLeague
+                path: view.controller.leagueTopBanner
+                implicitHeight: Theme.picture
+                radius: Theme.cardRadius
+                placeholderGlyph: "redeem"
+                Layout.fillWidth: true
             }
-            Label {
-                objectName: "commentText"
-                text: view.controller.commentText
+            RowLayout {
+                spacing: Theme.gap
+
+                Glyph {
+                    visible: !view.controller.isCashLeague
+                    name: view.league ? "emoji_events" : "directions_run"
+                    color: Theme.reward
+                }
+                Label {
+                    objectName: "commentText"
+                    text: view.controller.commentText
+                }
             }
         }
     }
@@ -147,27 +151,34 @@ Page {
                 color: Theme.primary
             }
         }
-        RowLayout {
-            visible: view.plain && view.controller.registerShown
-            spacing: Theme.gap
+        // Only a guest has these.
+        OnDemand {
+            wanted: view.plain && view.controller.registerShown
 
-            Label { textKey: "Board_SignUpToRank" }
-            PrimaryButton {
-                objectName: "registerButton"
-                textKey: "Register"
-                compact: true
-                Layout.fillWidth: false
-                onClicked: view.controller.RegisterClicked()
+            RowLayout {
+                spacing: Theme.gap
+
+                Label { textKey: "Board_SignUpToRank" }
+                PrimaryButton {
+                    objectName: "registerButton"
+                    textKey: "Register"
+                    compact: true
+                    Layout.fillWidth: false
+                    onClicked: view.controller.RegisterClicked()
+                }
             }
         }
     }
 
-    EmptyState {
-        objectName: "justfriendlyPanel"
-        visible: view.plain && view.controller.justFriendly
-        art: "empty"
-        textKey: "Board_JustFriendly"
-        Layout.fillHeight: true
+    OnDemand {
+        wanted: view.plain && view.controller.justFriendly
+
+        EmptyState {
+            objectName: "justfriendlyPanel"
+            art: "empty"
+            textKey: "Board_JustFriendly"
+            Layout.fillHeight: true
+        }
     }
     LeaderboardList {
         id: periodBoard
@@ -184,100 +195,132 @@ Page {
         }
     }
 
-    Card {
-        objectName: "leagueRewardsPanel"
-        visible: view.league && view.leagueBoard.rewardsShown
-        spacing: Theme.gap
+    OnDemand {
+        wanted: view.league
 
-        HeadingLabel { textKey: "League_Rewards"; centered: true }
-        RowLayout {
-            spacing: Theme.wideGap
-            Layout.alignment: Qt.AlignHCenter
+        Card {
+            objectName: "leagueRewardsPanel"
+            visible: view.leagueBoard.rewardsShown
+            spacing: Theme.gap
 
-            Repeater {
-                model: view.leagueBoard.prizeImages.length
+            HeadingLabel { textKey: "League_Rewards"; centered: true }
+            RowLayout {
+                spacing: Theme.wideGap
+                Layout.alignment: Qt.AlignHCenter
 
-                ColumnLayout {
-                    id: place
+                Repeater {
+                    model: view.leagueBoard.prizeImages.length
 
-                    required property int index
+                    ColumnLayout {
+                        id: place
 
-                    spacing: Theme.tinyGap
-                    Layout.preferredWidth: Theme.smallPicture
+                        required property int index
 
-                    RankMedal { rank: place.index + 1; Layout.alignment: Qt.AlignHCenter }
-                    RemotePicture {
-                        objectName: "prizeImage"
-                        visible: view.leagueBoard.isCashLeague
-                        path: view.leagueBoard.prizeImages[place.index] ?? ""
-                        size: Theme.smallPicture
-                        placeholderGlyph: "redeem"
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    PriceChip {
-                        objectName: "leagueRewardsText"
-                        visible: !view.leagueBoard.isCashLeague && text !== ""
-                        text: view.leagueBoard.leagueRewardsText[place.index] ?? ""
-                        Layout.alignment: Qt.AlignHCenter
+                        spacing: Theme.tinyGap
+                        Layout.preferredWidth: Theme.smallPicture
+
+                        RankMedal { rank: place.index + 1; Layout.alignment: Qt.AlignHCenter }
+                        RemotePicture {
+                            objectName: "prizeImage"
+                            visible: view.leagueBoard.isCashLeague
+                            path: view.leagueBoard.prizeImages[place.index] ?? ""
+                            size: Theme.smallPicture
+                            placeholderGlyph: "redeem"
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        PriceChip {
+                            objectName: "leagueRewardsText"
+                            visible: !view.leagueBoard.isCashLeague && text !== ""
+                            text: view.leagueBoard.leagueRewardsText[place.index] ?? ""
+                            Layout.alignment: Qt.AlignHCenter
+                        }
                     }
                 }
             }
         }
     }
-    LeaderboardList {
-        objectName: "leagueBoard"
-        visible: view.league && !view.leagueBoard.rewardsShown
-        board: view.leagueBoard.board
-        loading: view.leagueBoard.isInRequest
-        Layout.fillHeight: true
+    OnDemand {
+        wanted: view.league
+
+        LeaderboardList {
+            objectName: "leagueBoard"
+            visible: !view.leagueBoard.rewardsShown
+            board: view.leagueBoard.board
+            loading: view.leagueBoard.isInRequest
+            Layout.fillHeight: true
+        }
     }
-    Spacer { visible: view.league && view.leagueBoard.rewardsShown }
-    PrimaryButton {
-        objectName: "startLeagueBtn"
-        visible: view.league && view.leagueBoard.filled && !view.leagueBoard.leagueFinished
-        enabled: view.leagueBoard.canStart
-        glyph: "play_arrow"
-        textKey: "League_Start"
-        onClicked: view.leagueBoard.StartLeague()
+    OnDemand {
+        wanted: view.league
+
+        Spacer { visible: view.leagueBoard.rewardsShown }
     }
-    Badge {
-        objectName: "finishedLeagueImage"
-        visible: view.league && view.leagueBoard.leagueFinished
-        text: Texts.Get("Event_Finished")
-        color: Theme.mutedText
-        Layout.alignment: Qt.AlignHCenter
+    OnDemand {
+        wanted: view.league
+
+        PrimaryButton {
+            objectName: "startLeagueBtn"
+            visible: view.leagueBoard.filled && !view.leagueBoard.leagueFinished
+            enabled: view.leagueBoard.canStart
+            glyph: "play_arrow"
+            textKey: "League_Start"
+            onClicked: view.leagueBoard.StartLeague()
+        }
+    }
+    OnDemand {
+        wanted: view.league
+
+        Badge {
+            objectName: "finishedLeagueImage"
+            visible: view.leagueBoard.leagueFinished
+            text: Texts.Get("Event_Finished")
+            color: Theme.mutedText
+            Layout.alignment: Qt.AlignHCenter
+        }
     }
 
-    Card {
-        objectName: "rewardsPanel"
-        visible: view.marathon && view.marathonBoard.rewardsShown
-        spacing: Theme.tinyGap
+    OnDemand {
+        wanted: view.marathon
 
-        HeadingLabel { textKey: "Marathon_Prizes"; centered: true }
-        Repeater {
-            model: view.marathonBoard.rewardsText
+        Card {
+            objectName: "rewardsPanel"
+            visible: view.marathonBoard.rewardsShown
+            spacing: Theme.tinyGap
 
-            RowLayout {
-                id: prize
+            HeadingLabel { textKey: "Marathon_Prizes"; centered: true }
+            Repeater {
+                model: view.marathonBoard.rewardsText
 
-                required property int index
-                required property string modelData
+                RowLayout {
+                    id: prize
 
-                visible: modelData !== ""
-                spacing: Theme.gap
+                    required property int index
+                    required property string modelData
 
-                RankMedal { rank: prize.index + 1 }
-                Label { textKey: "Event_Rank"; values: [prize.index + 1] }
-                PriceChip { objectName: "rewardsText"; text: prize.modelData; Layout.fillWidth: false }
+                    visible: modelData !== ""
+                    spacing: Theme.gap
+
+                    RankMedal { rank: prize.index + 1 }
+                    Label { textKey: "Event_Rank"; values: [prize.index + 1] }
+                    PriceChip { objectName: "rewardsText"; text: prize.modelData; Layout.fillWidth: false }
+                }
             }
         }
     }
-    LeaderboardList {
-        objectName: "marathonBoard"
-        visible: view.marathon && !view.marathonBoard.rewardsShown
-        board: view.marathonBoard.board
-        loading: view.marathonBoard.loading
-        Layout.fillHeight: true
+    OnDemand {
+        wanted: view.marathon
+
+        LeaderboardList {
+            objectName: "marathonBoard"
+            visible: !view.marathonBoard.rewardsShown
+            board: view.marathonBoard.board
+            loading: view.marathonBoard.loading
+            Layout.fillHeight: true
+        }
     }
-    Spacer { visible: view.marathon && view.marathonBoard.rewardsShown }
+    OnDemand {
+        wanted: view.marathon
+
+        Spacer { visible: view.marathonBoard.rewardsShown }
+    }
 }

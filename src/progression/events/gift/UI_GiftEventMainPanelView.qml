@@ -93,11 +93,13 @@ Page {
         }
     }
 
-    // Both tabs share the list's place; the one of the other tab holds nothing.
+    // Both tabs share the list's place; the one of the other tab holds nothing. A list goes by its tab rather than by
+    // whether it shows, which the window's hiding changes too: a reopening would make every row again only to see
+    // them replaced by those that it asks for.
     ItemList {
         objectName: "listParent"
         visible: view.controller.tab !== 2
-        model: visible ? view.controller.rows : []
+        model: view.controller.tab !== 2 ? view.controller.rows : []
         loading: view.controller.listLoading
         // A board without rows has no notice.
         empty: false
@@ -111,7 +113,7 @@ Page {
     ItemList {
         objectName: "listParent"
         visible: view.controller.tab === 2
-        model: visible ? view.controller.rows : []
+        model: view.controller.tab === 2 ? view.controller.rows : []
         loading: view.controller.listLoading
         // Only a friend list without any friendship says so.
         empty: count === 0 && view.controller.noFriendsToAdd

@@ -20,6 +20,8 @@
 #include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr Seconds LevelBoxDelay = 2.7s;
@@ -100,6 +102,10 @@ DailyMissionItem::DailyMissionItem(UI_DailyMission* window)
 
 void DailyMissionItem::Set(const nimbo::MissionTask& task)
 {
+    const auto shown = [this] {
+        return std::tuple(DescText(), m_icon, rewardText, coinIcon, xpIcon, fillerText, filler, goBtn, claimBtn);
+    };
+    const auto before = shown();
     mission = task;
     id = task.ID;
     m_icon = SessionMissions::IconPath(task);
@@ -112,13 +118,19 @@ void DailyMissionItem::Set(const nimbo::MissionTask& task)
         coinIcon = false;
         xpIcon = true;
         rewardText = task.Reward->XP;
+    } else {
+        coinIcon = false;
+        xpIcon = false;
+        rewardText = 0;
     }
 
     fillerText = QString("%1/%2").arg(task.CurrentAmount).arg(task.RequiredAmount);
     filler = task.BarFill();
     goBtn = !task.IsFinished();
     claimBtn = task.IsFinished() && !task.Claimed;
-    emit changed();
+    // A row shown again with the same mission changes nothing in its view.
+    if (shown() != before)
+        emit changed();
 }
 
 QString DailyMissionItem::DescText() const

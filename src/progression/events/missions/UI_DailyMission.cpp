@@ -6,6 +6,8 @@
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 
+#include <algorithm>
+
 UI_DailyMission::UI_DailyMission()
     : UI_WindowBase(WindowType::DailyMission, Layer::Pages)
 {
@@ -21,18 +23,27 @@ void UI_DailyMission::Set(const Record<nimbo::Missions>& missions)
 {
     if (!SessionMissions::Set() || !missions)
         return;
-    const QList<DailyMissionItem*> former = std::exchange(missionsHolder, {});
+    QList<const nimbo::MissionTask*> tasks;
     for (const auto& mission : missions->List) {
-        if (!mission)
-            continue;
-        auto* row = new DailyMissionItem(this);
-        row->Set(*mission);
-        missionsHolder << row;
+        if (mission)
+            tasks << &*mission;
     }
-    emit missionsChanged();
-    // Only once the view has let go of them.
-    for (DailyMissionItem* row : former)
-        row->deleteLater();
+    // The same missions, as each opening shows them, keep their rows and the view's: only what has changed is written.
+    if (std::ranges::equal(tasks, missionsHolder, {}, &nimbo::MissionTask::ID, &DailyMissionItem::id)) {
+        for (qsizetype index = 0; index < tasks.size(); ++index)
+            missionsHolder[index]->Set(*tasks[index]);
+    } else {
+        const QList<DailyMissionItem*> former = std::exchange(missionsHolder, {});
+        for (const nimbo::MissionTask* mission : tasks) {
+            auto* row = new DailyMissionItem(this);
+            row->Set(*mission);
+            missionsHolder << row;
+        }
+        emit missionsChanged();
+        // Only once the view has let go of them.
+        for (DailyMissionItem* row : former)
+            row->deleteLater();
+    }
 
     if (timerStarted)
         return;
