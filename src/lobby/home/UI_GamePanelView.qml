@@ -8,6 +8,8 @@ Page {
     id: view
 
     required property UI_GamePanel controller
+    // The tables' part is made when their tab first shows, and kept.
+    property bool tablesShown: controller.showsTables
 
     margin: 0
     spacing: 0
@@ -59,17 +61,26 @@ Page {
                                    : -Infinity
                 visible: !view.controller.showsTables
             }
-            ColumnLayout {
-                spacing: Theme.gap
-                visible: view.controller.showsTables
-                Layout.preferredHeight: scroll.height - Theme.touchTarget - Theme.tinyGap - 2 * Theme.gap
+            // The tables and their button.
+            OnDemand {
+                wanted: view.tablesShown
 
-                OptionalHost { objectName: "tablesPanel"; content: view.controller.tablesPanel; Layout.fillHeight: true }
-                PrimaryButton {
-                    objectName: "createRoomBtn"
-                    textKey: "Lobby_Create_Table"
-                    glyph: "add"
-                    onClicked: view.controller.OpenCreateRoom()
+                ColumnLayout {
+                    spacing: Theme.gap
+                    visible: view.controller.showsTables
+                    Layout.preferredHeight: scroll.height - Theme.touchTarget - Theme.tinyGap - 2 * Theme.gap
+
+                    OptionalHost {
+                        objectName: "tablesPanel"
+                        content: view.controller.tablesPanel
+                        Layout.fillHeight: true
+                    }
+                    PrimaryButton {
+                        objectName: "createRoomBtn"
+                        textKey: "Lobby_Create_Table"
+                        glyph: "add"
+                        onClicked: view.controller.OpenCreateRoom()
+                    }
                 }
             }
         }
@@ -79,6 +90,9 @@ Page {
     Connections {
         target: view.controller
 
+        function onTabChanged() {
+            view.tablesShown = view.tablesShown || view.controller.showsTables
+        }
         function onGamesWanted() {
             games.makeAll()
             rows.ensurePolished()

@@ -73,17 +73,21 @@ TapArea {
                 RowLayout {
                     spacing: Theme.gap
 
-                    TileTag {
-                        visible: frame.showsTimer
-                        objectName: frame.finished ? "finishedTimer" : frame.lastHour ? "lessThanAnHourTimer"
-                                                                                          : "moreThanAnHourTimer"
-                        color: frame.finished ? Theme.mutedText : frame.lastHour ? Theme.danger : Theme.ink
-                        text: frame.finished ? Texts.Get("Event_Finished") : Texts.Digits(frame.card.timer.text)
+                    // A cash league that waits to open has none.
+                    OnDemand {
+                        wanted: frame.showsTimer
 
-                        Glyph {
-                            name: frame.finished ? "flag" : "timer"
-                            size: Theme.bodySize
-                            color: frame.finished ? Theme.white : frame.lastHour ? Theme.white : Theme.reward
+                        TileTag {
+                            objectName: frame.finished ? "finishedTimer"
+                                                       : frame.lastHour ? "lessThanAnHourTimer" : "moreThanAnHourTimer"
+                            color: frame.finished ? Theme.mutedText : frame.lastHour ? Theme.danger : Theme.ink
+                            text: frame.finished ? Texts.Get("Event_Finished") : Texts.Digits(frame.card.timer.text)
+
+                            Glyph {
+                                name: frame.finished ? "flag" : "timer"
+                                size: Theme.bodySize
+                                color: frame.finished ? Theme.white : frame.lastHour ? Theme.white : Theme.reward
+                            }
                         }
                     }
                 }

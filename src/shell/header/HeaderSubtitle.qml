@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -18,8 +19,9 @@ Item {
         property real line
         property color color
 
-        anchors.left: parent.left
-        width: Math.min(parent.width, row.implicitWidth + Theme.wideGap)
+        // Made by OnDemand, which gives it its parent once it is made.
+        anchors.left: parent?.left
+        width: Math.min(parent?.width ?? 0, row.implicitWidth + Theme.wideGap)
 
         Slab {
             y: offer.line - height / 2
@@ -51,55 +53,65 @@ Item {
     height: Theme.touchTarget
     visible: header.subtitle !== HeaderPanel.None
 
-    Offer {
-        objectName: "registerButton"
-        textKey: "Header_Register"
-        line: subtitle.line
-        color: Theme.success
-        visible: subtitle.header.subtitle === HeaderPanel.RegisterOffer
-        onClicked: subtitle.header.RegClicked()
+    // Only the one that shows is made.
+    OnDemand {
+        wanted: subtitle.header.subtitle === HeaderPanel.RegisterOffer
 
-        Art { name: "coin"; size: Theme.wideGap }
-        CaptionLabel {
-            objectName: "registerRewardText"
-            text: Texts.Number(subtitle.header.registerReward)
-            color: Theme.accentText
-            font.bold: true
-            Layout.fillWidth: false
+        Offer {
+            objectName: "registerButton"
+            textKey: "Header_Register"
+            line: subtitle.line
+            color: Theme.success
+            onClicked: subtitle.header.RegClicked()
+
+            Art { name: "coin"; size: Theme.wideGap }
+            CaptionLabel {
+                objectName: "registerRewardText"
+                text: Texts.Number(subtitle.header.registerReward)
+                color: Theme.accentText
+                font.bold: true
+                Layout.fillWidth: false
+            }
         }
     }
-    Offer {
-        objectName: "VipIsDeactiveButton"
-        textKey: "Header_Get_Vip"
-        line: subtitle.line
-        color: Theme.brand
-        visible: subtitle.header.subtitle === HeaderPanel.VipOffer
-        onClicked: subtitle.header.OnVipOfferClicked()
+    OnDemand {
+        wanted: subtitle.header.subtitle === HeaderPanel.VipOffer
 
-        Art { name: "crown"; size: Theme.smallIcon }
+        Offer {
+            objectName: "VipIsDeactiveButton"
+            textKey: "Header_Get_Vip"
+            line: subtitle.line
+            color: Theme.brand
+            onClicked: subtitle.header.OnVipOfferClicked()
+
+            Art { name: "crown"; size: Theme.smallIcon }
+        }
     }
 
     // On ink in both themes, because neither of a headline's colours reads on a light ground.
-    Rectangle {
-        objectName: "headlineHolder"
-        anchors.left: parent.left
-        y: subtitle.line - height / 2
-        width: Math.min(parent.width, headline.implicitWidth + 2 * Theme.gap)
-        height: Theme.titleSize
-        radius: height / 2
-        color: Theme.ink
-        border { color: headline.color; width: Theme.stroke / 2 }
-        visible: subtitle.header.subtitle === HeaderPanel.Headline
+    OnDemand {
+        wanted: subtitle.header.subtitle === HeaderPanel.Headline
 
-        CaptionLabel {
-            id: headline
+        Rectangle {
+            objectName: "headlineHolder"
+            anchors.left: subtitle.left
+            y: subtitle.line - height / 2
+            width: Math.min(subtitle.width, headline.implicitWidth + 2 * Theme.gap)
+            height: Theme.titleSize
+            radius: height / 2
+            color: Theme.ink
+            border { color: headline.color; width: Theme.stroke / 2 }
 
-            objectName: "headlineText"
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-            text: subtitle.header.headline
-            lines: 1
-            color: subtitle.header.headlineIsEarned ? Theme.headline : Theme.noHeadline
-            font.bold: true
+            CaptionLabel {
+                id: headline
+
+                objectName: "headlineText"
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                text: subtitle.header.headline
+                lines: 1
+                color: subtitle.header.headlineIsEarned ? Theme.headline : Theme.noHeadline
+                font.bold: true
+            }
         }
     }
 }

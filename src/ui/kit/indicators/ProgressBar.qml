@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
@@ -10,6 +11,8 @@ Rectangle {
     property color fillColor: Theme.reward
     property string text
     readonly property real position: to > 0 ? Math.max(0, Math.min(1, value / to)) : 0
+    // The label across the bar, while there is a text.
+    property Item label: null
 
     implicitWidth: Theme.picture
     implicitHeight: text ? Theme.titleSize : Theme.wideGap
@@ -21,13 +24,19 @@ Rectangle {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
 
-    CaptionLabel {
-        id: label
+    // A bar without a text makes no label, which would load its font all the same.
+    OnDemand {
+        wanted: bar.text !== ""
 
-        anchors.centerIn: parent
-        text: bar.text
-        color: Theme.text
-        font.bold: true
+        CaptionLabel {
+            id: label
+
+            anchors.centerIn: bar
+            text: bar.text
+            color: Theme.text
+            font.bold: true
+            Component.onCompleted: bar.label = label
+        }
     }
 
     Rectangle {
@@ -52,15 +61,19 @@ Rectangle {
         }
 
         // The part of the text that the fill has reached, in a colour that reads on it.
-        CaptionLabel {
-            readonly property bool decorative: true
+        OnDemand {
+            wanted: bar.label !== null
 
-            x: label.x - fill.x
-            y: label.y
-            text: bar.text
-            color: Theme.textOn(bar.fillColor)
-            font.bold: true
-            Accessible.ignored: true
+            CaptionLabel {
+                readonly property bool decorative: true
+
+                x: (bar.label?.x ?? 0) - fill.x
+                y: bar.label?.y ?? 0
+                text: bar.text
+                color: Theme.textOn(bar.fillColor)
+                font.bold: true
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A rounded face that stands on a darker lip and sinks onto it. Children lie on the face.
@@ -8,6 +9,12 @@ import QtQuick
 Item {
     id: slab
 
+    // A Rectangle's border, in the canvas's units.
+    component Outline: QtObject {
+        property color color: "transparent"
+        property real width: 0
+    }
+
     default property alias content: face.data
     property color color: Theme.surface
     property color lipColor: Theme.surfaceLip
@@ -15,8 +22,8 @@ Item {
     property real radius: Theme.cardRadius
     property bool sunk: false
     property bool glossy: false
-    // The face's outline, in the canvas's units, as a Rectangle's border.
-    property alias border: outline.border
+    // The face's outline, set as a Rectangle's border is.
+    readonly property Outline border: Outline {}
     property real drop: sunk ? lip * 0.75 : 0
     // From the canvas to the screen's logical pixels, never above one.
     readonly property real shrink: Theme.pixelScale > 0 ? Math.min(1, Theme.pixelScale / Screen.devicePixelRatio) : 1
@@ -24,14 +31,6 @@ Item {
     Behavior on drop {
         enabled: slab.visible
         NumberAnimation { duration: Theme.pressDuration }
-    }
-
-    // Holds the outline for the face, and draws nothing itself.
-    Rectangle {
-        id: outline
-
-        visible: false
-        border.color: "transparent"
     }
 
     Rectangle {
@@ -52,28 +51,42 @@ Item {
         height: slab.height - slab.lip
 
         Rectangle {
+            visible: !slab.glossy
             width: face.width * slab.shrink
             height: face.height * slab.shrink
             scale: 1 / slab.shrink
             transformOrigin: Item.TopLeft
             radius: slab.radius * slab.shrink
             color: slab.color
-            gradient: slab.glossy ? sheen : null
-            border.color: outline.border.color
-            border.width: outline.border.width * slab.shrink
-
-            Gradient {
-                id: sheen
-
-                GradientStop { position: 0; color: Qt.tint(slab.color, Theme.sheen) }
-                GradientStop { position: 0.45; color: slab.color }
-            }
+            border.color: slab.border.color
+            border.width: slab.border.width * slab.shrink
         }
-        Art {
-            x: slab.radius * 0.24
-            y: x
-            size: slab.radius * 1.5
-            name: slab.glossy ? "glint" : ""
+        // A glossy face, with its sheen and glint, is drawn in the plain one's place, and made only while it shows.
+        OnDemand {
+            wanted: slab.glossy
+
+            Item {
+                Rectangle {
+                    width: face.width * slab.shrink
+                    height: face.height * slab.shrink
+                    scale: 1 / slab.shrink
+                    transformOrigin: Item.TopLeft
+                    radius: slab.radius * slab.shrink
+                    color: slab.color
+                    border.color: slab.border.color
+                    border.width: slab.border.width * slab.shrink
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Qt.tint(slab.color, Theme.sheen) }
+                        GradientStop { position: 0.45; color: slab.color }
+                    }
+                }
+                Art {
+                    x: slab.radius * 0.24
+                    y: x
+                    size: slab.radius * 1.5
+                    name: "glint"
+                }
+            }
         }
     }
 }
