@@ -1,7 +1,11 @@
 #include "ui/stage/ViewObject.h"
 
 #include "engine/FrameLoop.h"
+#include "platform/Memory.h"
 #include "ui/stage/Stage.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 void ViewObject::BringToFront()
 {
@@ -14,7 +18,11 @@ void ViewObject::BringToFront()
 void ViewObject::SyncView()
 {
     const bool shown = IsActiveInHierarchy();
-    if (m_view) {
+    if (m_view && !shown && m_releaseWhenHidden) {
+        m_view->setVisible(false);
+        ReleaseView();
+        m_view = nullptr;
+    } else if (m_view) {
         m_view->setVisible(shown);
         if (shown)
             BringToFront();
@@ -30,8 +38,13 @@ void ViewObject::SyncView()
 // which the view's bindings read to the last.
 void ViewObject::ReleaseView()
 {
-    if (m_view)
-        FrameLoop::Instance->DeleteAfterFrame(m_view);
+    if (!m_view)
+        return;
+    // Once the view's items are gone, which is after its destroyed signal.
+    if (m_releaseWhenHidden) {
+        connect(m_view, &QObject::destroyed, qApp, [] { QTimer::singleShot(0, qApp, &platform::ReturnFreedMemory); });
+    }
+    FrameLoop::Instance->DeleteAfterFrame(m_view);
 }
 
 void ViewObject::SetHost(QQuickItem* host)

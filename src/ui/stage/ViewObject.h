@@ -30,6 +30,10 @@ public:
     void BringToFront();
 
 protected:
+    // For a view that costs more to keep than to make: it is let go each time the object stops showing, its memory is
+    // handed back, and it is made anew when the object shows again.
+    void ReleaseViewWhenHidden() { m_releaseWhenHidden = true; }
+
     void SyncView() final;
     void ReleaseView() final;
 
@@ -43,4 +47,5 @@ private:
     Layer m_layer;
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_view;
+    bool m_releaseWhenHidden = false;
 };
