@@ -7,6 +7,28 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// Long enough for a view let go to be deleted and for the frame without it to be drawn, whose memory is then free.
+constexpr auto HandBackDelay = std::chrono::milliseconds(100);
+
+// Once for all the views that hide or go together.
+void ReturnFreedMemorySoon()
+{
+    static bool due = false;
+    if (std::exchange(due, true))
+        return;
+    QTimer::singleShot(HandBackDelay, qApp, [] {
+        due = false;
+        platform::ReturnFreedMemory();
+    });
+}
+
+} // namespace
+
 void ViewObject::BringToFront()
 {
     if (m_view && m_view->parentItem()) {
@@ -26,6 +48,8 @@ void ViewObject::SyncView()
         m_view->setVisible(shown);
         if (shown)
             BringToFront();
+        else
+            ReturnFreedMemorySoon();
     } else if (QQuickItem* host = Host(); shown && host) {
         m_view = Stage::Instance->CreateItem(ViewUrl(), host, {{"controller", QVariant::fromValue(this)}}).release();
         m_view->setParent(this);
@@ -40,11 +64,8 @@ void ViewObject::ReleaseView()
 {
     if (!m_view)
         return;
-    // Once the view's items are gone, which is after its destroyed signal.
-    if (m_releaseWhenHidden) {
-        connect(m_view, &QObject::destroyed, qApp, [] { QTimer::singleShot(0, qApp, &platform::ReturnFreedMemory); });
-    }
     FrameLoop::Instance->DeleteAfterFrame(m_view);
+    ReturnFreedMemorySoon();
 }
 
 void ViewObject::SetHost(QQuickItem* host)

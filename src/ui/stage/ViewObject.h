@@ -30,8 +30,9 @@ public:
     void BringToFront();
 
 protected:
-    // For a view that costs more to keep than to make: it is let go each time the object stops showing, its memory is
-    // handed back, and it is made anew when the object shows again.
+    // For a view that costs more to keep than to make: it is let go each time the object stops showing, and made anew
+    // when the object shows again. Whenever a view hides or goes, the pages that the heap holds free are handed back
+    // to the system shortly after.
     void ReleaseViewWhenHidden() { m_releaseWhenHidden = true; }
 
     void SyncView() final;
