@@ -19,6 +19,7 @@ public:
     }
 
     Q_INVOKABLE void Tapped() { whenTapped(); }
+    void LetViewGoWhenHidden() { ReleaseViewWhenHidden(); }
 
     bool enabled = true;
     ViewObject* page = nullptr;
@@ -84,6 +85,28 @@ TEST_F(Views, AnEmbeddedPageShowsInItsWindowAndMayDestroyIt)
 
     EXPECT_FALSE(window);
     EXPECT_FALSE(app.Shows("Probe"));
+}
+
+TEST_F(Views, AViewLetGoWhenItHidesGoesAfterTheTapThatHidItAndComesBackAnew)
+{
+    Probe* popup = Add("popup");
+    popup->LetViewGoWhenHidden();
+    popup->whenTapped = [&] { popup->SetActive(false); };
+    popup->SetActive(true);
+    const QPointer<QQuickItem> first = popup->View();
+    ASSERT_TRUE(first);
+
+    app.Tap("popup");
+    EXPECT_FALSE(app.Shows("popup"));
+    EXPECT_EQ(popup->View(), nullptr);
+    engine.Settle();
+    EXPECT_FALSE(first);
+
+    popup->whenTapped = [this] { tapped << "again"; };
+    popup->SetActive(true);
+    ASSERT_TRUE(popup->View());
+    app.Tap("popup");
+    EXPECT_EQ(tapped, QStringList{"again"});
 }
 
 TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)

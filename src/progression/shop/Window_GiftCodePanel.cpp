@@ -14,6 +14,7 @@
 Window_GiftCodePanel::Window_GiftCodePanel()
     : UI_WindowBase(WindowType::GiftCode, Layer::Popups)
 {
+    ReleaseViewWhenHidden();
 }
 
 void Window_GiftCodePanel::SubmitGiftCode()

@@ -82,9 +82,16 @@ QImage Rounded(const QImage& image, int radius)
 
 QImage Render(const PictureFile& file, const PictureShape& shape)
 {
-    const QImage source = Read(file, shape);
+    QImage source = Read(file, shape);
     if (source.isNull())
         return {};
+
+    // A picture read at its shape's size is its own canvas: no copy to draw it on, which for a map is a MiB more at
+    // once, and one that the heap keeps.
+    if (shape.rim == 0 && source.size() == shape.size) {
+        source.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return shape.radius > 0 ? Rounded(source, shape.radius) : source;
+    }
 
     QImage image = Blank(shape.size);
     QPainter painter(&image);

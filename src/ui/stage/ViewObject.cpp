@@ -1,7 +1,33 @@
 #include "ui/stage/ViewObject.h"
 
 #include "engine/FrameLoop.h"
+#include "platform/Memory.h"
 #include "ui/stage/Stage.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// Long enough for a view let go to be deleted and for the frame without it to be drawn, whose memory is then free.
+constexpr auto HandBackDelay = std::chrono::milliseconds(100);
+
+// Once for all the views that hide or go together.
+void ReturnFreedMemorySoon()
+{
+    static bool due = false;
+    if (std::exchange(due, true))
+        return;
+    QTimer::singleShot(HandBackDelay, qApp, [] {
+        due = false;
+        platform::ReturnFreedMemory();
+    });
+}
+
+} // namespace
 
 void ViewObject::BringToFront()
 {
@@ -14,10 +40,16 @@ void ViewObject::BringToFront()
 void ViewObject::SyncView()
 {
     const bool shown = IsActiveInHierarchy();
-    if (m_view) {
+    if (m_view && !shown && m_releaseWhenHidden) {
+        m_view->setVisible(false);
+        ReleaseView();
+        m_view = nullptr;
+    } else if (m_view) {
         m_view->setVisible(shown);
         if (shown)
             BringToFront();
+        else
+            ReturnFreedMemorySoon();
     } else if (QQuickItem* host = Host(); shown && host) {
         m_view = Stage::Instance->CreateItem(ViewUrl(), host, {{"controller", QVariant::fromValue(this)}}).release();
         m_view->setParent(this);
@@ -30,8 +62,10 @@ void ViewObject::SyncView()
 // which the view's bindings read to the last.
 void ViewObject::ReleaseView()
 {
-    if (m_view)
-        FrameLoop::Instance->DeleteAfterFrame(m_view);
+    if (!m_view)
+        return;
+    FrameLoop::Instance->DeleteAfterFrame(m_view);
+    ReturnFreedMemorySoon();
 }
 
 void ViewObject::SetHost(QQuickItem* host)

@@ -30,6 +30,11 @@ public:
     void BringToFront();
 
 protected:
+    // For a view that costs more to keep than to make: it is let go each time the object stops showing, and made anew
+    // when the object shows again. Whenever a view hides or goes, the pages that the heap holds free are handed back
+    // to the system shortly after.
+    void ReleaseViewWhenHidden() { m_releaseWhenHidden = true; }
+
     void SyncView() final;
     void ReleaseView() final;
 
@@ -43,4 +48,5 @@ private:
     Layer m_layer;
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_view;
+    bool m_releaseWhenHidden = false;
 };

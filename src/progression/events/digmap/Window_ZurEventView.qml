@@ -159,37 +159,41 @@ Page {
                 target: prize && prize.isShovel ? shovels : dnaText
             }
         },
-        Item {
-            objectName: "help"
-            anchors.fill: parent
-            visible: view.controller.helpShown
+        // The help and its picture, made each time it opens: few open it, and the picture is as wide as the window.
+        OnDemand {
+            wanted: view.controller.helpShown
 
-            TapArea {
-                objectName: "helpCloseBg"
+            Item {
+                objectName: "help"
                 anchors.fill: parent
-                text: Texts.Get("Close")
-                pressScale: 1
-                onClicked: view.controller.CloseHelp()
 
-                Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: Theme.popupDim }
-            }
-            ColumnLayout {
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.pageMargin
-                spacing: Theme.gap
-
-                RemotePicture {
-                    objectName: "hempImag"
-                    path: view.controller.helpImage
-                    size: parent.width
-                    radius: Theme.cardRadius
-                    placeholderGlyph: "help_outline"
-                    Layout.alignment: Qt.AlignHCenter
-                }
-                PrimaryButton {
-                    objectName: "helpCloseBtn"
-                    textKey: "OK"
+                TapArea {
+                    objectName: "helpCloseBg"
+                    anchors.fill: parent
+                    text: Texts.Get("Close")
+                    pressScale: 1
                     onClicked: view.controller.CloseHelp()
+
+                    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: Theme.popupDim }
+                }
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.pageMargin
+                    spacing: Theme.gap
+
+                    RemotePicture {
+                        objectName: "hempImag"
+                        path: view.controller.helpImage
+                        size: parent.width
+                        radius: Theme.cardRadius
+                        placeholderGlyph: "help_outline"
+                        Layout.alignment: Qt.AlignHCenter
+                    }
+                    PrimaryButton {
+                        objectName: "helpCloseBtn"
+                        textKey: "OK"
+                        onClicked: view.controller.CloseHelp()
+                    }
                 }
             }
         }

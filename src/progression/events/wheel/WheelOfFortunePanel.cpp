@@ -33,6 +33,7 @@ constexpr AudioClip winSfx = SoundManager::coinSource;
 WheelOfFortunePanel::WheelOfFortunePanel()
     : UI_WindowBase(WindowType::WheelOfFortune, Layer::Popups)
 {
+    ReleaseViewWhenHidden();
 }
 
 void WheelOfFortunePanel::OnCreated()
