@@ -17,11 +17,7 @@ struct FriendlyMatch : TutorialFlow {
     FriendlyMatch()
     {
         Player().FriendlyMatchTutorialEnded = false;
-        standin::Account& sara = standIn.accounts.Create();
-        sara.Nickname = "Sara";
-        sara.IsVerified = true;
-        standIn.friendships.Ask(Player().ID, sara.ID);
-        standIn.friendships.Accept(sara.ID, Player().ID);
+        AddFriend("Sara");
     }
 
     // From the lobby, through the people window's friends list.
@@ -42,10 +38,7 @@ struct FriendlyMatch : TutorialFlow {
     void OpenPublicGroup()
     {
         EnterMainScene();
-        app.Tap("Footer/friendsTabBtn");
-        engine.Advance(1s);
-        app.Tap("groupsTabBtn");
-        engine.Advance(1s);
+        OpenGroupsTab();
         app.Tap("firstPublicGroup");
         engine.Advance(1s);
     }
@@ -186,10 +179,7 @@ TEST_F(FriendlyMatch, AChatWithoutGamesToSuggestStartsNothing)
     BackManager::instance->BackToHome();
     engine.Advance(1s);
     ASSERT_LT(NetworkManager::ActiveUser->CurrentXpLevel->Level, GroupsLevel);
-    app.Tap("Footer/friendsTabBtn");
-    engine.Advance(1s);
-    app.Tap("groupsTabBtn");
-    engine.Advance(1s);
+    OpenGroupsTab();
     app.Tap("firstPublicGroup");
     engine.Advance(1s);
     ASSERT_TRUE(app.Shows("ChatUiManager"));

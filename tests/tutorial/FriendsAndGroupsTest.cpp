@@ -92,10 +92,7 @@ TEST_F(FriendsAndGroups, APublicGroupTappedDuringAnotherPhaseStillEndsIt)
     Player().CurrentXpLevel = standin::XpLevelAt(GroupsLevel);
     Player().FriendlyMatchTutorialEnded = false;
     EnterMainScene();
-    app.Tap("Footer/friendsTabBtn");
-    engine.Advance(1s);
-    app.Tap("groupsTabBtn");
-    engine.Advance(1s);
+    OpenGroupsTab();
     // Outside a tutorial the tap tells nobody; the group's chat then starts the other phase.
     app.Tap("firstPublicGroup");
     engine.Advance(1s);

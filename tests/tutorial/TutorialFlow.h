@@ -25,6 +25,25 @@ struct TutorialFlow : AppTest {
         return !place.isEmpty() && cut.contains(place.center()) && cut.width() < 2 * place.width() + 100;
     }
 
+    // A verified player who is the signed-in player's friend.
+    void AddFriend(const QString& nickname)
+    {
+        standin::Account& friendAccount = standIn.accounts.Create();
+        friendAccount.Nickname = nickname;
+        friendAccount.IsVerified = true;
+        standIn.friendships.Ask(Player().ID, friendAccount.ID);
+        standIn.friendships.Accept(friendAccount.ID, Player().ID);
+    }
+
+    // From the lobby, the people window's groups tab.
+    void OpenGroupsTab()
+    {
+        app.Tap("Footer/friendsTabBtn");
+        engine.Advance(1s);
+        app.Tap("groupsTabBtn");
+        engine.Advance(1s);
+    }
+
     // The phase's own mark of having ended, by its name.
     static bool IsStored(const QString& phase)
     {
