@@ -51,33 +51,43 @@ Item {
                 implicitHeight: Theme.touchTarget - Theme.gap
                 Layout.fillWidth: true
 
-                RewardButton {
-                    objectName: "purchaseButton"
-                    anchors.fill: parent
-                    art: "coin"
-                    text: Texts.Digits(card.modelData.priceText)
-                    compact: true
-                    visible: card.modelData.purchaseShown
-                    Accessible.name: Texts.Get("Cosmetics_Buy", [card.modelData.itemName])
-                    onClicked: card.modelData.Purchase()
+                // Only the one that shows is made: a grid makes a card for each cell in sight.
+                OnDemand {
+                    wanted: card.modelData.purchaseShown
+
+                    RewardButton {
+                        objectName: "purchaseButton"
+                        anchors.fill: parent
+                        art: "coin"
+                        text: Texts.Digits(card.modelData.priceText)
+                        compact: true
+                        Accessible.name: Texts.Get("Cosmetics_Buy", [card.modelData.itemName])
+                        onClicked: card.modelData.Purchase()
+                    }
                 }
-                PrimaryButton {
-                    objectName: "selectButton"
-                    anchors.fill: parent
-                    textKey: "Cosmetics_Use"
-                    compact: true
-                    visible: card.modelData.selectShown
-                    onClicked: card.modelData.Select()
+                OnDemand {
+                    wanted: card.modelData.selectShown
+
+                    PrimaryButton {
+                        objectName: "selectButton"
+                        anchors.fill: parent
+                        textKey: "Cosmetics_Use"
+                        compact: true
+                        onClicked: card.modelData.Select()
+                    }
                 }
-                CaptionLabel {
-                    objectName: "inUseText"
-                    anchors.fill: parent
-                    textKey: "Cosmetics_InUse"
-                    centered: true
-                    verticalAlignment: Text.AlignVCenter
-                    color: Theme.primary
-                    font.bold: true
-                    visible: card.modelData.selectedShown
+                OnDemand {
+                    wanted: card.modelData.selectedShown
+
+                    CaptionLabel {
+                        objectName: "inUseText"
+                        anchors.fill: parent
+                        textKey: "Cosmetics_InUse"
+                        centered: true
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.primary
+                        font.bold: true
+                    }
                 }
             }
         }
