@@ -99,6 +99,18 @@ TEST_F(MainPage, ShowsTheVipTimeInDaysOrElseInHoursAndMinutes)
         EXPECT_EQ(UI_RegisterLoginPanel::VipTimeText(seconds), text) << seconds;
 }
 
+TEST_F(MainPage, TheExperienceIsGroupedAsCoinsAre)
+{
+    Player().CurrentXpLevel.Edit().ClaimedXp = 1250;
+    Player().CurrentXpLevel.Edit().MaxXp = 4000;
+    EnterMainScene();
+    OpenProfile();
+    EXPECT_EQ(app.TextOf("xpFill"), "۱٬۲۵۰/۴٬۰۰۰");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("xpFill"), "1,250/4,000");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+}
+
 TEST_F(MainPage, APlayerWithoutVipSeesTheOfferAndAVipTheTimeLeft)
 {
     Player().Resource.Edit().VIPAccountDuration = 86400;

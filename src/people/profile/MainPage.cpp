@@ -65,7 +65,8 @@ void UI_RegisterLoginPanel::ShowCard()
 void UI_RegisterLoginPanel::ShowLevel(const nimbo::XpLevelInfo& level)
 {
     m_level = level.Level;
-    m_xpText = QString("%1/%2").arg(level.ClaimedXp).arg(level.MaxXp); // drawn in the digits of the moment
+    m_claimedXp = level.ClaimedXp;
+    m_maxXp = level.MaxXp;
     m_xpFill = qBound(0.0, level.Progress / 100.0, 1.0);
     emit cardChanged();
 }
