@@ -16,7 +16,10 @@ QString Get(const QString& key, const QVariantList& values = {},
 // "12,500" or "۱۲٬۵۰۰".
 QString Number(qint64 value, int language = LocalizationManager::CurrentLanguageIndex());
 
-// A text such as "04:59" with the language's digits.
+// "1,250.5" or "۱٬۲۵۰٫۵", to 15 significant digits; a whole value reads as Number's.
+QString Decimal(double value, int language = LocalizationManager::CurrentLanguageIndex());
+
+// A text such as "04:59" or "8.50" with the language's digits and its decimal point.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
 // For a line that is joined by hand and may start with a name in the other script. Get does this itself.
