@@ -50,7 +50,7 @@ QString UI_RegisterLoginPanel::VipTimeText(int seconds)
             = QString("%1:%2").arg(withinDay / 3600, 2, 10, QChar('0')).arg(withinDay % 3600 / 60, 2, 10, QChar('0'));
         return Texts::Digits(time) + ' ' + Texts::Get("Hours_VIP");
     }
-    return Texts::Number(days) + ' ' + Texts::Get("Days_VIP");
+    return Texts::Counted(days, "Days_VIP"_key);
 }
 
 void UI_RegisterLoginPanel::ShowCard()

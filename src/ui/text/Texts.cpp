@@ -95,4 +95,10 @@ QString Digits(QString text, int language)
     return text;
 }
 
+QString Counted(qint64 count, const QString& unitKey, int language)
+{
+    const QStringList forms = LocalizationManager::GetLocalizedValue(unitKey, language).split(u'|');
+    return Number(count, language) + u' ' + (count == 1 ? forms.first() : forms.last());
+}
+
 } // namespace Texts

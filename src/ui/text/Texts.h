@@ -22,6 +22,10 @@ QString Decimal(double value, int language = LocalizationManager::CurrentLanguag
 // A text such as "04:59" or "8.50" with the language's digits and its decimal point.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
+// "1 day" or "2 days": the count and the text of `unitKey` in its form for the count. A unit's text gives its form for
+// one and for any other count as "day|days"; a language whose nouns keep one form after a number gives only that.
+QString Counted(qint64 count, const QString& unitKey, int language = LocalizationManager::CurrentLanguageIndex());
+
 // For a line that is joined by hand and may start with a name in the other script. Get does this itself.
 QString InReadingOrder(const QString& line, int language = LocalizationManager::CurrentLanguageIndex());
 
