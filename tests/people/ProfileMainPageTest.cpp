@@ -22,8 +22,8 @@ TEST_F(MainPage, ShowsTheRecordWithUnlockedAchievementsFirstAndARowForEachActive
     EXPECT_EQ(hub.Received<GetProfileReq>().at(0).UserID, Player().ID);
     EXPECT_EQ(app.TextOf("nicknameText"), Player().Nickname);
     EXPECT_EQ(StripIds(), (std::vector<int>{12, 3, 1, 2, 4}));
-    EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("20"));
-    EXPECT_EQ(app.TextOf("winRateText"), Texts::Digits("0") + "%");
+    EXPECT_EQ(app.TextOf("gamesCountText"), "۲۰");
+    EXPECT_EQ(app.TextOf("winRateText"), "۰٪");
     // The stand-in has four games, of which one is inactive.
     EXPECT_EQ(app.Property("profileScroll", "count"), 3);
     EXPECT_EQ(NetworkManager::ActiveUser->Achievements.size(), 5);

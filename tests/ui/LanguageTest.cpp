@@ -78,7 +78,7 @@ TEST_F(Language, NumbersTakeTheLanguagesSeparatorsAndUnitsTheFormOfTheirCount)
         {[](int in) { return Texts::Decimal(1250.25, in); }, "1,250.25", "۱٬۲۵۰٫۲۵"},
         {[](int in) { return Texts::Decimal(1.1 * 50, in); }, "55", "۵۵"},
         {[](int in) { return Texts::Decimal(qQNaN(), in); }, "0", "۰"},
-        {[](int in) { return Texts::Digits("8.50 of 1.", in); }, "8.50 of 1.", "۸٫۵۰ of ۱."},
+        {[](int in) { return Texts::Digits("8.50 of 1. 74%", in); }, "8.50 of 1. 74%", "۸٫۵۰ of ۱. ۷۴٪"},
         {[](int in) {
              return Texts::Get("Won", {"سارا", 2.5}, in);
          },

@@ -173,10 +173,11 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
 QVariantList UI_RegisterLoginPanel::MakeStatistics() const
 {
     const nimbo::GetProfileRes& res = *getProfileRes;
-    const auto number = [](int value) { return Texts::Digits(QString::number(value)); };
+    const auto number = [](int value) { return Texts::Number(value); };
     return {
         Statistic("Profile_GamesCount", "sports_esports", number(res.TotalGamePlayCount), "gamesCountText"),
-        Statistic("Profile_WinRate", "percent", number(std::clamp(res.WinRate, 0, 100)) + "%", "winRateText"),
+        Statistic("Profile_WinRate", "percent", Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%'),
+                  "winRateText"),
         Statistic("Profile_LeagueWins", "emoji_events", number(res.LeagueWonCount), "leagueWinText"),
         Statistic("Profile_Days", "calendar_month", number(res.UserLifeTime), "daysText"),
         Statistic("Profile_WinUnbeaten", "local_fire_department", number(res.GameUnbeatenRecord), "winUnbeatenText"),

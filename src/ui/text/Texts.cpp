@@ -11,6 +11,7 @@ namespace {
 constexpr char16_t PersianZero = u'\u06F0';
 constexpr QChar PersianThousands = u'\u066C';
 constexpr QChar PersianDecimalPoint = u'\u066B';
+constexpr QChar PersianPercent = u'\u066A';
 constexpr QChar LeftToRightMark = u'\u200E';
 constexpr QChar RightToLeftMark = u'\u200F';
 
@@ -87,6 +88,8 @@ QString Digits(QString text, int language)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'.' && i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]))
             text[i] = PersianDecimalPoint;
+        else if (text[i] == u'%' && i > 0 && isDigit(text[i - 1]))
+            text[i] = PersianPercent;
     }
     for (QChar& c : text) {
         if (isDigit(c))

@@ -19,7 +19,7 @@ QString Number(qint64 value, int language = LocalizationManager::CurrentLanguage
 // "1,250.5" or "۱٬۲۵۰٫۵", to 15 significant digits; a whole value reads as Number's.
 QString Decimal(double value, int language = LocalizationManager::CurrentLanguageIndex());
 
-// A text such as "04:59" or "8.50" with the language's digits and its decimal point.
+// A text such as "04:59", "8.50" or "74%" with the language's digits, decimal point and percent sign.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
 // "1 day" or "2 days": the count and the text of `unitKey` in its form for the count. A unit's text gives its form for
