@@ -69,7 +69,9 @@ public:
     Channels channels{*this};
     Friendships friendships{store};
     Groups groups{store};
-    Records<nimbo::SpecialOffer> offers; // each comes round again when its RemainTime has passed
+    // Each counts down from when it first ran, which the state folder keeps, and comes round again when its RemainTime
+    // has passed.
+    Records<nimbo::SpecialOffer> offers;
     DiscoveryReply discovery;
     nimbo::VersionCheckRes version;
     // What a player who enters a public group hears.

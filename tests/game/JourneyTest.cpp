@@ -31,6 +31,20 @@ struct Journey : HostTest {
         return picture.pixel(picture.rect().center()) != picture.pixel(1, picture.height() / 2);
     }
 
+    // Where the page's element shows on the stage.
+    QPointF Centre(const QString& id)
+    {
+        const QVariantList share
+            = InPage(
+                  QString("(box => [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight])"
+                          "(document.getElementById('%1').getBoundingClientRect())")
+                      .arg(id))
+                  .toList();
+        const QQuickItem* frame = app.Find("runningGamesPanel");
+        return frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(),
+                                                             share.value(1).toDouble() * frame->height()});
+    }
+
     // Taps the cell on the stage, as a finger would, once the board holds so many pieces.
     void Play(int cell, int piecesBefore)
     {
@@ -42,16 +56,7 @@ struct Journey : HostTest {
         // and the browser drops taps on a page that it has not drawn yet.
         ASSERT_TRUE(engine.WaitInRealTime([&] { return ShowsPage(); })) << "the page is not drawn before cell " << cell;
 
-        const QVariantList share
-            = InPage(
-                  QString("(box => [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight])"
-                          "(document.getElementById('cell-%1').getBoundingClientRect())")
-                      .arg(cell))
-                  .toList();
-        const QQuickItem* frame = app.Find("runningGamesPanel");
-        const QPointF point
-            = frame->mapToItem(&Stage::Instance->Canvas(), {share.value(0).toDouble() * frame->width(),
-                                                            share.value(1).toDouble() * frame->height()});
+        const QPointF point = Centre("cell-" + QString::number(cell));
         // On a loaded machine the browser may still be busy with the last move and drop a tap, as a finger would find;
         // the finger taps again.
         const QString placed = QString("document.querySelectorAll('#board .piece').length > %1").arg(piecesBefore);
@@ -90,6 +95,13 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
     ASSERT_NO_FATAL_FAILURE(Play(6, 4));
     EXPECT_EQ(InPage("calls.join()"), "StartGame,SetAudioOptions");
     ASSERT_NO_FATAL_FAILURE(Play(3, 6));
+
+    // The result waits for its button, however long the player takes to read it.
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return InPage("!document.getElementById('result').hidden").toBool(); }));
+    EXPECT_FALSE(engine.WaitInRealTime([this] { return !IsGameOpen(); }, 4s));
+    EXPECT_EQ(InPage("document.getElementById('winnings').textContent").toString().toStdString(),
+              (Texts::Digits(QString::number(Prize)) + " سکه جایزه گرفتی").toStdString());
+    app.TapAt(Centre("continue"));
     ASSERT_TRUE(engine.WaitInRealTime([this] { return !IsGameOpen(); }));
 
     const int paid = StartingCoins - Fee + Prize + Prize / 10;

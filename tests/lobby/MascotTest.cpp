@@ -83,8 +83,8 @@ TEST_F(Mascot, GrowsWhileItIsHeldAndFollowsTheFinger)
     engine.Advance(4.5s);
     const auto centre = [this] { return app.Find("mascot")->parentItem()->position(); };
     const QPointF perch = centre();
-    app.Drag("mascot", {300, 200});
-    EXPECT_LT(QLineF(centre(), perch + QPointF(300, 200)).length(), 5);
+    app.Drag("mascot", {-300, -200});
+    EXPECT_LT(QLineF(centre(), perch + QPointF(-300, -200)).length(), 5);
     engine.Advance(1.3s);
 
     Pet().Press();

@@ -155,7 +155,7 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
     EXPECT_EQ(app.TextOf("username"), "Sara");
     EXPECT_TRUE(app.Shows("vipBadge"));
     EXPECT_TRUE(app.ShowsText(Texts::Number(120)));
-    EXPECT_TRUE(app.ShowsText(Texts::Number(55) + "%"));
+    EXPECT_TRUE(app.ShowsText("۵۵٪"));
     EXPECT_EQ(app.TextOf("xpFill"), Texts::Number(200) + "/" + Texts::Number(500));
     // The strip makes only the achievements in sight.
     EXPECT_EQ(app.TextOf("achItem[0]"), "B");
@@ -184,11 +184,11 @@ TEST_F(OthersProfile, ShowsTheFiguresWithUnlockedAchievementsFirst)
 // A rate that the hub sends outside 0 to 100 is shown at the nearer end.
 TEST_F(OthersProfile, AWinRateOutsideItsRangeIsClamped)
 {
-    for (const auto& [sent, shown] : {std::pair{150, 100}, std::pair{-5, 0}}) {
+    for (const auto& [sent, shown] : {std::pair{150, "۱۰۰٪"}, std::pair{-5, "۰٪"}}) {
         nimbo::GetProfileRes profile = Profile(NoFriendship);
         profile.WinRate = sent;
         Open(profile);
-        EXPECT_TRUE(app.ShowsText(Texts::Number(shown) + "%")) << sent;
+        EXPECT_TRUE(app.ShowsText(shown)) << sent;
         app.PressBack();
         engine.Advance(1s);
     }

@@ -22,8 +22,8 @@ TEST_F(MainPage, ShowsTheRecordWithUnlockedAchievementsFirstAndARowForEachActive
     EXPECT_EQ(hub.Received<GetProfileReq>().at(0).UserID, Player().ID);
     EXPECT_EQ(app.TextOf("nicknameText"), Player().Nickname);
     EXPECT_EQ(StripIds(), (std::vector<int>{12, 3, 1, 2, 4}));
-    EXPECT_EQ(app.TextOf("gamesCountText"), Texts::Digits("20"));
-    EXPECT_EQ(app.TextOf("winRateText"), Texts::Digits("0") + "%");
+    EXPECT_EQ(app.TextOf("gamesCountText"), "۲۰");
+    EXPECT_EQ(app.TextOf("winRateText"), "۰٪");
     // The stand-in has four games, of which one is inactive.
     EXPECT_EQ(app.Property("profileScroll", "count"), 3);
     EXPECT_EQ(NetworkManager::ActiveUser->Achievements.size(), 5);
@@ -97,6 +97,18 @@ TEST_F(MainPage, ShowsTheVipTimeInDaysOrElseInHoursAndMinutes)
     EnterMainScene();
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(UI_RegisterLoginPanel::VipTimeText(seconds), text) << seconds;
+}
+
+TEST_F(MainPage, TheExperienceIsGroupedAsCoinsAre)
+{
+    Player().CurrentXpLevel.Edit().ClaimedXp = 1250;
+    Player().CurrentXpLevel.Edit().MaxXp = 4000;
+    EnterMainScene();
+    OpenProfile();
+    EXPECT_EQ(app.TextOf("xpFill"), "۱٬۲۵۰/۴٬۰۰۰");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("xpFill"), "1,250/4,000");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 }
 
 TEST_F(MainPage, APlayerWithoutVipSeesTheOfferAndAVipTheTimeLeft)

@@ -57,12 +57,12 @@ TEST_F(GiftEvent, OnlyAcceptedFriendsAreListedAndEachTakesTheDaysLimit)
     ASSERT_EQ(hub.Received<GetFriendsReq>().size(), 2); // the friends model's own, and the window's
     ASSERT_EQ(app.Count("friendItem"), 1);
     EXPECT_EQ(app.Property("friendItem", "text").toString(), "Ana");
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), "0/2");
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), "۰/۲");
     EXPECT_FALSE(app.Shows("emptyState"));
 
     TapAndSettle("friendItem/giftBtn");
     EXPECT_EQ(Toast(), Texts::Get("Sent"));
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), "1/2");
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), "۱/۲");
     EXPECT_EQ(app.TextOf("remainedValueText"), Texts::Number(4));
     EXPECT_EQ(Card().ScoreText(), 4);
 
@@ -96,7 +96,7 @@ TEST_F(GiftEvent, WithoutAGiftNothingIsSent)
     TapAndSettle("friendItem/giftBtn");
     EXPECT_EQ(Toast(), Texts::Get("Not_enough"));
     EXPECT_TRUE(hub.Received<SendGiftToFriendReq>().empty());
-    EXPECT_EQ(app.TextOf("friendItem/limitText"), "0/2");
+    EXPECT_EQ(app.TextOf("friendItem/limitText"), "۰/۲");
 }
 
 TEST_F(GiftEvent, ARefusedGiftChangesNoCountButTheServersRemainderStillEndsTheDay)
@@ -108,7 +108,7 @@ TEST_F(GiftEvent, ARefusedGiftChangesNoCountButTheServersRemainderStillEndsTheDa
         hub.Answer<SendGiftToFriendReq>(SendGiftToFriendRes{.Result = false, .RemainCount = remain});
         TapAndSettle("friendItem/giftBtn");
         EXPECT_EQ(Toast(), Texts::Get("Error"));
-        EXPECT_EQ(app.TextOf("friendItem/limitText"), remain > 0 ? "0/2" : QStringLiteral("پایان محدودیت روزانه"));
+        EXPECT_EQ(app.TextOf("friendItem/limitText"), remain > 0 ? "۰/۲" : QStringLiteral("پایان محدودیت روزانه"));
         EXPECT_EQ(ClientGifts(), 5);
         Settle(5s);
     }

@@ -15,6 +15,7 @@
 #include "standin/families/Marathons.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
 
 #include <QPointer>
@@ -322,6 +323,9 @@ TEST_F(MarathonBoards, ABoardIsKeptUntilItExpiresAndAnEmptyOneListsThePrizes)
         coins << Texts::Number(coin);
     EXPECT_EQ(board.RewardsText(), coins);
     EXPECT_TRUE(app.Shows("rewardsPanel"));
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(board.RewardsText(), QStringList({"1,000", "600", "400", "200", "100"}));
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
     EXPECT_EQ(Window42().YourRankNumber(), "");
     EXPECT_EQ(Window42().YourScoreNumber(), Texts::Number(0));
     EXPECT_EQ(Window42().GetMode(), LeaderboardPanel::Mode::Marathon);

@@ -72,7 +72,7 @@ TEST_F(QuizMatches, AWinShowsItsExactScoresAndIsPaid)
 
     Answer(1, 544ms, "noButton");
     EXPECT_EQ(app.TextOf("questionText"), Statement);
-    EXPECT_EQ(Reads("timerText"), "7.46");
+    EXPECT_EQ(app.TextOf("timerText"), "۷٫۴۶");
     EXPECT_FALSE(app.IsEnabled("yesButton") || app.IsEnabled("noButton"));
     engine.Advance(2500ms);
     EXPECT_THAT(Reads("scoreSumPoint").toStdString(), HasSubstr("846"));

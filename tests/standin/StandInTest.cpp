@@ -5,6 +5,7 @@
 #include "messages/hub/Cosmetics.h"
 #include "messages/hub/Levels.h"
 #include "messages/hub/PicturePaths.h"
+#include "messages/hub/Shop.h"
 #include "standin/ScriptedClient.h"
 #include "standin/state/Wallet.h"
 
@@ -76,6 +77,28 @@ TEST_F(StandInTest, AccountsBelongToDevicesAndSurviveARestart)
     EXPECT_NE(second.Nickname, first.Nickname);
     EXPECT_EQ(again.ID, first.ID);
     EXPECT_EQ(again.Resource->Coin, first.Resource->Coin + 5);
+}
+
+TEST_F(StandInTest, AnOffersCountdownGoesOnAcrossARestart)
+{
+    const QTemporaryDir folder;
+    const Options options{.stateFolder = folder.path()};
+    std::optional<StandIn> running(options);
+    const auto remaining = [&] {
+        return ScriptedClient(running->hub)
+            .Ask<GetSpecialOffersRes>(GetSpecialOffersReq{})
+            ->SpecialOffers.At(0)
+            ->RemainTime;
+    };
+    const int atFirst = remaining();
+    ASSERT_GT(atFirst, 3700);
+
+    engine.Advance(100s);
+    EXPECT_EQ(remaining(), atFirst - 100);
+    running.reset();
+    engine.clock.SetUtcNow(engine.clock.UtcNow().addSecs(3600));
+    running.emplace(options);
+    EXPECT_EQ(remaining(), atFirst - 3700);
 }
 
 TEST_F(StandInTest, NobodyActsAsAnotherPlayer)

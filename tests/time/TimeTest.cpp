@@ -23,12 +23,12 @@ TEST_F(Time, ACountDownShowsItsFormatAndSleepsUntilThatTextChanges)
 {
     using enum CountDown::CountDownFormat;
     const std::tuple<std::chrono::milliseconds, CountDownFormat, QString, Seconds, QString> cases[] = {
-        {50h, OnlyDay, "2 day(s)", 2h, "1 day(s)"},
+        {50h, OnlyDay, "2 days", 2h, "1 day"},
         {59'600ms, OnlySeconds, "60", 100ms, "59"},
         {5s, OnlySeconds, "05", 500ms, "04"},
         {59'600ms, NoDayCompleteTime, "00:00:59", 600ms, "00:00:58"},
         {26h + 3min + 4'900ms, NoDayCompleteTime, "26:03:04", 900ms, "26:03:03"},
-        {24h + 300ms, TimeWithDay, "1 day(s) and 00:00:00", 300ms, "23:59:59"},
+        {24h + 300ms, TimeWithDay, "1 day and 00:00:00", 300ms, "23:59:59"},
     };
     for (const auto& [rest, format, text, sleep, next] : cases) {
         CountDown countDown;
@@ -99,8 +99,8 @@ TEST_F(Time, ALabelFollowsTheLanguageAndSleepsOutOfSight)
 
 TEST_F(Time, VipPeriodsCountYearsOf360DaysAndMonthsOf30)
 {
-    const std::pair<int, QString> cases[]
-        = {{360, "1 year(s)"}, {359, "11 month(s)"}, {30, "1 month(s)"}, {29, "29 day(s)"}, {0, "0 day(s)"}};
+    const std::pair<int, QString> cases[] = {{360, "1 year"}, {720, "2 years"}, {359, "11 months"}, {30, "1 month"},
+                                             {29, "29 days"}, {1, "1 day"},     {0, "0 days"}};
     for (const auto& [days, text] : cases)
         EXPECT_EQ(Utility::SecondsToYearsOrMonthsOrDays(days * 86'400), text);
 }

@@ -71,6 +71,29 @@ TEST_F(Language, PlaceholdersAreFilledInOrderAndKeepTheSentencesDirection)
         EXPECT_EQ(Texts::Get("Won", values, language).toStdString(), text.toStdString());
 }
 
+TEST_F(Language, NumbersTakeTheLanguagesSeparatorsAndUnitsTheFormOfTheirCount)
+{
+    const std::tuple<std::function<QString(int)>, QString, QString> cases[] = {
+        {[](int in) { return Texts::Number(-1234567, in); }, "-1,234,567", "-۱٬۲۳۴٬۵۶۷"},
+        {[](int in) { return Texts::Decimal(1250.25, in); }, "1,250.25", "۱٬۲۵۰٫۲۵"},
+        {[](int in) { return Texts::Decimal(1.1 * 50, in); }, "55", "۵۵"},
+        {[](int in) { return Texts::Decimal(qQNaN(), in); }, "0", "۰"},
+        {[](int in) { return Texts::Digits("8.50 of 1. 74%", in); }, "8.50 of 1. 74%", "۸٫۵۰ of ۱. ۷۴٪"},
+        {[](int in) {
+             return Texts::Get("Won", {"سارا", 2.5}, in);
+         },
+         "\u200Eسارا won 2.5 coins\nWell done", "سارا امروز ۲٫۵ سکه برد"},
+        {[](int in) { return Texts::Counted(1, "Day", in); }, "1 day", "۱ روز"},
+        {[](int in) { return Texts::Counted(2, "Day", in); }, "2 days", "۲ روز"},
+        {[](int in) { return Texts::Counted(0, "Vip_Duartion_Month", in); }, "0 months", "۰ ماهه"},
+        {[](int in) { return Texts::Counted(1200, "Days_VIP", in); }, "1,200 days of VIP", "۱٬۲۰۰ روز VIP"},
+    };
+    for (const auto& [write, english, persian] : cases) {
+        EXPECT_EQ(write(English).toStdString(), english.toStdString());
+        EXPECT_EQ(write(Persian).toStdString(), persian.toStdString());
+    }
+}
+
 TEST_F(Language, EveryTextFollowsASwitch)
 {
     kit.Show(R"(Page {

@@ -132,7 +132,7 @@ TEST_F(FlyIn, ANewLevelWaitsUntilEveryGainOfExperienceHasBeenShown)
     Earn({.XP = 3});
     EXPECT_EQ(app.Count("XP_PrizeItem_VFX"), 13);
     engine.Advance(1.3s);
-    EXPECT_EQ(app.TextOf("xpText"), "325/1000");
+    EXPECT_EQ(app.TextOf("xpText"), "325/1,000");
     EXPECT_DOUBLE_EQ(app.Property("xpText", "value").toDouble(), 0.32);
 
     Wallet().SetPlayerXpLevel(Level(4, 0, 2000));
@@ -140,7 +140,7 @@ TEST_F(FlyIn, ANewLevelWaitsUntilEveryGainOfExperienceHasBeenShown)
     EXPECT_EQ(app.TextOf("levelText"), "3");
     engine.Advance(1s);
     EXPECT_EQ(app.TextOf("levelText"), "4");
-    EXPECT_EQ(app.TextOf("xpText"), "0/2000");
+    EXPECT_EQ(app.TextOf("xpText"), "0/2,000");
 }
 
 TEST_F(FlyIn, NothingFliesOverAGameThatCoversTheHeader)

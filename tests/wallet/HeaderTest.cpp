@@ -33,7 +33,7 @@ TEST_F(Header, ShowsThePlayerAndFollowsTheHubAfterAReconnect)
     EXPECT_EQ(app.TextOf("registerRewardText"), "200");
     EXPECT_EQ(Coins(), "1,000");
     EXPECT_EQ(Tickets(), "10");
-    EXPECT_EQ(app.TextOf("xpText"), "300/1000");
+    EXPECT_EQ(app.TextOf("xpText"), "300/1,000");
     EXPECT_FALSE(app.Shows("vipBadge"));
 
     Player().Nickname = "Mina";

@@ -154,15 +154,14 @@ QString ChatUiManager::BanText(int seconds, Notice& notice)
         notice.banCount = seconds;
         notice.placeholderUnitKey = "Second"_key;
     }
-    return Texts::Get(notice.placeholderKey) + ' ' + Texts::Number(*notice.banCount) + ' '
-           + Texts::Get(notice.placeholderUnitKey);
+    return Texts::Get(notice.placeholderKey) + ' ' + Texts::Counted(*notice.banCount, notice.placeholderUnitKey);
 }
 
 QString ChatUiManager::Placeholder() const
 {
     if (m_notice.banCount)
-        return Texts::Get(m_notice.placeholderKey) + ' ' + Texts::Number(*m_notice.banCount) + ' '
-               + Texts::Get(m_notice.placeholderUnitKey);
+        return Texts::Get(m_notice.placeholderKey) + ' '
+               + Texts::Counted(*m_notice.banCount, m_notice.placeholderUnitKey);
     return Texts::Get(m_notice.placeholderKey);
 }
 

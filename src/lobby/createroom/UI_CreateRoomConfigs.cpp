@@ -79,11 +79,7 @@ int UI_CreateRoomConfigs::CreateCost()
 
 QString UI_CreateRoomConfigs::RewardText() const
 {
-    // One digit short of a double's precision, or 1.1 times 50 would read 55.00000000000001.
-    const QString reward = QString::number(configs.RewardMultiplyBy * selectedCost, 'g', 15);
-    bool isWhole = false;
-    const qint64 coins = reward.toLongLong(&isWhole);
-    return isWhole ? Texts::Number(coins) : Texts::Digits(reward);
+    return Texts::Decimal(configs.RewardMultiplyBy * selectedCost);
 }
 
 bool UI_CreateRoomConfigs::CanRaiseCost() const

@@ -24,8 +24,8 @@ class Cat : public ViewObject, public shell::Mascot {
     Q_PROPERTY(int sprayMilliseconds READ SprayMilliseconds CONSTANT)
 
 public:
-    // Along the page's edges, where it covers little.
-    static constexpr std::array catMovePoses{QPointF(0.86, 0.95), QPointF(0.1, 0.6), QPointF(0.91, 0.4)};
+    // Along the edge at which reading starts, where the cards have their pictures: the other edge has their chevrons.
+    static constexpr std::array catMovePoses{QPointF(0.12, 0.93), QPointF(0.1, 0.62), QPointF(0.09, 0.33)};
 
     Cat();
 

@@ -50,7 +50,7 @@ QString UI_RegisterLoginPanel::VipTimeText(int seconds)
             = QString("%1:%2").arg(withinDay / 3600, 2, 10, QChar('0')).arg(withinDay % 3600 / 60, 2, 10, QChar('0'));
         return Texts::Digits(time) + ' ' + Texts::Get("Hours_VIP");
     }
-    return Texts::Number(days) + ' ' + Texts::Get("Days_VIP");
+    return Texts::Counted(days, "Days_VIP"_key);
 }
 
 void UI_RegisterLoginPanel::ShowCard()
@@ -65,7 +65,8 @@ void UI_RegisterLoginPanel::ShowCard()
 void UI_RegisterLoginPanel::ShowLevel(const nimbo::XpLevelInfo& level)
 {
     m_level = level.Level;
-    m_xpText = QString("%1/%2").arg(level.ClaimedXp).arg(level.MaxXp); // drawn in the digits of the moment
+    m_claimedXp = level.ClaimedXp;
+    m_maxXp = level.MaxXp;
     m_xpFill = qBound(0.0, level.Progress / 100.0, 1.0);
     emit cardChanged();
 }
@@ -172,10 +173,11 @@ void UI_RegisterLoginPanel::OnGetProfile(const Record<nimbo::GetProfileRes>& res
 QVariantList UI_RegisterLoginPanel::MakeStatistics() const
 {
     const nimbo::GetProfileRes& res = *getProfileRes;
-    const auto number = [](int value) { return Texts::Digits(QString::number(value)); };
+    const auto number = [](int value) { return Texts::Number(value); };
     return {
         Statistic("Profile_GamesCount", "sports_esports", number(res.TotalGamePlayCount), "gamesCountText"),
-        Statistic("Profile_WinRate", "percent", number(std::clamp(res.WinRate, 0, 100)) + "%", "winRateText"),
+        Statistic("Profile_WinRate", "percent", Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%'),
+                  "winRateText"),
         Statistic("Profile_LeagueWins", "emoji_events", number(res.LeagueWonCount), "leagueWinText"),
         Statistic("Profile_Days", "calendar_month", number(res.UserLifeTime), "daysText"),
         Statistic("Profile_WinUnbeaten", "local_fire_department", number(res.GameUnbeatenRecord), "winUnbeatenText"),

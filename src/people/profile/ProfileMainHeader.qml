@@ -61,7 +61,7 @@ ColumnLayout {
                     ProgressBar {
                         objectName: "xpFill"
                         value: view.controller.xpFill
-                        text: Texts.Digits(view.controller.xpText)
+                        text: Texts.Number(view.controller.claimedXp) + "/" + Texts.Number(view.controller.maxXp)
                         fillColor: Theme.experience
 
                         Behavior on value { NumberAnimation { duration: 300 } }

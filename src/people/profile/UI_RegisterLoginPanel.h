@@ -48,7 +48,8 @@ class UI_RegisterLoginPanel : public UI_WindowBase {
     Q_PROPERTY(double vipFill MEMBER m_vipFill NOTIFY cardChanged)
     Q_PROPERTY(QString vipTimeText MEMBER m_vipTimeText NOTIFY cardChanged)
     Q_PROPERTY(int level MEMBER m_level NOTIFY cardChanged)
-    Q_PROPERTY(QString xpText MEMBER m_xpText NOTIFY cardChanged)
+    Q_PROPERTY(int claimedXp MEMBER m_claimedXp NOTIFY cardChanged)
+    Q_PROPERTY(int maxXp MEMBER m_maxXp NOTIFY cardChanged)
     Q_PROPERTY(double xpFill MEMBER m_xpFill NOTIFY cardChanged)
     Q_PROPERTY(AchievementCells* achievements MEMBER m_achievements CONSTANT)
     Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
@@ -324,7 +325,8 @@ private:
     double m_vipFill = 0;
     QString m_vipTimeText;
     int m_level = 0;
-    QString m_xpText;
+    int m_claimedXp = 0;
+    int m_maxXp = 0;
     double m_xpFill = 0;
     AchievementCells* m_achievements = nullptr;
     ProfileGames* m_games = new ProfileGames(this);

@@ -19,8 +19,9 @@ TapArea {
     property color accent: Theme.primary
     // A card whose rank is not its story (the gift event) leaves the rank out.
     property bool showsRank: true
-    // A card that waits to open shows its own countdown in place of the end.
     property bool showsTimer: true
+    // A card that waits to open shows its own countdown in place of the end.
+    property string waitingText
     default property alias extra: lines.data
 
     readonly property bool finished: card.timerState === EventCard.Finished
@@ -73,20 +74,24 @@ TapArea {
                 RowLayout {
                     spacing: Theme.gap
 
-                    // A cash league that waits to open has none.
                     OnDemand {
                         wanted: frame.showsTimer
 
                         TileTag {
-                            objectName: frame.finished ? "finishedTimer"
-                                                       : frame.lastHour ? "lessThanAnHourTimer" : "moreThanAnHourTimer"
-                            color: frame.finished ? Theme.mutedText : frame.lastHour ? Theme.danger : Theme.ink
-                            text: frame.finished ? Texts.Get("Event_Finished") : Texts.Digits(frame.card.timer.text)
+                            readonly property bool waits: frame.waitingText !== ""
+                            readonly property bool ended: frame.finished && !waits
+                            readonly property bool urgent: frame.lastHour && !waits
+
+                            objectName: waits ? "preTimer"
+                                              : ended ? "finishedTimer" : urgent ? "lessThanAnHourTimer" : "moreThanAnHourTimer"
+                            color: ended ? Theme.mutedText : urgent ? Theme.danger : Theme.ink
+                            text: waits ? frame.waitingText
+                                        : ended ? Texts.Get("Event_Finished") : Texts.Digits(frame.card.timer.text)
 
                             Glyph {
-                                name: frame.finished ? "flag" : "timer"
+                                name: parent.waits ? "schedule" : parent.ended ? "flag" : "timer"
                                 size: Theme.bodySize
-                                color: frame.finished ? Theme.white : frame.lastHour ? Theme.white : Theme.reward
+                                color: parent.ended || parent.urgent ? Theme.white : Theme.reward
                             }
                         }
                     }

@@ -13,14 +13,6 @@ EventCardFrame {
     picture: controller.isCashLeague ? controller.bannerPath : controller.iconPath
     title: controller.isCashLeague ? Texts.Get("League_Cash") : controller.leagueName
     accent: controller.isCashLeague ? Theme.reward : Theme.primary
-    showsTimer: !waitsToOpen
+    waitingText: waitsToOpen ? Texts.Get("League_OpensIn", [Texts.Digits(controller.preTimer.text)]) : ""
     showsRank: !waitsToOpen
-
-    CaptionLabel {
-        objectName: "preTimer"
-        visible: view.waitsToOpen
-        text: Texts.Get("League_OpensIn", [Texts.Digits(view.controller.preTimer.text)])
-        color: Theme.mutedText
-        lines: 1
-    }
 }

@@ -3,11 +3,31 @@
 #include "lobby/leaderboard/StoredBoards.h"
 #include "messages/hub/Resources.h"
 #include "progression/leaderboards/LeaderboardPanel.h"
+#include "shell/UI_Manager.h"
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
 MarathonLeaderboardItemsPanel::MarathonLeaderboardItemsPanel() = default;
+
+void MarathonLeaderboardItemsPanel::OnCreated()
+{
+    UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        if (marathon)
+            WriteRewards();
+        emit changed();
+    });
+}
+
+// The coins that each place would win, in the digits of the moment.
+void MarathonLeaderboardItemsPanel::WriteRewards()
+{
+    rewardsText.clear();
+    for (int place = 0; place < RewardPlaces; ++place) {
+        const auto& reward = marathon->Rewards.At(place);
+        rewardsText << (reward ? Texts::Number(reward->Coin) : QString());
+    }
+}
 
 QString MarathonLeaderboardItemsPanel::Key() const
 {
@@ -66,11 +86,7 @@ void MarathonLeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetMarathonLe
             leaderboardpanel->SetOwnRank(res.MyRank, res.MyScore);
     }
 
-    rewardsText.clear();
-    for (int place = 0; place < RewardPlaces; ++place) {
-        const auto& reward = marathon->Rewards.At(place);
-        rewardsText << (reward ? Texts::Number(reward->Coin) : QString());
-    }
+    WriteRewards();
     const int id = marathon->ID;
     leaderboardItemsParent->Fill(res.LeaderboardPlayersInfos,
                                  [this, id](LeaderboardItem& row, const nimbo::MarathonLeaderboardPlayerInfo& player) {

@@ -39,10 +39,12 @@ signals:
     void changed();
 
 protected:
+    void OnCreated() override;
     void OnDeactivated() override;
 
 private:
     QString Key() const;
+    void WriteRewards();
 
     // Each row shows its reward, which a podium has no room for.
     LeaderboardModel* const leaderboardItemsParent = new LeaderboardModel(this);

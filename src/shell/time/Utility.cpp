@@ -13,16 +13,11 @@ QString TwoDigits(qint64 number)
     return Texts::Digits(QString("%1").arg(number, 2, 10, QChar('0')));
 }
 
-QString Counted(qint64 count, const QString& unitKey)
-{
-    return Texts::Digits(QString::number(count)) + ' ' + Texts::Get(unitKey);
-}
-
 } // namespace
 
 QString Utility::timeSpanToStringOnlyDay(milliseconds span)
 {
-    return Counted(span / Day, "Day"_key);
+    return Texts::Counted(span / Day, "Day"_key);
 }
 
 QString Utility::timeSpanToSeconds(milliseconds span)
@@ -59,10 +54,10 @@ int Utility::SecondsToYears(int seconds)
 QString Utility::SecondsToYearsOrMonthsOrDays(int seconds)
 {
     if (const int years = SecondsToYears(seconds); years > 0)
-        return Counted(years, "Vip_Duartion_Year"_key);
+        return Texts::Counted(years, "Vip_Duartion_Year"_key);
     if (const int months = SecondsToMonths(seconds); months > 0)
-        return Counted(months, "Vip_Duartion_Month"_key);
-    return Counted(SecondsToDays(seconds), "Vip_Duartion_Day"_key);
+        return Texts::Counted(months, "Vip_Duartion_Month"_key);
+    return Texts::Counted(SecondsToDays(seconds), "Vip_Duartion_Day"_key);
 }
 
 QString Utility::daysAgo(const QDateTime& moment)
@@ -73,5 +68,5 @@ QString Utility::daysAgo(const QDateTime& moment)
     // These two texts end in their own blank.
     if (days == 0 || days == 1)
         return ' ' + Texts::Get(days == 0 ? "Chat_Today" : "Chat_Yesterday") + time;
-    return Counted(days, "Chat_DaysAgo"_key) + ' ' + time;
+    return Texts::Counted(days, "Chat_DaysAgo"_key) + ' ' + time;
 }

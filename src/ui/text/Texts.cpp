@@ -3,12 +3,15 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Texts {
 namespace {
 
 constexpr char16_t PersianZero = u'\u06F0';
 constexpr QChar PersianThousands = u'\u066C';
+constexpr QChar PersianDecimalPoint = u'\u066B';
+constexpr QChar PersianPercent = u'\u066A';
 constexpr QChar LeftToRightMark = u'\u200E';
 constexpr QChar RightToLeftMark = u'\u200F';
 
@@ -26,8 +29,10 @@ QString Written(const QVariant& value, int language)
     case QMetaType::ULong:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
         return Number(value.toLongLong(), language);
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return Decimal(value.toDouble(), language);
     default:
         return value.toString();
     }
@@ -62,15 +67,41 @@ QString Number(qint64 value, int language)
     return IsRightToLeft(language) ? Digits(text.replace(u',', PersianThousands), language) : text;
 }
 
+QString Decimal(double value, int language)
+{
+    if (!qIsFinite(value))
+        return Number(0, language);
+    // One digit short of a double's precision, or 1.1 times 50 would read 55.00000000000001.
+    const double shown = QString::number(value, 'g', 15).toDouble();
+    if (std::abs(shown) < 1e15 && shown == std::trunc(shown))
+        return Number(qint64(shown), language);
+    static const QLocale grouping(QLocale::English);
+    QString text = grouping.toString(shown, 'f', QLocale::FloatingPointShortest);
+    return IsRightToLeft(language) ? Digits(text.replace(u',', PersianThousands), language) : text;
+}
+
 QString Digits(QString text, int language)
 {
     if (!IsRightToLeft(language))
         return text;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'.' && i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]))
+            text[i] = PersianDecimalPoint;
+        else if (text[i] == u'%' && i > 0 && isDigit(text[i - 1]))
+            text[i] = PersianPercent;
+    }
     for (QChar& c : text) {
-        if (c >= u'0' && c <= u'9')
+        if (isDigit(c))
             c = QChar(PersianZero + c.digitValue());
     }
     return text;
+}
+
+QString Counted(qint64 count, const QString& unitKey, int language)
+{
+    const QStringList forms = LocalizationManager::GetLocalizedValue(unitKey, language).split(u'|');
+    return Number(count, language) + u' ' + (count == 1 ? forms.first() : forms.last());
 }
 
 } // namespace Texts

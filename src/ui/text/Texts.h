@@ -16,8 +16,15 @@ QString Get(const QString& key, const QVariantList& values = {},
 // "12,500" or "۱۲٬۵۰۰".
 QString Number(qint64 value, int language = LocalizationManager::CurrentLanguageIndex());
 
-// A text such as "04:59" with the language's digits.
+// "1,250.5" or "۱٬۲۵۰٫۵", to 15 significant digits; a whole value reads as Number's.
+QString Decimal(double value, int language = LocalizationManager::CurrentLanguageIndex());
+
+// A text such as "04:59", "8.50" or "74%" with the language's digits, decimal point and percent sign.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
+
+// "1 day" or "2 days": the count and the text of `unitKey` in its form for the count. A unit's text gives its form for
+// one and for any other count as "day|days"; a language whose nouns keep one form after a number gives only that.
+QString Counted(qint64 count, const QString& unitKey, int language = LocalizationManager::CurrentLanguageIndex());
 
 // For a line that is joined by hand and may start with a name in the other script. Get does this itself.
 QString InReadingOrder(const QString& line, int language = LocalizationManager::CurrentLanguageIndex());

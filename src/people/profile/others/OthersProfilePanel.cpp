@@ -334,7 +334,8 @@ QVariantList OthersProfilePanel::Stats() const
 {
     const nimbo::GetProfileRes& res = *m_profile;
     return {Stat("OthersProfile_GamesCount"_key, "sports_esports", Texts::Number(res.TotalGamePlayCount)),
-            Stat("OthersProfile_WinRate"_key, "percent", Texts::Number(std::clamp(res.WinRate, 0, 100)) + "%"),
+            Stat("OthersProfile_WinRate"_key, "percent",
+                 Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%')),
             Stat("OthersProfile_LeagueWins"_key, "military_tech", Texts::Number(res.LeagueWonCount)),
             Stat("OthersProfile_Days"_key, "calendar_month", Texts::Number(res.UserLifeTime)),
             Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department", Texts::Number(res.GameUnbeatenRecord)),

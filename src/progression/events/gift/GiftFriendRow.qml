@@ -27,7 +27,7 @@ GiftRowFrame {
 
     CaptionLabel {
         objectName: "limitText"
-        text: row.item?.limitText ?? ""
+        text: Texts.Digits(row.item?.limitText ?? "")
         color: row.item?.textColor ?? Theme.ink
         font.bold: true
         lines: 1

@@ -9,7 +9,6 @@ import { playSound, switchSound } from './sound.js';
 import * as view from './view.js';
 
 const LastMoveTime = 1000;
-const ResultTime = 2500;
 const ResignTime = 1500;
 const States = { [Result.Win]: 'won', [Result.Lose]: 'lost', [Result.Draw]: 'drawn' };
 
@@ -69,9 +68,9 @@ async function finish(result) {
     await new Promise(async done => {
         finishNow = done;
         await pause(LastMoveTime);
+        // The card stays until the player has read it and taps on, or leaves.
         view.showResult(States[result], isWon ? prize : 0);
         view.onTap('continue', done);
-        setTimeout(done, ResultTime);
     });
     // To the app, a prize of 0 is a loss.
     report('GameFinished', { Prize: isWon ? Math.max(prize, 1) : 0 });
