@@ -73,7 +73,6 @@ void ReadStream(std::size_t piece, QByteArrayView received)
                 = received.first(piece == 0 ? received.size() : std::min<qsizetype>(piece, received.size()));
             received = received.sliced(data.size());
             while (const auto frame = frames.Consume(data)) {
-                frame->RequestId();
                 const auto message = wire::Decode<Union<Message>>(frame->Body());
                 CheckEncodingReadsBack(Frame(), &message);
             }
