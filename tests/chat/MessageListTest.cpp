@@ -160,6 +160,25 @@ TEST_F(MessageList, AFriendsChatNamesNobodyAndAGroupNamesOthers)
 
 } // namespace
 
+// A text that read tags would draw the name as a link for a tap to follow.
+TEST_F(MessageList, AnotherPlayersNameAndTextShowTheirTagsAsTyped)
+{
+    const QString name = R"(<a href="https://x.example/">Sara</a>)";
+    const QString text = R"(<b>hi</b> <img src="file:///etc/hosts"> &amp;)";
+    ChatUiManager& window = Open(MakePanel(ChatType::GROUP, false, 348645751));
+    Deliver(window, {Text(Friend(51, name), text, 1, Now())});
+
+    for (const auto& [path, typed] : {std::pair("nameText", name), {"contentText", text}}) {
+        EXPECT_EQ(app.TextOf(path), typed);
+        QQuickItem& item = *app.Find(path);
+        EXPECT_EQ(item.property("textFormat").toInt(), Qt::PlainText) << path;
+        QString link;
+        QMetaObject::invokeMethod(&item, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, item.width() / 2),
+                                  Q_ARG(qreal, item.height() / 2));
+        EXPECT_EQ(link, "") << path;
+    }
+}
+
 TEST_F(MessageList, TheNewestTextStaysInViewWhenTheLanguageChangesUntilTheListIsFlickedUp)
 {
     ChatUiManager& window = Open(MakePanel(ChatType::FRIEND));

@@ -2,6 +2,7 @@
 #include "shell/pictures/ImageAssetManager.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 
 using testing::ElementsAre;
 
@@ -95,6 +96,29 @@ TEST_F(Loader, PersianNamesOfOneLengthGetAFileEach)
 
     ImageAssetManager::ClearCache(standIn.web.Url("/assets/سیب.png"));
     EXPECT_EQ(CachedFiles().size(), 1);
+}
+
+// A picture's name comes from a server, which may make it climb out of its folder: on the server, never on the device.
+TEST_F(Loader, APictureNamedToClimbOutOfItsFolderIsKeptInTheCacheAllTheSame)
+{
+    const QDir profile(platform::DataFolder::Instance->Path() + "/..");
+    const auto filesOfProfile = [&] {
+        QStringList files;
+        for (QDirIterator file(profile.absolutePath(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            files << profile.relativeFilePath(file.next());
+        return files;
+    };
+    const QStringList before = filesOfProfile();
+    Serve("/x.png", Qt::red);
+
+    Load(standIn.web.Url("/assets/avatars/../../../../x.png"), &Item("a")).start();
+
+    EXPECT_EQ(ColorOf("a"), Qt::red);
+    EXPECT_THAT(Gets(), ElementsAre("/x.png"));
+    QStringList added = filesOfProfile();
+    added.removeIf([&](const QString& file) { return before.contains(file); });
+    ASSERT_EQ(CachedFiles().size(), 1);
+    EXPECT_THAT(added, ElementsAre("data/ImageAssetManager/" + CachedFiles().first()));
 }
 
 TEST_F(Loader, AClearedCacheGivesTheServersNewPicture)

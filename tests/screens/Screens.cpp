@@ -5,6 +5,7 @@
 #include "ui/theme/Appearance.h"
 
 #include <QPainter>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,23 @@ void Keep(const QImage& picture, const QString& name)
     }
 }
 
+// Any text format but the plain one reads tags in what a text is given, which may be a nickname or a server's news.
+// Only a text that says that it escapes what it is given may have another.
+void ExpectOnlyPlainText(const QString& name)
+{
+    QList<QQuickItem*> items{Stage::Instance->Window().contentItem()};
+    for (qsizetype next = 0; next < items.size(); ++next) {
+        const QQuickItem& item = *items[next];
+        items << item.childItems();
+        if (!item.inherits("QQuickText") && !item.inherits("QQuickTextEdit"))
+            continue;
+        const int format = item.property("textFormat").toInt();
+        EXPECT_TRUE(format == Qt::PlainText || item.property("escapesMarkup").toBool())
+            << qPrintable(name) << ": the text \"" << qPrintable(item.property("text").toString())
+            << "\" has the format " << format;
+    }
+}
+
 QImage SideBySide(const QList<QImage>& pictures)
 {
     const QSize size = pictures.first().size();
@@ -49,6 +67,7 @@ QImage SideBySide(const QList<QImage>& pictures)
 
 void DrawScreens(StageDriver& stage, const QString& name)
 {
+    ExpectOnlyPlainText(name);
     const Look former{"", LocalizationManager::CurrentLanguageIndex(), Appearance::Instance->IsDark()};
     // The software backend does not smooth the corners that it scales, so draw at full size and scale the picture.
     QQuickWindow& window = Stage::Instance->Window();

@@ -37,8 +37,8 @@ Rectangle {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
-                    Text { text: row.modelData.givenName; font.pixelSize: 16; color: "#202124" }
-                    Text { text: row.modelData.email; font.pixelSize: 13; color: "#5f6368" }
+                    Text { text: row.modelData.givenName; textFormat: Text.PlainText; font.pixelSize: 16; color: "#202124" }
+                    Text { text: row.modelData.email; textFormat: Text.PlainText; font.pixelSize: 13; color: "#5f6368" }
                 }
                 MouseArea {
                     id: tap

@@ -1,7 +1,5 @@
 #include "platform/webview/PageMessage.h"
 
-#include "platform/Settings.h"
-
 #include <QUrl>
 
 namespace platform {
@@ -13,11 +11,6 @@ QString Decoded(const QString& text)
 }
 
 } // namespace
-
-QString PageMessage::GameScheme()
-{
-    return Settings::Instance->GetString("PageMessageScheme");
-}
 
 // Not with QUrl, which would lower-case the path as a host name and cut "color=#ff8800" short at the '#'.
 std::optional<PageMessage> PageMessage::Parse(const QString& text)

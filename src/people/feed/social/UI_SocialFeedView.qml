@@ -43,6 +43,9 @@ Page {
             Label {
                 id: colorLabel
 
+                // SocialFeedItem escapes the words, so that only its own tags are read.
+                readonly property bool escapesMarkup: true
+
                 objectName: "colorText"
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 anchors.margins: Theme.gap
@@ -52,6 +55,7 @@ Page {
             // The same words with their links, unseen, over the coloured ones: a tap finds the link under it.
             Label {
                 readonly property bool decorative: true
+                readonly property bool escapesMarkup: true
 
                 objectName: "linkText"
                 anchors.fill: colorLabel
