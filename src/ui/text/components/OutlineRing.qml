@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// The ring of copies behind a text that draws its thick outline: Text.Outline is one pixel wide at most.
+// The ring of copies behind a text that draws its thick outline: Text.Outline is one pixel wide at most. A thin
+// outline closes with eight copies; a thick one needs twelve to keep its edge round.
 Item {
     id: ring
 
@@ -10,7 +11,7 @@ Item {
     Repeater {
         id: copies
 
-        model: 12
+        model: ring.label.outline.thickness > 4 ? 12 : 8
 
         Text {
             required property int index
