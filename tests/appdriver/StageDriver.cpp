@@ -195,6 +195,60 @@ QImage StageDriver::Picture()
     return Window().grabWindow();
 }
 
+QList<QQuickItem*> StageDriver::VisibleItems()
+{
+    LayOut();
+    return VisibleUnder(Stage::Instance->Canvas());
+}
+
+bool StageDriver::IsReachable(const QQuickItem& item)
+{
+    const QPointF centre = item.mapToScene({item.width() / 2, item.height() / 2});
+    if (!QRectF(QPointF(), Window().size()).contains(centre))
+        return false;
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->contains(above->mapFromScene(centre)))
+            return false;
+    }
+    // The topmost item at that point that takes presses is the one that gets the finger.
+    const QList<QQuickItem*> items = VisibleUnder(Stage::Instance->Canvas());
+    for (auto top = items.rbegin(); top != items.rend(); ++top) {
+        const QQuickItem* candidate = *top;
+        if (!(candidate->acceptedMouseButtons() & Qt::LeftButton) && !candidate->inherits("QQuickMouseArea"))
+            continue;
+        if (!candidate->isEnabled() || !candidate->contains(candidate->mapFromScene(centre)))
+            continue;
+        return candidate == &item || item.isAncestorOf(candidate);
+    }
+    return false;
+}
+
+void StageDriver::TapItem(const QQuickItem& item)
+{
+    TapWindow(item.mapToScene({item.width() / 2, item.height() / 2}).toPoint());
+}
+
+void StageDriver::HoldItem(const QQuickItem& item, Seconds span)
+{
+    const QPoint point = item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
+    m_engine.Advance(span);
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point);
+    m_engine.Settle();
+}
+
+void StageDriver::TypeInto(const QQuickItem& item, const QString& text)
+{
+    TapItem(item);
+    QTest::keySequence(&Window(), QKeySequence::SelectAll);
+    QTest::keyClick(&Window(), Qt::Key_Delete);
+    for (const char32_t letter : text.toUcs4()) {
+        const Qt::Key key = letter == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &Window(), key, QString::fromUcs4(&letter, 1), {});
+    }
+    m_engine.Settle();
+}
+
 QList<QQuickItem*> StageDriver::FindAll(const QString& path)
 {
     LayOut();

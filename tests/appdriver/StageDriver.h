@@ -36,6 +36,15 @@ public:
 
     QImage Picture();
 
+    // Every visible item of the stage, from the bottom to the top, and the same for a driver that picks its own.
+    QList<QQuickItem*> VisibleItems();
+    // Whether a finger at the item's centre would reach it: that lies inside the window and every clipping item above
+    // it, and nothing that takes presses lies over it there.
+    bool IsReachable(const QQuickItem& item);
+    void TapItem(const QQuickItem& item);
+    void HoldItem(const QQuickItem& item, Seconds span);
+    void TypeInto(const QQuickItem& item, const QString& text);
+
 protected:
     // Readies a new stage for being driven.
     void Attach();
