@@ -9,6 +9,7 @@
 #include "shell/windows/BackManager.h"
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
+#include "standin/families/AccountChanges.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
 
@@ -121,6 +122,7 @@ public:
         }
         if (!HasFailed())
             Finish();
+        m_report.logTail = m_engine.log.mid(std::max<qsizetype>(0, m_engine.log.size() - 40));
         return std::move(m_report);
     }
 
@@ -171,7 +173,9 @@ private:
     void PlayStep(int step)
     {
         const double kind = m_random.generateDouble();
-        if (kind < 0.42)
+        if (m_app.Google().IsWaiting() && Chance(0.3))
+            AnswerGoogle(step);
+        else if (kind < 0.42)
             TapSomething(step);
         else if (kind < 0.47)
             HoldSomething(step);
@@ -263,6 +267,30 @@ private:
         m_app.TypeInto(*field, text);
     }
 
+    // The device's account picker, which the player closes or picks from.
+    void AnswerGoogle(int step)
+    {
+        using Outcome = platform::GoogleSignInResult::Outcome;
+        const auto accounts = standin::GoogleAccounts();
+        switch (Draw(4)) {
+        case 0:
+            Note(step, "close Google's account picker");
+            m_app.Google().Finish({.outcome = Outcome::Cancelled});
+            break;
+        case 1:
+            Note(step, "Google's account picker fails");
+            m_app.Google().Finish({.outcome = Outcome::Failed});
+            break;
+        default: {
+            const standin::GoogleAccount& account = accounts[Draw(static_cast<int>(accounts.size()))];
+            Note(step, "pick " + account.givenName + " in Google's account picker");
+            m_app.Google().Pick(account.givenName, account.email);
+            break;
+        }
+        }
+        m_engine.Settle();
+    }
+
     // A change of the stand-in's behaviour.
     void Misbehave(int step)
     {
@@ -296,6 +324,7 @@ private:
         case 4:
             Note(step, "drop the " + name + " connections");
             server.DropConnections();
+            m_stuckSince.reset();
             return;
         case 5: {
             const Seconds span = DrawSpan(30s);
@@ -347,7 +376,9 @@ private:
         }
         CheckBookings();
 
-        if (!m_app.Shows("UI_LoadingPanel")) {
+        // While the servers keep the app out, the wait has an end that the app does not choose.
+        if (!m_app.Shows("UI_LoadingPanel") || m_standIn.hub.IsRefusingConnections()
+            || m_standIn.chat.IsRefusingConnections() || m_standIn.discovery.UnderMaintenance) {
             m_stuckSince.reset();
             return;
         }

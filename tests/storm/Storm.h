@@ -17,6 +17,7 @@ struct StormReport {
     QStringList steps;         // every step and what followed it, in order
     std::set<QString> screens; // every screen that was on top after a step
     QStringList failures;
+    QStringList logTail; // the app's last lines
 };
 
 // Plays the whole app against the stand-in as the plan says. Each step is a tap, a long press, typing, back, time

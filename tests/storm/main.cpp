@@ -47,6 +47,9 @@ TEST(Storm, Plays)
     for (const QString& failure : report.failures)
         ADD_FAILURE() << failure.toStdString();
     if (HasFailure()) {
+        std::cout << "The app's last lines:\n";
+        for (const QString& line : report.logTail)
+            std::cout << "  | " << line.toStdString() << '\n';
         std::cout << "Seed " << plan.seed << " failed. Its last 50 steps:\n";
         for (const QString& step : report.steps.mid(std::max<qsizetype>(0, report.steps.size() - 50)))
             std::cout << "  " << step.toStdString() << '\n';
