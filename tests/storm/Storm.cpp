@@ -376,9 +376,9 @@ private:
         }
         CheckBookings();
 
-        // While the servers keep the app out, the wait has an end that the app does not choose.
-        if (!m_app.Shows("UI_LoadingPanel") || m_standIn.hub.IsRefusingConnections()
-            || m_standIn.chat.IsRefusingConnections() || m_standIn.discovery.UnderMaintenance) {
+        // Only a signed-in session counts. Until then the servers keep the app out, or a step of signing in has
+        // failed, which leaves the session waiting, without a time-out, for the connection to drop.
+        if (!m_app.Shows("UI_LoadingPanel") || !NetworkManager::IsConnected()) {
             m_stuckSince.reset();
             return;
         }
@@ -460,6 +460,13 @@ private:
             Watch();
             if (IsInLobby() && !m_app.Shows("UI_LoadingPanel"))
                 break;
+            // A dialog that back does not close asks for its button, such as the restart after a logout.
+            if (Screen() == "DialogBox" && m_report.steps.last().endsWith("] back") && m_app.Shows("rightButton")) {
+                Note(last,
+                     "tap the dialog's button, which back does not close: " + m_app.Texts().join(" | ").right(120));
+                m_app.Tap("rightButton");
+                continue;
+            }
             Note(last, "back");
             m_app.PressBack();
         }
