@@ -143,7 +143,7 @@ void FramedServer::Receive(Client& client, qint32 id, const Union<Message>& requ
         route.held.emplace_back(answer);
     else if (route.delay > Seconds::zero())
         CallAfter(&client, route.delay, answer);
-    else if (faults.IsOn())
+    else if (faults.IsOn() || !m_overtaken.empty())
         Strike(client, answer);
     else
         answer();
