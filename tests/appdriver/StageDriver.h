@@ -56,6 +56,8 @@ private:
     QQuickItem& Require(const QString& path);
     QPoint Reach(const QString& path);
     void TapWindow(QPoint point);
+    void HoldWindow(QPoint point, Seconds span);
+    void TypeText(const QString& text); // into the field that has the focus, in place of what it held
     void LayOut();
 
     QtMessageHandler m_formerHandler;

@@ -296,31 +296,26 @@ private:
     {
         standin::FramedServer& server = Chance(0.7) ? m_standIn.hub : m_standIn.chat;
         const QString name = &server == &m_standIn.hub ? "hub" : "chat";
-        switch (Draw(10)) {
-        case 0: {
-            const double chance = std::array{0.0, 0.05, 0.2}[Draw(3)];
-            Note(step, QString("%1 answers %2 of requests with nil").arg(name).arg(chance));
-            server.faults.nullChance = chance;
+        struct Knob {
+            double standin::Faults::*chance;
+            std::array<double, 3> levels;
+            const char* what;
+        };
+        static constexpr std::array<Knob, 4> knobs{{
+            {&standin::Faults::nullChance, {0, 0.05, 0.2}, "%1 answers %2 of requests with nil"},
+            {&standin::Faults::delayChance, {0, 0.1, 0.3}, "%1 delays %2 of requests by up to 8 s"},
+            {&standin::Faults::reorderChance, {0, 0.1, 0.3}, "%1 answers %2 of requests out of order"},
+            {&standin::Faults::hollowChance, {0, 0.05, 0.2}, "%1 hollows a member of %2 of replies"},
+        }};
+        const int kind = Draw(10);
+        if (kind < static_cast<int>(knobs.size())) {
+            const Knob& knob = knobs[kind];
+            const double chance = knob.levels[Draw(3)];
+            Note(step, QString(knob.what).arg(name).arg(chance));
+            server.faults.*knob.chance = chance;
             return;
         }
-        case 1: {
-            const double chance = std::array{0.0, 0.1, 0.3}[Draw(3)];
-            Note(step, QString("%1 delays %2 of requests by up to 8 s").arg(name).arg(chance));
-            server.faults.delayChance = chance;
-            return;
-        }
-        case 2: {
-            const double chance = std::array{0.0, 0.1, 0.3}[Draw(3)];
-            Note(step, QString("%1 answers %2 of requests out of order").arg(name).arg(chance));
-            server.faults.reorderChance = chance;
-            return;
-        }
-        case 3: {
-            const double chance = std::array{0.0, 0.05, 0.2}[Draw(3)];
-            Note(step, QString("%1 hollows a member of %2 of replies").arg(name).arg(chance));
-            server.faults.hollowChance = chance;
-            return;
-        }
+        switch (kind) {
         case 4:
             Note(step, "drop the " + name + " connections");
             server.DropConnections();
