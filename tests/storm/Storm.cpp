@@ -370,6 +370,13 @@ private:
                 m_wallet, [this](const XpIncrement& change) { m_booked.xp += change.addedValue; });
         }
         CheckBookings();
+        if (IsInMainScene() && BackManager::instance) {
+            const auto& stack = BackManager::instance->Stack();
+            for (qsizetype index = 0; index < stack.size(); ++index) {
+                if (stack[index] && stack.indexOf(stack[index], index + 1) > index)
+                    Fail(QString("%1 is on the back stack twice").arg(stack[index]->metaObject()->className()));
+            }
+        }
 
         // Only a signed-in session counts. Until then the servers keep the app out, or a step of signing in has
         // failed, which leaves the session waiting, without a time-out, for the connection to drop.
