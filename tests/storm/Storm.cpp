@@ -191,8 +191,12 @@ private:
         } else {
             Misbehave(step);
         }
-        if (m_report.steps.isEmpty() || !m_report.steps.last().startsWith(QString::number(step) + ' '))
-            Note(step, "nothing to do");
+        // Nothing that the step wanted could be reached, as under the loading overlay: a moment passes instead.
+        if (m_report.steps.isEmpty() || !m_report.steps.last().startsWith(QString::number(step) + ' ')) {
+            const Seconds span = DrawSpan(2s);
+            Note(step, QString("nothing to reach: wait %1 s").arg(span.count(), 0, 'f', 2));
+            m_engine.Advance(span);
+        }
         m_report.screens.insert(Screen());
     }
 
