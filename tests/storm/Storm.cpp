@@ -1,6 +1,7 @@
 #include "Storm.h"
 
 #include "appdriver/AppDriver.h"
+#include "driver/FakeWebBrowser.h"
 #include "driver/NetworkPump.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
@@ -175,6 +176,8 @@ private:
         const double kind = m_random.generateDouble();
         if (m_app.Google().IsWaiting() && Chance(0.3))
             AnswerGoogle(step);
+        else if (IsPageOpen() && Chance(0.25))
+            PlayPage(step);
         else if (kind < 0.42)
             TapSomething(step);
         else if (kind < 0.47)
@@ -269,6 +272,53 @@ private:
         const QString text = TypedTexts()[Draw(TypedTexts().size())];
         Note(step, QString("type %1 letters into %2").arg(text.size()).arg(NameOf(*field)));
         m_app.TypeInto(*field, text);
+    }
+
+    bool IsPageOpen() const { return !m_app.Browser().pages.empty() && m_app.Browser().Latest().IsOpen(); }
+
+    // The part of the latest page: a game's own reports, sound or not, or the browser failing under it.
+    void PlayPage(int step)
+    {
+        static const QStringList messages{
+            "GameReallyStarted",
+            "EndGameWithBot?Result=0",
+            "EndGameWithBot?Result=1",
+            "EndGameWithBot?Result=2",
+            "GameFinished?Prize=1",
+            "GameFinished?Prize=0",
+            "GameClosed?Reason=1&Score=7",
+            "GameClosed?Reason=0",
+            "GameClosed?Reason=3&Score=-5",
+            "GameClosed?Reason=99",
+            "GameClosed?Reason=abc",
+            "OptionsClicked",
+            "AvatarClickedInGame?id=-2",
+            "AvatarClickedInGame?id=99999",
+            "SetBgColor?color=%23ff0000",
+            "SetBgColor?color=javascript%3Aalert(1)",
+            "SendDesignEventWithValue?Event=x&Value=NaN",
+            "SendFPSDropEven?fps=",
+            "NoSuchMessage?x=%zz",
+        };
+        FakeWebPage& page = m_app.Browser().Latest();
+        const int choice = Draw(static_cast<int>(messages.size()) + 4);
+        if (choice < messages.size()) {
+            Note(step, "the page sends " + messages[choice]);
+            page.Send(messages[choice]);
+        } else if (choice == messages.size()) {
+            Note(step, "the page loads");
+            page.LoadGame();
+        } else if (choice == messages.size() + 1) {
+            Note(step, "the page fails to load");
+            page.Fail();
+        } else if (choice == messages.size() + 2) {
+            Note(step, "the page's process crashes");
+            page.Crash();
+        } else {
+            Note(step, "the page asks to close");
+            page.AskToClose();
+        }
+        m_engine.Settle();
     }
 
     // The device's account picker, which the player closes or picks from.
