@@ -143,8 +143,31 @@ void FramedServer::Receive(Client& client, qint32 id, const Union<Message>& requ
         route.held.emplace_back(answer);
     else if (route.delay > Seconds::zero())
         CallAfter(&client, route.delay, answer);
+    else if (faults.IsOn() || !m_overtaken.empty())
+        Strike(client, answer);
     else
         answer();
+}
+
+void FramedServer::Strike(Client& client, const std::function<void()>& answer)
+{
+    if (faults.Strikes(faults.delayChance)) {
+        CallAfter(&client, faults.maxDelay * faults.Draw(), answer);
+        return;
+    }
+    auto overtaken = std::exchange(m_overtaken, {});
+    if (faults.Strikes(faults.reorderChance)) {
+        m_overtaken.push_back(answer);
+        // Unless another request comes first.
+        CallAfter(this, 2s, [this] {
+            for (const auto& late : std::exchange(m_overtaken, {}))
+                late();
+        });
+    } else {
+        answer();
+    }
+    for (const auto& late : overtaken)
+        late();
 }
 
 Union<Message> FramedServer::Handle(Client& client, const Union<Message>& request)
@@ -153,9 +176,13 @@ try {
     const Handler& handler = route.substitute ? route.substitute : route.handler;
     if (!handler)
         throw Refusal("It has no handler");
+    if (faults.Strikes(faults.nullChance))
+        return nullptr;
 
-    const Union<Message> reply = handler(client, request);
+    Union<Message> reply = handler(client, request);
     Handled.Raise();
+    if (faults.Strikes(faults.hollowChance))
+        reply = faults.Hollow(reply);
     return reply;
 } catch (const std::exception& reason) {
     const QString name = request ? wire::CaseName(request) : "an unknown request";

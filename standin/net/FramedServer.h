@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Event.h"
 #include "standin/net/Client.h"
+#include "standin/net/Faults.h"
 
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -105,6 +106,10 @@ public:
     // Connections that are open stay so, and the port stays this server's.
     void RefuseConnections();
     void AcceptConnections();
+    bool IsRefusingConnections() const { return !m_listener->isListening(); }
+
+    // Strike every request alike, after the controls above.
+    Faults faults;
 
 private:
     using Handler = std::function<Union<Message>(Client&, const Union<Message>&)>;
@@ -136,6 +141,7 @@ private:
     void Admit(QTcpSocket* socket);
     void Receive(Client& client, qint32 id, const Union<Message>& request);
     Union<Message> Handle(Client& client, const Union<Message>& request);
+    void Strike(Client& client, const std::function<void()>& answer);
 
     std::unique_ptr<QTcpServer> m_listener;
     QTcpSocket m_portKeeper;
@@ -143,6 +149,7 @@ private:
     std::vector<Client*> m_clients;
     std::map<std::type_index, Route> m_routes;
     std::vector<Union<Message>> m_received;
+    std::vector<std::function<void()>> m_overtaken; // answers that wait for a later one
 };
 
 } // namespace standin

@@ -9,6 +9,8 @@ namespace standin {
 
 void Credit(Account& account, const nimbo::RewardInfo& reward, int vipBonusCoins)
 {
+    if (Ledger::Instance)
+        Ledger::Instance->payments.push_back({account.ID, reward, vipBonusCoins});
     nimbo::ResourceInfo& wallet = account.Resource.Edit();
     wallet.Credit(reward, vipBonusCoins);
     if (reward.XP > 0) {

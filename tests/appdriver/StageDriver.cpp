@@ -148,11 +148,7 @@ void StageDriver::TapAt(QPointF onCanvas)
 
 void StageDriver::Hold(const QString& path, Seconds span)
 {
-    const QPoint point = Reach(path);
-    QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
-    m_engine.Advance(span);
-    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point);
-    m_engine.Settle();
+    HoldWindow(Reach(path), span);
 }
 
 void StageDriver::Drag(const QString& path, QPointF by, Seconds span)
@@ -173,13 +169,7 @@ void StageDriver::Drag(const QString& path, QPointF by, Seconds span)
 void StageDriver::Type(const QString& path, const QString& text)
 {
     Tap(path);
-    QTest::keySequence(&Window(), QKeySequence::SelectAll);
-    QTest::keyClick(&Window(), Qt::Key_Delete);
-    for (const char32_t letter : text.toUcs4()) {
-        const Qt::Key key = letter == '\n' ? Qt::Key_Return : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &Window(), key, QString::fromUcs4(&letter, 1), {});
-    }
-    m_engine.Settle();
+    TypeText(text);
 }
 
 void StageDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -193,6 +183,50 @@ QImage StageDriver::Picture()
 {
     LayOut();
     return Window().grabWindow();
+}
+
+QList<QQuickItem*> StageDriver::VisibleItems()
+{
+    LayOut();
+    return VisibleUnder(Stage::Instance->Canvas());
+}
+
+bool StageDriver::IsReachable(const QQuickItem& item)
+{
+    const QPointF centre = CentreOf(item, nullptr);
+    if (!QRectF(QPointF(), Window().size()).contains(centre))
+        return false;
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->contains(above->mapFromScene(centre)))
+            return false;
+    }
+    // The topmost item at that point that takes presses is the one that gets the finger.
+    const QList<QQuickItem*> items = VisibleUnder(Stage::Instance->Canvas());
+    for (auto top = items.rbegin(); top != items.rend(); ++top) {
+        const QQuickItem* candidate = *top;
+        if (!(candidate->acceptedMouseButtons() & Qt::LeftButton) && !candidate->inherits("QQuickMouseArea"))
+            continue;
+        if (!candidate->isEnabled() || !candidate->contains(candidate->mapFromScene(centre)))
+            continue;
+        return candidate == &item || item.isAncestorOf(candidate);
+    }
+    return false;
+}
+
+void StageDriver::TapItem(const QQuickItem& item)
+{
+    TapWindow(CentreOf(item, nullptr).toPoint());
+}
+
+void StageDriver::HoldItem(const QQuickItem& item, Seconds span)
+{
+    HoldWindow(CentreOf(item, nullptr).toPoint(), span);
+}
+
+void StageDriver::TypeInto(const QQuickItem& item, const QString& text)
+{
+    TapItem(item);
+    TypeText(text);
 }
 
 QList<QQuickItem*> StageDriver::FindAll(const QString& path)
@@ -235,6 +269,25 @@ QPoint StageDriver::Reach(const QString& path)
 void StageDriver::TapWindow(QPoint point)
 {
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    m_engine.Settle();
+}
+
+void StageDriver::HoldWindow(QPoint point, Seconds span)
+{
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
+    m_engine.Advance(span);
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point);
+    m_engine.Settle();
+}
+
+void StageDriver::TypeText(const QString& text)
+{
+    QTest::keySequence(&Window(), QKeySequence::SelectAll);
+    QTest::keyClick(&Window(), Qt::Key_Delete);
+    for (const char32_t letter : text.toUcs4()) {
+        const Qt::Key key = letter == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &Window(), key, QString::fromUcs4(&letter, 1), {});
+    }
     m_engine.Settle();
 }
 

@@ -36,6 +36,15 @@ public:
 
     QImage Picture();
 
+    // Every visible item of the stage, from the bottom to the top, and the same for a driver that picks its own.
+    QList<QQuickItem*> VisibleItems();
+    // Whether a finger at the item's centre would reach it: that lies inside the window and every clipping item above
+    // it, and nothing that takes presses lies over it there.
+    bool IsReachable(const QQuickItem& item);
+    void TapItem(const QQuickItem& item);
+    void HoldItem(const QQuickItem& item, Seconds span);
+    void TypeInto(const QQuickItem& item, const QString& text);
+
 protected:
     // Readies a new stage for being driven.
     void Attach();
@@ -47,6 +56,8 @@ private:
     QQuickItem& Require(const QString& path);
     QPoint Reach(const QString& path);
     void TapWindow(QPoint point);
+    void HoldWindow(QPoint point, Seconds span);
+    void TypeText(const QString& text); // into the field that has the focus, in place of what it held
     void LayOut();
 
     QtMessageHandler m_formerHandler;

@@ -54,6 +54,35 @@ TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
     EXPECT_EQ(root.property("taps").toString().toStdString(), "inRow dim close back ");
 }
 
+// What a driver that looks for controls on its own may tap: only what a finger at the control's centre would reach.
+TEST_F(Kit, AFingerReachesOnlyAControlThatIsOnScreenUncoveredAndUnclipped)
+{
+    kit.Show(R"(Item {
+        anchors.fill: parent
+
+        TapArea { objectName: "free"; width: 80; height: 80 }
+        TapArea { objectName: "covered"; x: 100; width: 80; height: 80 }
+        TapArea { objectName: "cover"; x: 90; width: 100; height: 100 }
+        TapArea { objectName: "outside"; x: -500; width: 80; height: 80 }
+        Item {
+            y: 200; width: 50; height: 50; clip: true
+            TapArea { objectName: "clipped"; x: 60; width: 40; height: 40 }
+        }
+        TapArea {
+            objectName: "withLabel"; y: 300; width: 200; height: 100
+            Label { anchors.centerIn: parent; text: "Label" }
+        }
+        TapArea { objectName: "blocked"; x: 300; width: 80; height: 80 }
+        Item { x: 300; width: 80; height: 80; TapBlocker {} }
+    })");
+
+    const std::map<QString, bool> expected{{"free", true},     {"covered", false}, {"cover", true},
+                                           {"outside", false}, {"clipped", false}, {"withLabel", true},
+                                           {"blocked", false}};
+    for (const auto& [name, reachable] : expected)
+        EXPECT_EQ(kit.IsReachable(*kit.Find(name)), reachable) << name.toStdString();
+}
+
 // A tap clicks; a drag that leaves the button, or that a list takes over, does not; a checkable one turns over on a
 // click; and the content and the ground lie inside the padding and the insets.
 TEST_F(Kit, ATapClicksWhereADragOffOrAFlickDoesNot)

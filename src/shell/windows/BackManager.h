@@ -24,6 +24,9 @@ public:
 
     void BackToHome();
 
+    // The windows that back would close, the last first.
+    const QList<UI_WindowBase*>& Stack() const { return backStack; }
+
     bool DontDoAnything() const { return dontDoAnything; }
     void SetDontDoAnything(bool locked);
 

@@ -1,0 +1,88 @@
+#include "Storm.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+StormPlan plan;
+
+void PrintLastSteps()
+{
+    std::cerr << "\nStorm of seed " << plan.seed << " broke off. Its last steps:\n";
+    for (const QString& step : LastStormSteps(50))
+        std::cerr << "  " << step.toStdString() << '\n';
+    std::cerr.flush();
+}
+
+void OnFatalSignal(int signal)
+{
+    PrintLastSteps();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+TEST(Storm, Plays)
+{
+    std::cout << "Storm of seed " << plan.seed << ", " << plan.steps << " steps" << std::endl;
+    const StormReport report = RunStorm(plan);
+
+    std::cout << "Steps taken: " << report.stepsTaken << '\n';
+    if (qEnvironmentVariableIsSet("PIMORA_STORM_VERBOSE")) {
+        for (const QString& step : report.steps)
+            std::cout << "  " << step.toStdString() << '\n';
+    }
+    std::cout << "Screens reached (" << report.screens.size() << "):";
+    for (const QString& screen : report.screens)
+        std::cout << ' ' << screen.toStdString();
+    std::cout << std::endl;
+
+    for (const QString& failure : report.failures)
+        ADD_FAILURE() << failure.toStdString();
+    if (HasFailure()) {
+        std::cout << "The app's last lines:\n";
+        for (const QString& line : report.logTail)
+            std::cout << "  | " << line.toStdString() << '\n';
+        std::cout << "Seed " << plan.seed << " failed. Its last 50 steps:\n";
+        for (const QString& step : report.steps.mid(std::max<qsizetype>(0, report.steps.size() - 50)))
+            std::cout << "  " << step.toStdString() << '\n';
+        std::cout << "Replay with: scripts/storm --seed " << plan.seed << " --steps " << plan.steps << std::endl;
+    }
+}
+
+} // namespace
+
+// pimora-storm [--seed S] [--steps N] [gtest flags]
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_NO_GLIB", "1");
+
+    testing::InitGoogleTest(&argc, argv);
+    for (int index = 1; index + 1 < argc; ++index) {
+        const std::string_view flag = argv[index];
+        if (flag == "--seed")
+            plan.seed = static_cast<quint32>(std::stoul(argv[++index]));
+        else if (flag == "--steps")
+            plan.steps = std::stoi(argv[++index]);
+    }
+
+    std::signal(SIGSEGV, OnFatalSignal);
+    std::signal(SIGABRT, OnFatalSignal);
+    std::signal(SIGBUS, OnFatalSignal);
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_set_death_callback(PrintLastSteps);
+#endif
+
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
