@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -28,71 +29,84 @@ Card {
             size: Theme.largePicture
             visible: name !== ""
         }
-        Rectangle {
-            objectName: "tagRibbon"
-            anchors { top: parent.top; left: parent.left }
-            visible: card.modelData.tagRibbon
-            implicitWidth: tagLabel.implicitWidth + 2 * Theme.gap
-            implicitHeight: tagLabel.implicitHeight + Theme.tinyGap
-            radius: height / 2
-            color: Theme.danger
+        OnDemand {
+            wanted: card.modelData.tagRibbon
 
-            CaptionLabel {
-                id: tagLabel
+            Rectangle {
+                objectName: "tagRibbon"
+                anchors { top: parent.top; left: parent.left }
+                implicitWidth: tagLabel.implicitWidth + 2 * Theme.gap
+                implicitHeight: tagLabel.implicitHeight + Theme.tinyGap
+                radius: height / 2
+                color: Theme.danger
 
-                objectName: "tagText"
-                anchors.centerIn: parent
-                text: card.modelData.tagText
-                color: Theme.white
-                font.bold: true
-                lines: 1
-                Layout.fillWidth: false
+                CaptionLabel {
+                    id: tagLabel
+
+                    objectName: "tagText"
+                    anchors.centerIn: parent
+                    text: card.modelData.tagText
+                    color: Theme.white
+                    font.bold: true
+                    lines: 1
+                    Layout.fillWidth: false
+                }
             }
         }
-        Rectangle {
-            objectName: "vipBonusBadge"
-            anchors { top: parent.top; right: parent.right }
-            visible: card.modelData instanceof CoinShopItem && (card.modelData as CoinShopItem).vipBonusBadge
-            implicitWidth: bonusLabel.implicitWidth + 2 * Theme.gap
-            implicitHeight: bonusLabel.implicitHeight + Theme.tinyGap
-            radius: height / 2
-            color: Theme.reward
+        OnDemand {
+            wanted: card.modelData instanceof CoinShopItem && (card.modelData as CoinShopItem).vipBonusBadge
 
-            CaptionLabel {
-                id: bonusLabel
+            Rectangle {
+                objectName: "vipBonusBadge"
+                anchors { top: parent.top; right: parent.right }
+                implicitWidth: bonusLabel.implicitWidth + 2 * Theme.gap
+                implicitHeight: bonusLabel.implicitHeight + Theme.tinyGap
+                radius: height / 2
+                color: Theme.reward
 
-                objectName: "vipBonusValue"
-                anchors.centerIn: parent
-                text: card.modelData instanceof CoinShopItem
-                      ? Texts.Get("Lobby_Vip_Bonus", [Texts.Digits((card.modelData as CoinShopItem).vipBonusValue)]) : ""
-                color: Theme.rewardText
-                font.bold: true
-                lines: 1
-                Layout.fillWidth: false
+                CaptionLabel {
+                    id: bonusLabel
+
+                    objectName: "vipBonusValue"
+                    anchors.centerIn: parent
+                    text: card.modelData instanceof CoinShopItem
+                          ? Texts.Get("Lobby_Vip_Bonus", [Texts.Digits((card.modelData as CoinShopItem).vipBonusValue)]) : ""
+                    color: Theme.rewardText
+                    font.bold: true
+                    lines: 1
+                    Layout.fillWidth: false
+                }
             }
         }
-    }
+        }
     HeadingLabel {
         objectName: "titleText"
         text: Texts.Digits(card.modelData.titleText)
         centered: true
         lines: 1
     }
-    SuccessButton {
-        objectName: "button"
-        visible: card.buys
-        compact: true
-        text: Texts.Digits(card.modelData.priceText)
-        art: "coin"
-        onClicked: card.modelData.Clicked()
+    // A card shows its price on a button only when a tap on it buys.
+    OnDemand {
+        wanted: card.buys
+
+        SuccessButton {
+            objectName: "button"
+            compact: true
+            text: Texts.Digits(card.modelData.priceText)
+            art: "coin"
+            onClicked: card.modelData.Clicked()
+        }
     }
-    Label {
-        objectName: "priceText"
-        visible: !card.buys
-        text: Texts.Digits(card.modelData.priceText)
-        color: Theme.mutedText
-        font.bold: true
-        centered: true
-        lines: 1
+    OnDemand {
+        wanted: !card.buys
+
+        Label {
+            objectName: "priceText"
+            text: Texts.Digits(card.modelData.priceText)
+            color: Theme.mutedText
+            font.bold: true
+            centered: true
+            lines: 1
+        }
     }
 }
