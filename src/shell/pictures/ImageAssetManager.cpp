@@ -2,11 +2,9 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "platform/DataFolder.h"
 #include "platform/Http.h"
+#include "shell/pictures/PictureCache.h"
 #include "ui/stage/Stage.h"
-
-#include <QCryptographicHash>
 
 namespace {
 
@@ -15,22 +13,13 @@ const QString RemovalFailed = "Error while removing cached file: ";
 
 platform::Folder Cache()
 {
-    return platform::DataFolder::Instance->Subfolder("ImageAssetManager");
-}
-
-// What lies outside ASCII is percent-encoded, so that two Persian names of one length get a file each.
-QString FileNameOf(const QString& url)
-{
-    QByteArray ascii;
-    for (const char byte : url.toUtf8())
-        ascii += uchar(byte) < 0x80 ? QByteArray(1, byte) : QByteArray(1, byte).toPercentEncoding();
-    return QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex().toUpper();
+    return PictureCache::Folder();
 }
 
 void RemoveFile(const QString& name)
 {
     PictureDecoder::Forget(Cache().PathOf(name));
-    Cache().Remove(name);
+    PictureCache::Remove(name);
 }
 
 // Gives the reason when the storage fails.
@@ -164,10 +153,10 @@ void ImageAssetManager::start()
         targetObj->Show({.path = loadingPlaceholder});
     Run(onStartAction);
 
-    uniqueHash = FileNameOf(url);
+    uniqueHash = PictureCache::NameOf(url);
     if (const auto downloader = underProcessAssets.value(uniqueHash))
         downloader->m_downloadEnded.Subscribe(this, &ImageAssetManager::LoadFromFile);
-    else if (Cache().Contains(uniqueHash))
+    else if (PictureCache::IsWhole(uniqueHash))
         LoadFromFile();
     else
         Download();
@@ -175,7 +164,7 @@ void ImageAssetManager::start()
 
 void ImageAssetManager::ClearCache(const QString& address)
 {
-    Clear("Cached file has been cleared: " + address, [&] { RemoveFile(FileNameOf(address)); });
+    Clear("Cached file has been cleared: " + address, [&] { RemoveFile(PictureCache::NameOf(address)); });
 }
 
 void ImageAssetManager::ClearAllCachedFiles()
@@ -197,7 +186,7 @@ void ImageAssetManager::Download()
     const auto finish = [this](const platform::HttpResponse& response) {
         if (response.Succeeded()) {
             PictureDecoder::Forget(Cache().PathOf(uniqueHash));
-            if (const auto reason = FailureOf([&] { Cache().Write(uniqueHash, response.body); }))
+            if (const auto reason = FailureOf([&] { PictureCache::Store(uniqueHash, response.body); }))
                 Log::Error(LogPrefix + "Error : " + *reason);
         }
         // First, because an action that asks for the picture again would otherwise wait for a download that is over.
@@ -220,7 +209,7 @@ void ImageAssetManager::LoadFromFile()
     SetProgress(100);
 
     PictureFile file;
-    if (Cache().Contains(uniqueHash)) {
+    if (PictureCache::IsWhole(uniqueHash)) {
         // An item decodes again whenever its size changes, by when a file that is not kept has gone.
         if (cached)
             file.path = Cache().PathOf(uniqueHash);
