@@ -11,14 +11,9 @@ namespace {
 const QString LogPrefix = "[ImageAssetManager] ";
 const QString RemovalFailed = "Error while removing cached file: ";
 
-platform::Folder Cache()
-{
-    return PictureCache::Folder();
-}
-
 void RemoveFile(const QString& name)
 {
-    PictureDecoder::Forget(Cache().PathOf(name));
+    PictureDecoder::Forget(PictureCache::Folder().PathOf(name));
     PictureCache::Remove(name);
 }
 
@@ -169,8 +164,8 @@ void ImageAssetManager::ClearCache(const QString& address)
 
 void ImageAssetManager::ClearAllCachedFiles()
 {
-    PictureDecoder::Forget(Cache().Path());
-    Clear("All ImageAssetManager cached files has been cleared.", [] { Cache().Wipe(); });
+    PictureDecoder::Forget(PictureCache::Folder().Path());
+    Clear("All ImageAssetManager cached files has been cleared.", [] { PictureCache::Folder().Wipe(); });
 }
 
 void ImageAssetManager::Trace(const QString& line) const
@@ -185,7 +180,7 @@ void ImageAssetManager::Download()
     underProcessAssets.insert(uniqueHash, this);
     const auto finish = [this](const platform::HttpResponse& response) {
         if (response.Succeeded()) {
-            PictureDecoder::Forget(Cache().PathOf(uniqueHash));
+            PictureDecoder::Forget(PictureCache::Folder().PathOf(uniqueHash));
             if (const auto reason = FailureOf([&] { PictureCache::Store(uniqueHash, response.body); }))
                 Log::Error(LogPrefix + "Error : " + *reason);
         }
@@ -212,9 +207,9 @@ void ImageAssetManager::LoadFromFile()
     if (PictureCache::IsWhole(uniqueHash)) {
         // An item decodes again whenever its size changes, by when a file that is not kept has gone.
         if (cached)
-            file.path = Cache().PathOf(uniqueHash);
+            file.path = PictureCache::Folder().PathOf(uniqueHash);
         else
-            FailureOf([&] { file.content = Cache().Read(uniqueHash).value_or(""); });
+            FailureOf([&] { file.content = PictureCache::Folder().Read(uniqueHash).value_or(""); });
     }
     if (file.IsNull())
         Fail("Loading image file has been failed.");

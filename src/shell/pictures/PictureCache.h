@@ -10,9 +10,10 @@ platform::Folder Folder();
 // What lies outside ASCII is percent-encoded, so that two Persian names of one length get a file each.
 QString NameOf(const QString& url);
 
-// Throw platform::Failure when the storage fails.
+// Both throw platform::Failure when the storage fails.
 void Store(const QString& name, const QByteArray& content);
-bool IsWhole(const QString& name);
 void Remove(const QString& name);
+// False also when the storage fails.
+bool IsWhole(const QString& name);
 
 } // namespace PictureCache
