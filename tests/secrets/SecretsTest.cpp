@@ -7,7 +7,6 @@
 #include "standin/state/Outbox.h"
 
 #include <QDirIterator>
-#include <QRegularExpression>
 
 using namespace nimbo;
 
@@ -47,18 +46,6 @@ struct Secrets : ChatFixture {
         }
     }
 
-    QString MailedCode(const QString& address)
-    {
-        const auto mail = standin::Outbox::Of(standIn).LastMailTo(address);
-        return mail ? QRegularExpression("([0-9]{6})").match(mail->body).captured(1) : QString();
-    }
-
-    int TextedCode()
-    {
-        const auto text = standin::Outbox::Of(standIn).LastTextTo(Number);
-        return text ? QRegularExpression("([0-9]+)").match(text->body).captured(1).toInt() : 0;
-    }
-
     // Every file of the profile but the one that holds the device's identifier, by its path in the profile.
     std::map<QString, QByteArray> ProfileFiles() const
     {
@@ -88,7 +75,7 @@ TEST_F(Secrets, NoneIsLoggedOrSavedInClear)
     app.Type("emailInput", newAddress);
     app.Tap("submitEmailBtn");
     engine.Settle();
-    const QString mailedCode = MailedCode(newAddress);
+    const QString mailedCode = standin::Outbox::Of(standIn).LastCodeTo(newAddress);
     ASSERT_EQ(mailedCode.size(), 6);
     app.Type("emailTokenInput", mailedCode);
     app.Tap("submitEmailTokenBtn");
@@ -106,8 +93,8 @@ TEST_F(Secrets, NoneIsLoggedOrSavedInClear)
     app.Type("loginPhoneInput", Number);
     app.Tap("loginSubmitPhoneBtn");
     engine.Settle();
-    const int textedCode = TextedCode();
-    ASSERT_NE(textedCode, 0);
+    const QString textedCode = standin::Outbox::Of(standIn).LastCodeTo(Number);
+    ASSERT_FALSE(textedCode.isEmpty());
     app.Phone().Arrive(QString("Pimora code %1").arg(textedCode));
     engine.Settle();
     ASSERT_EQ(hub.Received<NimboLoginReq>().size(), 1);
@@ -132,7 +119,7 @@ TEST_F(Secrets, NoneIsLoggedOrSavedInClear)
     std::map<QString, QString> secrets{
         {"the password", password},
         {"the mailed code", mailedCode},
-        {"the texted code", QString::number(textedCode)},
+        {"the texted code", textedCode},
         {"the e-mail address", Address},
         {"the new e-mail address", newAddress},
         {"the device identifier", app.DeviceId()},
