@@ -27,23 +27,30 @@ int main(int argc, char** argv)
     using namespace generations;
     std::puts("ready");
     std::fflush(stdout);
-    for (int g = arguments.takeFirst().toInt();; ++g) {
-        platform::Preferences::Instance->SetInt(NumberKey, g);
-        platform::Preferences::Instance->SetString(TextKey, TextOf(g));
-        if (!platform::Preferences::Instance->Save())
-            return 1;
+    // A failure ends the saver by itself, which the test tells from a kill.
+    try {
+        for (int g = arguments.takeFirst().toInt();; ++g) {
+            platform::Preferences::Instance->SetInt(NumberKey, g);
+            platform::Preferences::Instance->SetString(TextKey, TextOf(g));
+            if (!platform::Preferences::Instance->Save())
+                return 1;
 
-        auto player = DataPersistanceUtility::LoadDataFromPreferences<Record<nimbo::LongerUserInfo>>(PlayerRecordKey);
-        player.Edit().ProfileEditCount = g;
-        player.Edit().Bio = TextOf(g);
-        DataPersistanceUtility::SaveDataToPreferences(player, PlayerRecordKey);
+            auto player
+                = DataPersistanceUtility::LoadDataFromPreferences<Record<nimbo::LongerUserInfo>>(PlayerRecordKey);
+            player.Edit().ProfileEditCount = g;
+            player.Edit().Bio = TextOf(g);
+            DataPersistanceUtility::SaveDataToPreferences(player, PlayerRecordKey);
 
-        DataPersistanceUtility::SaveData(TextOf(g), EncipheredFile, true);
-        DataPersistanceUtility::SaveData(TextOf(g), PlainFile, false);
-        for (const QString& picture : arguments)
-            PictureCache::Store(picture, PictureOf(g));
+            DataPersistanceUtility::SaveData(TextOf(g), EncipheredFile, true);
+            DataPersistanceUtility::SaveData(TextOf(g), PlainFile, false);
+            for (const QString& picture : arguments)
+                PictureCache::Store(picture, PictureOf(g));
 
-        std::printf("%d\n", g);
-        std::fflush(stdout);
+            std::printf("%d\n", g);
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "kill_saver: %s\n", failure.what());
+        return 1;
     }
 }
