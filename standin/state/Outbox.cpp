@@ -3,6 +3,8 @@
 #include "engine/Clock.h"
 #include "standin/StandIn.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <ranges>
 
@@ -49,6 +51,14 @@ std::optional<SentMail> Outbox::LastMailTo(const QString& address) const
 {
     std::vector<SentMail> mails = MailsTo(address);
     return mails.empty() ? std::nullopt : std::optional(mails.back());
+}
+
+QString Outbox::LastCodeTo(const QString& recipient) const
+{
+    static const QRegularExpression code("\\b[0-9]{4,}\\b");
+    const auto text = LastTextTo(recipient);
+    const auto mail = LastMailTo(recipient);
+    return code.match(text ? text->body : mail ? mail->body : QString()).captured();
 }
 
 } // namespace standin

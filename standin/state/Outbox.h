@@ -40,6 +40,9 @@ public:
     std::vector<SentMail> MailsTo(const QString& address) const;
     std::optional<SentText> LastTextTo(const QString& phone) const;
     std::optional<SentMail> LastMailTo(const QString& address) const;
+    // The code in the last text message or e-mail to a phone number or an address: its first run of four or more
+    // digits. Empty when there is none.
+    QString LastCodeTo(const QString& recipient) const;
 
     const std::vector<SentText>& Texts() const { return m_texts; }
     const std::vector<SentMail>& Mails() const { return m_mails; }

@@ -30,7 +30,8 @@ void AppDriver::Start()
     fakes.urlOpener = std::move(urlOpener);
     fakes.display = std::make_unique<FakeDisplay>();
     fakes.audio = std::make_unique<FakeAudio>();
-    fakes.analytics = std::make_unique<FakeAnalytics>();
+    if (!writesAnalytics)
+        fakes.analytics = std::make_unique<FakeAnalytics>();
     fakes.notifications = std::make_unique<FakeNotificationScheduler>();
     fakes.otherApps = std::make_unique<FakeOtherApps>();
     fakes.adNetwork = std::make_unique<FakeAdNetwork>();

@@ -58,6 +58,9 @@ public:
     // With the mailbox: the message whose tap makes the next start, and only that one.
     std::optional<platform::PushMessage> tappedPush;
 
+    // From the next start analytics go to the profile's files, as on a device, and Analytics() is not to be used.
+    bool writesAnalytics = false;
+
     // From the next start pages run in the real browser, in real time: wait for them with TestEngine::WaitInRealTime.
     bool usesRealBrowser = false;
 

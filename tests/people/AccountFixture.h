@@ -7,8 +7,6 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
-#include <QRegularExpression>
-
 // The own profile window's registration and login pages, on a guest's device.
 struct AccountTest : AppTest {
     static constexpr auto Number = "09123456789";
@@ -86,11 +84,7 @@ struct AccountTest : AppTest {
     }
 
     // The code of the last text that the stand-in sent to the number, or 0.
-    int TextedCode(const QString& phone = Number)
-    {
-        const auto text = standin::Outbox::Of(standIn).LastTextTo(phone);
-        return text ? QRegularExpression("([0-9]+)").match(text->body).captured(1).toInt() : 0;
-    }
+    int TextedCode(const QString& phone = Number) { return standin::Outbox::Of(standIn).LastCodeTo(phone).toInt(); }
 
     // An account that registered that number on another device.
     standin::Account& RegisteredElsewhere(const QString& phone = Number)

@@ -11,7 +11,6 @@
 #include "ui/text/Texts.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 using namespace nimbo;
 
@@ -46,13 +45,6 @@ struct AccountSettings : AppTest {
     {
         app.Tap(button);
         engine.Advance(1s);
-    }
-
-    // The code in the last mail to that address.
-    QString MailedCode(const QString& address)
-    {
-        const auto mail = standin::Outbox::Of(standIn).LastMailTo(address);
-        return mail ? QRegularExpression("([0-9]{6})").match(mail->body).captured(1) : QString();
     }
 
     standin::Account& Other(const QString& nickname)
@@ -134,7 +126,7 @@ TEST_F(AccountSettings, TheMailedCodeMakesTheNewAddressTheAccountsAtTheNextStart
     engine.Advance(1s);
     EXPECT_TRUE(app.ShowsText(Texts::Get("Code_Emailed")));
     ASSERT_TRUE(IsOpen(WindowType::ProfileChangeEmailCode));
-    const QString code = MailedCode("sara.new@example.com");
+    const QString code = standin::Outbox::Of(standIn).LastCodeTo("sara.new@example.com");
     ASSERT_EQ(code.size(), 6);
     EXPECT_FALSE(engine.Logged(code));
 

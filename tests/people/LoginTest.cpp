@@ -3,6 +3,8 @@
 #include "shell/windows/BackManager.h"
 #include "standin/families/Account.h"
 
+#include <QRegularExpression>
+
 using namespace nimbo;
 using platform::Preferences;
 using testing::IsEmpty;

@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -24,10 +23,7 @@ namespace {
 constexpr auto Number = "09121112233";
 
 struct AccountFamily : testing::Test {
-    int Code(const QString& phone = Number)
-    {
-        return QRegularExpression("([0-9]+)").match(Outbox::Of(standIn).LastTextTo(phone)->body).captured(1).toInt();
-    }
+    int Code(const QString& phone = Number) { return Outbox::Of(standIn).LastCodeTo(phone).toInt(); }
 
     // Registers the client's guest with the number.
     void RegisterPhone(ScriptedClient& client, const QString& phone = Number)

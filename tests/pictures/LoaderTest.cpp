@@ -1,5 +1,6 @@
 #include "PictureFixture.h"
 #include "shell/pictures/ImageAssetManager.h"
+#include "shell/pictures/PictureCache.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -131,6 +132,36 @@ TEST_F(Loader, AClearedCacheGivesTheServersNewPicture)
     Load(red, &Item("a")).start();
 
     EXPECT_EQ(ColorOf("a"), Qt::green);
+}
+
+// As a picture cut short by a failing disk, or one whose length was never recorded because the app was killed between
+// the two writes.
+TEST_F(Loader, APictureThatIsNotWholeIsFetchedAgainAndNeverShown)
+{
+    const std::pair<QColor, std::function<void(const QString& name)>> damages[] = {
+        {Qt::green,
+         [](const QString& name) {
+             QFile picture(PictureCache::Folder().PathOf(name));
+             ASSERT_TRUE(picture.open(QIODevice::ReadWrite));
+             picture.resize(picture.size() / 2);
+         }},
+        {Qt::yellow, [](const QString& name) { PictureCache::Folder().Subfolder("lengths").Remove(name); }},
+    };
+    for (const auto& [color, damage] : damages) {
+        ImageAssetManager::ClearAllCachedFiles();
+        Serve("/assets/red.png", Qt::red);
+        Load(red, &Item("a")).start();
+        engine.Settle();
+        Serve("/assets/red.png", color);
+        damage(PictureCache::NameOf(red));
+        const auto gets = Gets().size();
+
+        Load(red, &Item("a")).start();
+
+        EXPECT_EQ(ColorOf("a"), color);
+        EXPECT_EQ(Gets().size(), gets + 1);
+        EXPECT_TRUE(PictureCache::IsWhole(PictureCache::NameOf(red)));
+    }
 }
 
 TEST_F(Loader, APictureThatIsNotKeptStillShowsOnceItsItemHasASize)

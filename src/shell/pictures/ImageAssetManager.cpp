@@ -2,35 +2,19 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "platform/DataFolder.h"
 #include "platform/Http.h"
+#include "shell/pictures/PictureCache.h"
 #include "ui/stage/Stage.h"
-
-#include <QCryptographicHash>
 
 namespace {
 
 const QString LogPrefix = "[ImageAssetManager] ";
 const QString RemovalFailed = "Error while removing cached file: ";
 
-platform::Folder Cache()
-{
-    return platform::DataFolder::Instance->Subfolder("ImageAssetManager");
-}
-
-// What lies outside ASCII is percent-encoded, so that two Persian names of one length get a file each.
-QString FileNameOf(const QString& url)
-{
-    QByteArray ascii;
-    for (const char byte : url.toUtf8())
-        ascii += uchar(byte) < 0x80 ? QByteArray(1, byte) : QByteArray(1, byte).toPercentEncoding();
-    return QCryptographicHash::hash(ascii, QCryptographicHash::Md5).toHex().toUpper();
-}
-
 void RemoveFile(const QString& name)
 {
-    PictureDecoder::Forget(Cache().PathOf(name));
-    Cache().Remove(name);
+    PictureDecoder::Forget(PictureCache::Folder().PathOf(name));
+    PictureCache::Remove(name);
 }
 
 // Gives the reason when the storage fails.
@@ -164,10 +148,10 @@ void ImageAssetManager::start()
         targetObj->Show({.path = loadingPlaceholder});
     Run(onStartAction);
 
-    uniqueHash = FileNameOf(url);
+    uniqueHash = PictureCache::NameOf(url);
     if (const auto downloader = underProcessAssets.value(uniqueHash))
         downloader->m_downloadEnded.Subscribe(this, &ImageAssetManager::LoadFromFile);
-    else if (Cache().Contains(uniqueHash))
+    else if (PictureCache::IsWhole(uniqueHash))
         LoadFromFile();
     else
         Download();
@@ -175,13 +159,13 @@ void ImageAssetManager::start()
 
 void ImageAssetManager::ClearCache(const QString& address)
 {
-    Clear("Cached file has been cleared: " + address, [&] { RemoveFile(FileNameOf(address)); });
+    Clear("Cached file has been cleared: " + address, [&] { RemoveFile(PictureCache::NameOf(address)); });
 }
 
 void ImageAssetManager::ClearAllCachedFiles()
 {
-    PictureDecoder::Forget(Cache().Path());
-    Clear("All ImageAssetManager cached files has been cleared.", [] { Cache().Wipe(); });
+    PictureDecoder::Forget(PictureCache::Folder().Path());
+    Clear("All ImageAssetManager cached files has been cleared.", [] { PictureCache::Folder().Wipe(); });
 }
 
 void ImageAssetManager::Trace(const QString& line) const
@@ -196,8 +180,8 @@ void ImageAssetManager::Download()
     underProcessAssets.insert(uniqueHash, this);
     const auto finish = [this](const platform::HttpResponse& response) {
         if (response.Succeeded()) {
-            PictureDecoder::Forget(Cache().PathOf(uniqueHash));
-            if (const auto reason = FailureOf([&] { Cache().Write(uniqueHash, response.body); }))
+            PictureDecoder::Forget(PictureCache::Folder().PathOf(uniqueHash));
+            if (const auto reason = FailureOf([&] { PictureCache::Store(uniqueHash, response.body); }))
                 Log::Error(LogPrefix + "Error : " + *reason);
         }
         // First, because an action that asks for the picture again would otherwise wait for a download that is over.
@@ -220,12 +204,12 @@ void ImageAssetManager::LoadFromFile()
     SetProgress(100);
 
     PictureFile file;
-    if (Cache().Contains(uniqueHash)) {
+    if (PictureCache::IsWhole(uniqueHash)) {
         // An item decodes again whenever its size changes, by when a file that is not kept has gone.
         if (cached)
-            file.path = Cache().PathOf(uniqueHash);
+            file.path = PictureCache::Folder().PathOf(uniqueHash);
         else
-            FailureOf([&] { file.content = Cache().Read(uniqueHash).value_or(""); });
+            FailureOf([&] { file.content = PictureCache::Folder().Read(uniqueHash).value_or(""); });
     }
     if (file.IsNull())
         Fail("Loading image file has been failed.");
