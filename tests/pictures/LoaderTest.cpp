@@ -6,6 +6,7 @@
 #include <QDirIterator>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -119,7 +120,9 @@ TEST_F(Loader, APictureNamedToClimbOutOfItsFolderIsKeptInTheCacheAllTheSame)
     QStringList added = filesOfProfile();
     added.removeIf([&](const QString& file) { return before.contains(file); });
     ASSERT_EQ(CachedFiles().size(), 1);
-    EXPECT_THAT(added, ElementsAre("data/ImageAssetManager/" + CachedFiles().first()));
+    // The picture, and the record of its length that tells a whole one from a torn one.
+    const QString name = CachedFiles().first();
+    EXPECT_THAT(added, UnorderedElementsAre("data/ImageAssetManager/" + name, "data/ImageAssetManager/lengths/" + name));
 }
 
 TEST_F(Loader, AClearedCacheGivesTheServersNewPicture)
