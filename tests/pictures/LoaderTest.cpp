@@ -122,7 +122,8 @@ TEST_F(Loader, APictureNamedToClimbOutOfItsFolderIsKeptInTheCacheAllTheSame)
     ASSERT_EQ(CachedFiles().size(), 1);
     // The picture, and the record of its length that tells a whole one from a torn one.
     const QString name = CachedFiles().first();
-    EXPECT_THAT(added, UnorderedElementsAre("data/ImageAssetManager/" + name, "data/ImageAssetManager/lengths/" + name));
+    EXPECT_THAT(added,
+                UnorderedElementsAre("data/ImageAssetManager/" + name, "data/ImageAssetManager/lengths/" + name));
 }
 
 TEST_F(Loader, AClearedCacheGivesTheServersNewPicture)
