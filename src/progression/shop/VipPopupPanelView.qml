@@ -39,26 +39,33 @@ WindowCard {
         }
     }
 
-    SuccessButton {
-        objectName: "claimTrialButton"
-        visible: view.controller.claimTrialButton
-        glyph: "workspace_premium"
-        text: Texts.Digits(view.controller.claimButtonText)
-        onClicked: view.controller.ClaimTrialClicked()
+    // The free period or the packs: only the one that shows is made.
+    OnDemand {
+        wanted: view.controller.claimTrialButton
+
+        SuccessButton {
+            objectName: "claimTrialButton"
+            glyph: "workspace_premium"
+            text: Texts.Digits(view.controller.claimButtonText)
+            onClicked: view.controller.ClaimTrialClicked()
+        }
     }
 
-    GridLayout {
-        objectName: "vipPacksHolder"
-        visible: view.controller.vipPacksHolder
-        columns: 2
-        columnSpacing: Theme.gap
-        rowSpacing: Theme.gap
-        Layout.fillWidth: true
+    OnDemand {
+        wanted: view.controller.vipPacksHolder
 
-        Repeater {
-            model: view.controller.vipPopupPacksPanel.packs
+        GridLayout {
+            objectName: "vipPacksHolder"
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+            Layout.fillWidth: true
 
-            delegate: ShopPackCard {}
+            Repeater {
+                model: view.controller.vipPopupPacksPanel.packs
+
+                delegate: ShopPackCard {}
+            }
         }
     }
 

@@ -85,14 +85,18 @@ Page {
                             Layout.fillWidth: false
                         }
                     }
-                    RewardButton {
-                        objectName: "claimBtn"
-                        visible: milestone.modelData.claimBtn
-                        textKey: "Board_Claim"
-                        compact: true
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.fillWidth: false
-                        onClicked: view.controller.ClaimMilestone(milestone.index)
+                    // Made only while the milestone can be claimed.
+                    OnDemand {
+                        wanted: milestone.modelData.claimBtn
+
+                        RewardButton {
+                            objectName: "claimBtn"
+                            textKey: "Board_Claim"
+                            compact: true
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: false
+                            onClicked: view.controller.ClaimMilestone(milestone.index)
+                        }
                     }
                     Glyph {
                         objectName: "claimedObj"
