@@ -109,6 +109,38 @@ TEST_F(Views, AViewLetGoWhenItHidesGoesAfterTheTapThatHidItAndComesBackAnew)
     EXPECT_EQ(tapped, QStringList{"again"});
 }
 
+// A kept view that hides leaves the window, so that the scene graph lets go of what it drew it with, and comes back
+// as it was, filling its layer and on top of it.
+TEST_F(Views, AKeptViewLeavesTheWindowWhileItHidesAndComesBackAsItWas)
+{
+    Probe* window = Add("window");
+    Probe* page = Add("page", Layer::Embedded, window);
+    window->page = page;
+    page->SetActive(true);
+    Probe* other = Add("other");
+    window->SetActive(true);
+    app.Type("Probe/field", "kept");
+    QQuickItem* view = window->View();
+    QQuickItem* pageView = page->View();
+    ASSERT_TRUE(view && pageView);
+    QQuickItem* layer = view->parentItem();
+
+    window->SetActive(false);
+    engine.Settle();
+    EXPECT_EQ(view->window(), nullptr);
+    EXPECT_EQ(pageView->window(), nullptr) << "an embedded view goes with its window";
+
+    other->SetActive(true);
+    window->SetActive(true);
+    EXPECT_EQ(window->View(), view) << "the same view, not one made anew";
+    EXPECT_EQ(view->parentItem(), layer);
+    EXPECT_EQ(view->size(), layer->size());
+    EXPECT_EQ(pageView->parentItem()->window(), view->window());
+    EXPECT_EQ(app.Property("Probe/field", "text"), "kept");
+    app.Tap("Probe/Probe/page");
+    EXPECT_EQ(tapped, QStringList{"page"}) << "on top of the view shown before it";
+}
+
 TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)
 {
     int backs = 0;
