@@ -133,26 +133,22 @@ public:
     }
 
     // A start of its own that opens the windows of the shop and the events once each, against its own lobby.
-    void RunAppForShopAndEvents(Figures& figures)
-    {
-        qunsetenv(TourVariable);
-        qputenv(ShopAndEventsVariable, "1");
-        m_standIn.rooms.Restock(m_usualTables);
-        Run("probed_pimora", m_appArguments, figures);
-        qunsetenv(ShopAndEventsVariable);
-    }
+    void RunAppForShopAndEvents(Figures& figures) { RunAppFor(ShopAndEventsVariable, figures); }
 
     // A start of its own that opens every window 20 times over, against its first round.
-    void RunAppForReopening(Figures& figures)
-    {
-        qunsetenv(TourVariable);
-        qputenv(ReopeningVariable, "1");
-        m_standIn.rooms.Restock(m_usualTables);
-        Run("probed_pimora", m_appArguments, figures);
-        qunsetenv(ReopeningVariable);
-    }
+    void RunAppForReopening(Figures& figures) { RunAppFor(ReopeningVariable, figures); }
 
 private:
+    // A start of its own, which the variable in its environment names.
+    void RunAppFor(const char* variable, Figures& figures)
+    {
+        qunsetenv(TourVariable);
+        qputenv(variable, "1");
+        m_standIn.rooms.Restock(m_usualTables);
+        Run("probed_pimora", m_appArguments, figures);
+        qunsetenv(variable);
+    }
+
     QString WriteFile(const QString& name, const QByteArray& content) const
     {
         QFile file(m_folder.filePath(name));
