@@ -35,6 +35,7 @@ using platform::Failure;
 constexpr int Starts = 9;
 constexpr int LiveChatStarts = 3;
 constexpr int ShopAndEventsStarts = 3;
+constexpr int ReopeningStarts = 3;
 constexpr auto LongestRun = 2min;
 constexpr int ShopCoinPacks = 10;
 constexpr int ShopTicketPacks = 5;
@@ -132,16 +133,22 @@ public:
     }
 
     // A start of its own that opens the windows of the shop and the events once each, against its own lobby.
-    void RunAppForShopAndEvents(Figures& figures)
-    {
-        qunsetenv(TourVariable);
-        qputenv(ShopAndEventsVariable, "1");
-        m_standIn.rooms.Restock(m_usualTables);
-        Run("probed_pimora", m_appArguments, figures);
-        qunsetenv(ShopAndEventsVariable);
-    }
+    void RunAppForShopAndEvents(Figures& figures) { RunAppFor(ShopAndEventsVariable, figures); }
+
+    // A start of its own that opens every window 20 times over, against its first round.
+    void RunAppForReopening(Figures& figures) { RunAppFor(ReopeningVariable, figures); }
 
 private:
+    // A start of its own, which the variable in its environment names.
+    void RunAppFor(const char* variable, Figures& figures)
+    {
+        qunsetenv(TourVariable);
+        qputenv(variable, "1");
+        m_standIn.rooms.Restock(m_usualTables);
+        Run("probed_pimora", m_appArguments, figures);
+        qunsetenv(variable);
+    }
+
     QString WriteFile(const QString& name, const QByteArray& content) const
     {
         QFile file(m_folder.filePath(name));
@@ -395,7 +402,13 @@ void Measure()
         std::fflush(stdout);
         bench.RunAppForShopAndEvents(shopAndEvents);
     }
-    PrintMeasures(app, bare, liveChat, shopAndEvents);
+    Figures reopening;
+    for (int start = 0; start < ReopeningStarts; ++start) {
+        std::printf("Start %d of %d opening every window 20 times\n", start + 1, ReopeningStarts);
+        std::fflush(stdout);
+        bench.RunAppForReopening(reopening);
+    }
+    PrintMeasures(app, bare, liveChat, shopAndEvents, reopening);
 
     if (double load = 0; getloadavg(&load, 1) == 1)
         std::printf("\nLoad over the last minute: %.1f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <span>
 
 namespace bench {
 namespace {
@@ -26,6 +27,23 @@ Measure SlowestOpening(const Figures& app, const QString& kind, const QString& t
 {
     const QString slowest = std::ranges::max(windows, {}, [&](const QString& name) { return app.Median(kind + name); });
     return {QString("%1 (%2)").arg(title, slowest), app.Median(kind + slowest), FrameAt60Hz, "ms", frames};
+}
+
+void PrintTable(const char* title, std::span<const Measure> measures)
+{
+    std::printf("\n%-62s %12s %12s %7s %7s\n", title, "Median", "Baseline", "Ratio", "Target");
+    for (const auto& [name, median, baseline, unit, highestRatio] : measures) {
+        const double ratio = median / baseline;
+        std::printf("%-62s %8.2f %-3s %8.2f %-3s %7.3f %7.2f  %s\n", qPrintable(name), median, unit, baseline, unit,
+                    ratio, highestRatio, ratio <= highestRatio ? "met" : "MISSED");
+    }
+}
+
+// A growth in MiB as MB, against a limit in MB.
+Measure Growth(const QString& name, double growthMiB, double limitMB)
+{
+    constexpr double BytesInMiB = 1 << 20;
+    return {name, growthMiB * BytesInMiB / 1e6, limitMB, "MB", 1};
 }
 
 } // namespace
@@ -49,7 +67,8 @@ QStringList Figures::NamesAfter(const QString& prefix) const
     return names;
 }
 
-void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents)
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents,
+                   const Figures& reopening)
 {
     using namespace sample;
 
@@ -64,16 +83,25 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
     const auto friendsScrollFrame
         = [&](int friends) { return app.Median(FriendsScrollFrame + QString::number(friends)); };
 
-    const Measure measures[] = {
+    // The whole app's measures, one row each, and a row for each part of those that have two.
+    const Measure whole[] = {
         {"Start to first frame", app.Median(FirstFrame), bare.Median(FirstFrame), "ms", 1.5},
-        {"  that shows the loading scene", app.Median(LoadingFrame), bare.Median(FirstFrame), "ms", 1.5},
-        {"Start to the lobby, less the 1 s wait", app.Median(LobbyFrame) - LoadingSceneWait, bare.Median(FirstFrame),
-         "ms", 4},
-        {"Resident memory in the lobby", app.Median(Resident), bare.Median(Resident), "MiB", 2},
-        SlowestOpening(app, FirstOpening, "Slowest first opening", windows, 3),
-        SlowestOpening(app, FirstOpening, "  without a web page", pageless, 3),
-        SlowestOpening(app, LaterOpening, "Slowest later opening", windows, 1),
-        SlowestOpening(app, LaterOpening, "  without a web page", pageless, 1),
+        {"Start to the lobby's first frame, less the 1 s wait", app.Median(LobbyFrame) - LoadingSceneWait,
+         bare.Median(FirstFrame), "ms", 4},
+        {"Resident memory in the lobby, before any page", app.Median(Resident), bare.Median(Resident), "MiB", 2},
+        SlowestOpening(app, FirstOpening, "Slowest window, first opening", windows, 3),
+        SlowestOpening(app, LaterOpening, "  later opening", windows, 1),
+        {"A reply's last byte to its callback: hub", app.Median(HubReply), FrameAt60Hz, "ms", 1},
+        {"  chat", app.Median(ChatReply), FrameAt60Hz, "ms", 1},
+        {"Processor use hidden, hub and chat connected, of a core", app.Median(HiddenUse), 100, "%", 0.01},
+        Growth("Memory growth over 20 openings of every window", reopening.Median(WindowsReopenedGrowth), 2),
+    };
+    PrintTable("The whole app", whole);
+
+    const Measure parts[] = {
+        {"First frame that shows the loading scene", app.Median(LoadingFrame), bare.Median(FirstFrame), "ms", 1.5},
+        SlowestOpening(app, FirstOpening, "Slowest first opening without a web page", pageless, 3),
+        SlowestOpening(app, LaterOpening, "Slowest later opening without a web page", pageless, 1),
         {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
         {"Frame time scrolling 500 cosmetics, against 20", cosmeticsScrollFrame(ManyCosmetics),
          cosmeticsScrollFrame(FewCosmetics), "ms", 1.2},
@@ -111,17 +139,12 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"  the slowest", shopAndEvents.Median(WheelSpinSlowestFrame), FrameAt60Hz, "ms", 1},
     };
 
-    std::printf("\n%-50s %12s %12s %7s %7s\n", "Measure", "Median", "Baseline", "Ratio", "Target");
-    for (const auto& [name, median, baseline, unit, highestRatio] : measures) {
-        const double ratio = median / baseline;
-        std::printf("%-50s %8.2f %-3s %8.2f %-3s %7.3f %7.2f  %s\n", qPrintable(name), median, unit, baseline, unit,
-                    ratio, highestRatio, ratio <= highestRatio ? "met" : "MISSED");
-    }
+    PrintTable("Parts", parts);
 
-    std::printf("\n%-50s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
+    std::printf("\n%-62s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
                 "First wall", "Later wall");
     for (const QString& name : windows)
-        std::printf("%-50s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
+        std::printf("%-62s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
                     app.Median(LaterOpening + name), app.Median(FirstOpeningWall + name),
                     app.Median(LaterOpeningWall + name));
 }

@@ -23,8 +23,10 @@ private:
     std::map<QString, std::vector<double>> m_samples;
 };
 
-// Each measure with its median, its baseline, their ratio and its target; then the times of every window. The live
-// chat's starts give only their hidden figure, and those of the shop and the events their memory and wheel.
-void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents);
+// Each measure with its median, its baseline, their ratio and its target: first the whole app's, then those of its
+// parts; then the times of every window. The live chat's starts give only their hidden figure, those of the shop and
+// the events their memory and wheel, and those that open every window 20 times their memory before and after.
+void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents,
+                   const Figures& reopening);
 
 } // namespace bench

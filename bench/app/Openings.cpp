@@ -39,11 +39,15 @@ constexpr int ProfileGames = 20;
 constexpr int BoardRows = 100;
 constexpr int CosmeticItems = 100;
 constexpr Seconds Settling = 1s;
+constexpr int WindowRounds = 20;
+constexpr Seconds GlanceOpen = 0.03s;
+constexpr Seconds GlanceClosed = 0.02s;
 
 struct Opening {
     QString name;
     std::function<void()> open;
     std::function<void()> close;
+    std::function<bool()> canOpen = [] { return true; };
 };
 
 Opening OfWindow(WindowType type, const WindowArgs& args = {})
@@ -284,7 +288,11 @@ void DrawFrame()
     QCoreApplication::sendEvent(&Stage::Instance->Window(), &update);
 }
 
-Routine OpenWindows()
+namespace {
+
+// Every window that the main scene has made at start, but those timed elsewhere, and then those made on their first
+// opening that need no more than their arguments.
+Routine ListWindows(std::vector<Opening>& openings)
 {
     const auto game = GameController::GetGameDataByGameId(PageGameId);
     std::optional<nimbo::GetRoomCreationConfigRes> tableOptions;
@@ -308,26 +316,78 @@ Routine OpenWindows()
             types.push_back(type);
     }
 
+    // Asked at each one's turn, as one may have been made or left open by those before.
     for (const WindowType type : types) {
-        if (!UI_Manager::Instance->GetWindow(type) || UI_Manager::Instance->IsWindowOpen(type))
-            continue;
-        const Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
-        co_await Time(opening);
+        Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
+        opening.canOpen
+            = [type] { return UI_Manager::Instance->GetWindow(type) && !UI_Manager::Instance->IsWindowOpen(type); };
+        openings.push_back(std::move(opening));
     }
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
-    co_await Time(OfWindow(WindowType::NewsPanel));
-    co_await Time(OfWindow(WindowType::SupportMessagesPanel));
-    co_await Time(MarathonWheel());
-    co_await Time(OfWindow(WindowType::DailyMission));
-    co_await Time(ShopTab());
-    co_await Time(OfWindow(WindowType::VipPopup));
-    co_await Time(OfWindow(WindowType::GiftCode));
-    co_await Time(WheelOfFortune());
-    co_await Time(GiftEventOpening());
+    openings.push_back(OfWindow(WindowType::NewsPanel));
+    openings.push_back(OfWindow(WindowType::SupportMessagesPanel));
+    openings.push_back(MarathonWheel());
+    openings.push_back(OfWindow(WindowType::DailyMission));
+    openings.push_back(ShopTab());
+    openings.push_back(OfWindow(WindowType::VipPopup));
+    openings.push_back(OfWindow(WindowType::GiftCode));
+    openings.push_back(WheelOfFortune());
+    openings.push_back(GiftEventOpening());
+}
+
+// Each window opened, drawn and closed again, with a few frames between.
+Routine GlanceAt(const std::vector<Opening>& openings)
+{
+    for (const Opening& opening : openings) {
+        if (!opening.canOpen())
+            continue;
+        opening.open();
+        DrawFrame();
+        co_await Wait(GlanceOpen);
+        opening.close();
+        co_await Wait(GlanceClosed);
+    }
+}
+
+} // namespace
+
+Routine OpenWindows()
+{
+    std::vector<Opening> openings;
+    co_await ListWindows(openings);
+    for (const Opening& opening : openings) {
+        if (opening.canOpen())
+            co_await Time(opening);
+    }
     co_await TimeDigMap();
     co_await TimeFullProfile();
-    co_await TimeFullBoard(game);
+    co_await TimeFullBoard(GameController::GetGameDataByGameId(PageGameId));
     co_await TimeManyCosmetics();
+}
+
+Routine ReopenWindows()
+{
+    std::vector<Opening> openings;
+    co_await ListWindows(openings);
+    // The dig map, and then its collection with the record that the map was given.
+    constexpr int EventId = 1;
+    openings.push_back(OfWindow(WindowType::ZurEventMain, WindowArgs{false, EventId}));
+    openings.push_back(
+        {wire::EnumName(WindowType::ZurCollectibles),
+         [] {
+             if (const auto* map
+                 = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain)))
+                 UI_Manager::Instance->OpenWindow(WindowType::ZurCollectibles, WindowArgs{map->ThisEvent()});
+         },
+         [] { UI_Manager::Instance->CloseWindow(WindowType::ZurCollectibles); }});
+
+    co_await GlanceAt(openings);
+    co_await Wait(Settling);
+    const double once = ResidentMiB();
+    for (int round = 2; round <= WindowRounds; ++round)
+        co_await GlanceAt(openings);
+    co_await Wait(Settling);
+    Report(sample::WindowsReopenedGrowth, ResidentMiB() - once);
 }
 
 Routine OpenWindowsWithPages()

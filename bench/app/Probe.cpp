@@ -40,9 +40,12 @@ Routine VisitLobby()
         co_await TourTutorial();
         co_await TourFeed();
         co_await TourGroups();
+        co_await TimeReplies();
         co_await OpenWindowsWithPages();
     } else if (qEnvironmentVariableIsSet(LiveChatVariable)) {
         co_await StayHiddenWithLiveChat();
+    } else if (qEnvironmentVariableIsSet(ReopeningVariable)) {
+        co_await ReopenWindows();
     } else if (qEnvironmentVariableIsSet(ShopAndEventsVariable)) {
         co_await TourShopAndEvents();
     }

@@ -16,6 +16,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr auto TourVariable = "PIMORA_BENCH_TOUR";
 // With this one instead, where the configuration turns the live chat on, it only stays hidden while texts come.
 constexpr auto LiveChatVariable = "PIMORA_BENCH_LIVE_CHAT";
+// With this one, it opens every window 20 times over.
+constexpr auto ReopeningVariable = "PIMORA_BENCH_REOPENING";
 // With this one, it opens the windows of the shop and the events once each and spins the wheel of fortune.
 constexpr auto ShopAndEventsVariable = "PIMORA_BENCH_SHOP_AND_EVENTS";
 
@@ -80,6 +82,14 @@ constexpr auto LiveChatTextsWanted = "live chat texts wanted"; // not a figure b
 constexpr auto ShopAndEventsResident = "shop and events resident";
 constexpr auto WheelSpinFrame = "wheel spin frame";
 constexpr auto WheelSpinSlowestFrame = "wheel spin slowest frame";
+
+// The time in ms from a reply's last bytes being read off the socket, on the network thread, to its request's callback
+// on the main thread: a hub's and a chat server's.
+constexpr auto HubReply = "hub reply";
+constexpr auto ChatReply = "chat reply";
+
+// Resident MiB after 20 rounds of opening and closing every window, less that after the first round.
+constexpr auto WindowsReopenedGrowth = "windows reopened growth";
 
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";

@@ -43,6 +43,13 @@ Record<nimbo::GameConfigs::GameConfig> GameWithCosmetics(int items);
 Routine OpenWindows();
 Routine OpenWindowsWithPages();
 
+// Every window of OpenWindows, the dig map and its collection, opened and closed 20 times over: resident memory after
+// the first round and after the last.
+Routine ReopenWindows();
+
+// Requests of the hub and of the chat server, one at a time, each reply timed from its socket to its callback.
+Routine TimeReplies();
+
 // The windows of the shop and the events, each opened once, and then a spin of the wheel of fortune.
 Routine TourShopAndEvents();
 
