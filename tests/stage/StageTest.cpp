@@ -20,6 +20,7 @@ public:
 
     Q_INVOKABLE void Tapped() { whenTapped(); }
     void LetViewGoWhenHidden() { ReleaseViewWhenHidden(); }
+    void LetViewLeaveWhenHidden() { LeaveWindowWhenHidden(); }
 
     bool enabled = true;
     ViewObject* page = nullptr;
@@ -109,12 +110,14 @@ TEST_F(Views, AViewLetGoWhenItHidesGoesAfterTheTapThatHidItAndComesBackAnew)
     EXPECT_EQ(tapped, QStringList{"again"});
 }
 
-// A kept view that hides leaves the window, so that the scene graph lets go of what it drew it with, and comes back
-// as it was, filling its layer and on top of it.
+// A window's kept view that hides leaves the window, so that the scene graph lets go of what it drew it with, and comes
+// back as it was, filling its layer and on top of it.
 TEST_F(Views, AKeptViewLeavesTheWindowWhileItHidesAndComesBackAsItWas)
 {
     Probe* window = Add("window");
+    window->LetViewLeaveWhenHidden();
     Probe* page = Add("page", Layer::Embedded, window);
+    page->LetViewLeaveWhenHidden();
     window->page = page;
     page->SetActive(true);
     Probe* other = Add("other");

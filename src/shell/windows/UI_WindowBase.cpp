@@ -7,6 +7,7 @@ UI_WindowBase::UI_WindowBase(WindowType type, Layer layer)
     : ViewObject(layer)
     , m_type(type)
 {
+    LeaveWindowWhenHidden();
     SetActive(false);
 }
 

@@ -45,17 +45,13 @@ void ViewObject::SyncView()
         ReleaseView();
         m_view = nullptr;
     } else if (m_view) {
-        // A kept view that hides leaves the window, which lets go of what the scene graph drew it with: the pictures
-        // of its rounded corners, its glyphs and its nodes. They are drawn anew, in a few milliseconds, when it shows.
-        // A view embedded in another goes and comes with that one.
-        const bool leaves = m_layer != Layer::Embedded;
-        if (shown && leaves && !m_view->parentItem())
+        if (shown && m_leavesWhenHidden && !m_view->parentItem())
             Stage::Fill(*m_view, Host());
         m_view->setVisible(shown);
         if (shown) {
             BringToFront();
         } else {
-            if (leaves)
+            if (m_leavesWhenHidden)
                 Stage::Fill(*m_view, nullptr);
             ReturnFreedMemorySoon();
         }

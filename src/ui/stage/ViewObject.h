@@ -34,6 +34,10 @@ protected:
     // when the object shows again. Whenever a view hides or goes, the pages that the heap holds free are handed back
     // to the system shortly after.
     void ReleaseViewWhenHidden() { m_releaseWhenHidden = true; }
+    // For a view that is shown now and then, such as a window's: while it hides it leaves the window, which lets go of
+    // what the scene graph drew it with (the pictures of its rounded corners, its glyphs and its nodes). They are drawn
+    // anew, in a few milliseconds, when it shows. An embedded view goes and comes with the one that holds it.
+    void LeaveWindowWhenHidden() { m_leavesWhenHidden = m_layer != Layer::Embedded; }
 
     void SyncView() final;
     void ReleaseView() final;
@@ -49,4 +53,5 @@ private:
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_view;
     bool m_releaseWhenHidden = false;
+    bool m_leavesWhenHidden = false;
 };
