@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -196,6 +198,35 @@ TEST_F(Kit, AListShowsItsSpinnerItsEmptyLookOrItsRows)
         list.setProperty("model", rows);
         for (const QString look : {"listSpinner", "emptyState", "row"})
             EXPECT_EQ(kit.Shows(look), look == shown) << qPrintable(look) << " with " << rows << " rows";
+    }
+}
+
+TEST_F(Kit, APartOnDemandIsMadeWhenWantedAndAKeptOneOnlyOnce)
+{
+    QQuickItem& root = kit.Show(R"(Item {
+        property bool wanted: false
+        property bool kept: false
+        property int made: 0
+
+        OnDemand {
+            wanted: parent.wanted
+            kept: parent.kept
+            Label { objectName: "part"; text: "Part"; Component.onCompleted: ++parent.made }
+        }
+    })");
+    for (const bool kept : {false, true}) {
+        root.setProperty("made", 0);
+        root.setProperty("kept", kept);
+        EXPECT_FALSE(kit.Shows("part"));
+        for (const bool wanted : {true, false, true, false, true}) {
+            root.setProperty("wanted", wanted);
+            EXPECT_EQ(kit.Shows("part"), wanted) << "kept " << kept;
+        }
+        EXPECT_EQ(root.property("made").toInt(), kept ? 1 : 3) << "kept " << kept;
+        root.setProperty("wanted", false);
+        const QList<QQuickItem*> children = root.childItems();
+        const bool stays = std::ranges::any_of(children, [](const QQuickItem* c) { return c->objectName() == "part"; });
+        EXPECT_EQ(stays, kept) << "a kept part stays, hidden";
     }
 }
 

@@ -10,28 +10,6 @@ Item {
     id: card
 
     required property CosmeticItem modelData
-    // A grid hands a card from item to item as it scrolls: a part once made stays, and only hides, so that scrolling
-    // makes no buttons.
-    property bool purchaseMade: false
-    property bool selectMade: false
-    property bool inUseMade: false
-
-    Binding {
-        card.purchaseMade: true
-        when: card.modelData.purchaseShown
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        card.selectMade: true
-        when: card.modelData.selectShown
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        card.inUseMade: true
-        when: card.modelData.selectedShown
-        restoreMode: Binding.RestoreNone
-    }
-
     objectName: "cosmeticItem"
 
     Slab {
@@ -73,14 +51,14 @@ Item {
                 implicitHeight: Theme.touchTarget - Theme.gap
                 Layout.fillWidth: true
 
-                // Only what shows is made: a grid makes a card for each cell in sight.
+                // Only what shows is made: a grid makes a card for each cell in sight, and hands it on as it scrolls.
                 OnDemand {
-                    wanted: card.purchaseMade
+                    wanted: card.modelData.purchaseShown
+                    kept: true
 
                     RewardButton {
                         objectName: "purchaseButton"
                         anchors.fill: parent
-                        visible: card.modelData.purchaseShown
                         art: "coin"
                         text: Texts.Digits(card.modelData.priceText)
                         compact: true
@@ -89,24 +67,24 @@ Item {
                     }
                 }
                 OnDemand {
-                    wanted: card.selectMade
+                    wanted: card.modelData.selectShown
+                    kept: true
 
                     PrimaryButton {
                         objectName: "selectButton"
                         anchors.fill: parent
-                        visible: card.modelData.selectShown
                         textKey: "Cosmetics_Use"
                         compact: true
                         onClicked: card.modelData.Select()
                     }
                 }
                 OnDemand {
-                    wanted: card.inUseMade
+                    wanted: card.modelData.selectedShown
+                    kept: true
 
                     CaptionLabel {
                         objectName: "inUseText"
                         anchors.fill: parent
-                        visible: card.modelData.selectedShown
                         textKey: "Cosmetics_InUse"
                         centered: true
                         verticalAlignment: Text.AlignVCenter
