@@ -90,9 +90,23 @@ struct QuickMatchTutorial : FirstRunTest {
         Continue();
         EXPECT_TRUE(Overlays("achsParent"));
         EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch8"));
+        // These two steps are taken up only through their hole: the profile's own buttons keep still, where they
+        // would leave the hint over the lobby or the settings.
+        const auto tapAround = [this](const QString& step) {
+            for (const QString button : {"backFromProfielPanelBtn", "settingBtn"}) {
+                Pick(button);
+                EXPECT_TRUE(UI_Manager::Instance->IsWindowOpen(WindowType::RegisterLogin)) << qPrintable(step + button);
+                EXPECT_FALSE(UI_Manager::Instance->IsWindowOpen(WindowType::ProfileSetting))
+                    << qPrintable(step + button);
+            }
+        };
+        tapAround("H2 ");
+        EXPECT_EQ(Box(), Texts::Get("Tut_QuickMatch8"));
         Pick("achItem[0]");
         EXPECT_TRUE(Overlays("setHeadlineBtn"));
         EXPECT_TRUE(app.Shows("QuickMatchTutorialPhase/hand"));
+        tapAround("H3 ");
+        EXPECT_TRUE(Overlays("setHeadlineBtn"));
 
         Pick("setHeadlineBtn");
         EXPECT_EQ(Player().HeadlineAchievementID, 12);

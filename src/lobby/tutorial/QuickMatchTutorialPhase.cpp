@@ -202,7 +202,10 @@ void QuickMatchTutorialPhase::GotoSelectNewbieAch()
 {
     Trace("GotoSelectNewbieAch");
     GameAnalyticsManager::TutorialStepAllGames("ProflePopClose");
-    SetStep({.mask = AchievementsList, .description = Localised("Tut_QuickMatch8"), .clickableInsideMask = true});
+    SetStep({.mask = AchievementsList,
+             .description = Localised("Tut_QuickMatch8"),
+             .clickableInsideMask = true,
+             .onlyInsideMask = true});
     GameAnalyticsManager::TutorialStepAllGames("NewAchivmentOpen");
 }
 
@@ -210,7 +213,7 @@ void QuickMatchTutorialPhase::GotoSelectNewbieAch()
 void QuickMatchTutorialPhase::SelectNewbieAch()
 {
     Trace("SelectNewbieAch");
-    SetStep({.mask = SetHeadlineButton, .clickableInsideMask = true});
+    SetStep({.mask = SetHeadlineButton, .clickableInsideMask = true, .onlyInsideMask = true});
     SetHand();
     GameAnalyticsManager::TutorialStepAllGames("NewAchivmentSelect");
 }

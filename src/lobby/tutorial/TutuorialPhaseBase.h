@@ -19,6 +19,9 @@ struct TutorialStep {
     // The overlay lets taps through. A step with a button of its own holds them while its control is not shown, so that
     // nothing is tapped blindly under the dim while the button is there to go on with.
     bool clickableInsideMask = false;
+    // Taps pass only through the hole: for a step that the player could otherwise leave with nothing to take it up,
+    // its hint left over whatever screen comes next.
+    bool onlyInsideMask = false;
 };
 
 // One phase of the tutorial, and its overlay: a dimmed screen with a hole over one control, a few words and a pointing
@@ -31,6 +34,7 @@ class TutuorialPhaseBase : public ViewObject {
     Q_PROPERTY(QString descriptionButtonText READ DescriptionButtonText NOTIFY stepChanged)
     Q_PROPERTY(bool showsOkButton READ ShowsOkButton NOTIFY stepChanged)
     Q_PROPERTY(bool catchesTouches READ CatchesTouches NOTIFY stepChanged)
+    Q_PROPERTY(bool catchesTouchesAroundMask READ CatchesTouchesAroundMask NOTIFY stepChanged)
     Q_PROPERTY(QColor okButtonColor MEMBER m_okButtonColor NOTIFY stepChanged)
     Q_PROPERTY(QColor okButtonTextColor MEMBER m_okButtonTextColor NOTIFY stepChanged)
     Q_PROPERTY(bool showsHand MEMBER m_showsHand NOTIFY stepChanged)
@@ -74,6 +78,7 @@ public:
     bool ShowsOkButton() const { return m_step.showOkButton; }
     // Over the whole screen but the box's button.
     bool CatchesTouches() const { return !m_step.clickableInsideMask || (!m_holeOpen && m_step.showOkButton); }
+    bool CatchesTouchesAroundMask() const { return !CatchesTouches() && m_holeOpen && m_step.onlyInsideMask; }
     Q_INVOKABLE void OkButtonClicked() const;
 
 signals:

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -46,6 +47,24 @@ Item {
             }
         }
         TapBlocker { visible: view.controller.catchesTouches }
+        // Above, below, before and after the hole, for a step that may only be taken up through it.
+        Repeater {
+            model: view.controller.catchesTouchesAroundMask ? 4 : 0
+
+            Item {
+                id: strip
+
+                required property int index
+
+                x: strip.index === 3 ? hole.x + hole.width : 0
+                y: strip.index === 0 ? 0 : strip.index === 1 ? hole.y + hole.height : hole.y
+                width: Math.max(0, strip.index < 2 ? view.width : strip.index === 2 ? hole.x : view.width - hole.x - hole.width)
+                height: Math.max(0, strip.index === 0 ? hole.y
+                                                      : strip.index === 1 ? view.height - hole.y - hole.height : hole.height)
+
+                TapBlocker {}
+            }
+        }
         TutorialMaskBorder {
             objectName: "maskBorder"
             anchors { fill: hole; margins: -Theme.stroke }
