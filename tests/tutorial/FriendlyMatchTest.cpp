@@ -166,6 +166,23 @@ TEST_F(FriendlyMatch, WithoutAnEndReplyItComesBackAtTheNextChat)
     EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch1")));
 }
 
+// A chat left under its first hint takes the hint along, unfinished, and the next chat starts it again.
+TEST_F(FriendlyMatch, AChatLeftUnderItsHintTakesTheHintAlong)
+{
+    OpenFriendsChat();
+    ASSERT_TRUE(Overlays("ChatUiManager/suggestGameButton"));
+    TapAndWait("ChatUiManager/closeButton");
+    EXPECT_FALSE(IsOpen(WindowType::ChatPanel));
+    EXPECT_FALSE(ShowsOverlay());
+    EXPECT_FALSE(IsRunning());
+    EXPECT_FALSE(IsStored());
+    EXPECT_TRUE(hub.Received<EndFriendlyMacthTutorialReq>().empty());
+
+    OpenFriendsChat();
+    EXPECT_TRUE(Overlays("ChatUiManager/suggestGameButton"));
+    EXPECT_THAT(Box(), testing::ElementsAre(Texts::Get("Tut_FriendlyMatch1")));
+}
+
 // A guest who may not write to friends cannot press the suggest-game button, and a public group below its level has
 // no games: neither chat starts the phase.
 TEST_F(FriendlyMatch, AChatWithoutGamesToSuggestStartsNothing)

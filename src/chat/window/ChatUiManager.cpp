@@ -240,6 +240,7 @@ void ChatUiManager::CloseClicked()
 {
     if (!currentChatPanel->BackWorks)
         return;
+    TutorialManager::instance->ChatLeft();
     Close();
     chatports::friends->SendGetFriendsStatus();
 }
@@ -248,6 +249,7 @@ void ChatUiManager::OnBackClicked()
 {
     if (!currentChatPanel->BackWorks)
         return;
+    TutorialManager::instance->ChatLeft();
     chatports::friends->SendGetFriendsStatus();
     UI_WindowBase::OnBackClicked();
 }

@@ -7,6 +7,8 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/LocalizationManager.h"
 
+#include <utility>
+
 // Straight away, as the chat is already on screen: F1, the suggest-game button.
 void FriendlyMatchTutorialPhase::StartPhase()
 {
@@ -17,12 +19,14 @@ void FriendlyMatchTutorialPhase::StartPhase()
              .description = LocalizationManager::GetLocalizedValue("Tut_FriendlyMatch1"),
              .clickableInsideMask = true});
     SetHand();
+    m_pointsIntoChat = true;
     ConfirmStepName = QuitStepName = QString();
 }
 
 // F2: the game menu that the button opens, until the player has read it.
 void FriendlyMatchTutorialPhase::SuggestGameClicked()
 {
+    m_pointsIntoChat = false;
     SetStep({.mask = "ChatGameRequestPanel/gameMenu",
              .description = LocalizationManager::GetLocalizedValue("Tut_FriendlyMatch2"),
              .showOkButton = true,
@@ -48,6 +52,13 @@ void FriendlyMatchTutorialPhase::GotoChatStep()
              .clickableInsideMask = true});
     SetOkButtonColors(QColor::fromRgbF(1, 1, 1, 1), QColor::fromRgbF(0.2666667f, 0.5411765f, 1, 1));
     SetHand();
+    m_pointsIntoChat = true;
+}
+
+void FriendlyMatchTutorialPhase::ChatLeft()
+{
+    if (std::exchange(m_pointsIntoChat, false))
+        ClosePlanel(false);
 }
 
 void FriendlyMatchTutorialPhase::RegisterClicked()
@@ -58,6 +69,7 @@ void FriendlyMatchTutorialPhase::RegisterClicked()
 
 void FriendlyMatchTutorialPhase::RegisterLater()
 {
+    m_pointsIntoChat = false;
     BackManager::instance->BackToHome();
     Finish();
     GameAnalyticsManager::TutorialStep("RegisterLater");

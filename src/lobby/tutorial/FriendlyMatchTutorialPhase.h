@@ -16,8 +16,12 @@ public:
 
     void SuggestGameClicked() override;
     void RegisterClicked() override;
+    // A chat closed under F1 or F3 takes the overlay with it, unfinished: the next chat leads through it again.
+    void ChatLeft() override;
 
 private:
+    bool m_pointsIntoChat = false;
+
     void GotoChatStep();
     void RegisterLater();
 };

@@ -114,3 +114,8 @@ void TutorialManager::RegisterClicked()
 {
     Pass(TutorialPhase::FriendlyMatch, &TutuorialPhaseBase::RegisterClicked);
 }
+
+void TutorialManager::ChatLeft()
+{
+    Pass(TutorialPhase::FriendlyMatch, &TutuorialPhaseBase::ChatLeft);
+}

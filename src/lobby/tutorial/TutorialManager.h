@@ -46,6 +46,7 @@ public:
     void PublicGroupClicked();
     void SuggestGameClicked();
     void RegisterClicked();
+    void ChatLeft();
 
     // A phase has hidden its overlay and still counts as running.
     bool closedButNotFinishedPhase = false;

@@ -65,6 +65,7 @@ public:
     virtual void AllGameAvailableStep2() {}
     virtual void AllGameAvailableStep3() {}
     virtual void StartMatchmaking() {}
+    virtual void ChatLeft() {}
 
     virtual void Finish();
 
