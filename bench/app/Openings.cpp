@@ -1,6 +1,10 @@
 #include "Samples.h"
 #include "Tour.h"
 #include "Watch.h"
+#include "chat/invitations/ChatGameModeSelectionPanel.h"
+#include "chat/manager/ChatManager.h"
+#include "chat/panel/ChatPanel.h"
+#include "chat/window/ChatUiManager.h"
 #include "codec/Enum.h"
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
@@ -12,6 +16,9 @@
 #include "messages/hub/Players.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/ShopConfiguration.h"
+#include "people/groups/GroupList.h"
+#include "people/groups/GroupsManager.h"
+#include "people/profile/UI_RegisterLoginPanel.h"
 #include "people/profile/others/OthersProfilePanel.h"
 #include "progression/events/digmap/Window_ZurEvent.h"
 #include "progression/events/wheel/WheelOfFortuneManager.h"
@@ -42,6 +49,7 @@ constexpr Seconds Settling = 1s;
 constexpr int WindowRounds = 20;
 constexpr Seconds GlanceOpen = 0.03s;
 constexpr Seconds GlanceClosed = 0.02s;
+constexpr Seconds ParentSettling = 0.3s;
 
 struct Opening {
     QString name;
@@ -290,6 +298,109 @@ void DrawFrame()
 
 namespace {
 
+// Windows that open only over another, which opens before them and closes after them, untimed: a friend chat's, the own
+// profile's pages and its achievement's, and a group page's.
+struct Over {
+    QString name;
+    std::function<Routine()> openParent;
+    std::function<void()> closeParent;
+    std::vector<WindowType> kinds;
+    std::vector<Opening> windows;
+};
+
+ChatUiManager* OpenChat()
+{
+    return qobject_cast<ChatUiManager*>(UI_Manager::Instance->GetWindow(WindowType::ChatPanel));
+}
+
+Routine OpenFriendChat()
+{
+    constexpr int Friendship = 60'000;
+    constexpr int FriendId = 61'000;
+    ChatManager::instance->StartChatFromFriends(Friendship, FriendId, "Bench", 1, "Bench", {});
+    co_await Wait(ParentSettling);
+}
+
+Routine OpenProfile()
+{
+    UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
+    co_await Wait(ParentSettling);
+}
+
+// The group page of the first group that the groups tab lists.
+Routine OpenGroupPage()
+{
+    UI_Manager::Instance->OpenGroupsTab();
+    for (int frame = 0; frame < 300 && GroupsManager::instance->groupItemsParent->Count() == 0; ++frame)
+        co_await NextFrame();
+    GroupsManager::instance->GroupClicked(0);
+    co_await Wait(ParentSettling);
+}
+
+nimbo::UserAchievement AnAchievement()
+{
+    nimbo::UserAchievement achievement;
+    achievement.ID = 1;
+    achievement.Image = "first-win.svg";
+    achievement.LocalisedTitle = nimbo::LocaliseString{.Fa = "دستاورد", .En = "Achievement"};
+    achievement.RequiredAmount = 10;
+    achievement.CurrentAmount = 10;
+    achievement.Progress = 100;
+    achievement.IsUnlocked = true;
+    return achievement;
+}
+
+std::vector<Over> InnerWindows()
+{
+    std::vector<Over> all;
+    Over chat{"ChatPanel", OpenFriendChat, [] { UI_Manager::Instance->CloseWindow(WindowType::ChatPanel); }};
+    chat.kinds = {WindowType::ChatGameRequest, WindowType::ChatOptions, WindowType::ChatStickers,
+                  WindowType::ChatModeSelection};
+    chat.windows = {
+        {wire::EnumName(WindowType::ChatGameRequest), [] { OpenChat()->SuggestGameClicked(); },
+         [] { UI_Manager::Instance->CloseWindow(WindowType::ChatGameRequest); }},
+        {wire::EnumName(WindowType::ChatOptions), [] { OpenChat()->OptionsClicked(); },
+         [] { UI_Manager::Instance->CloseWindow(WindowType::ChatOptions); }},
+        {wire::EnumName(WindowType::ChatStickers), [] { OpenChat()->EmojiButtonClicked(); },
+         [] { UI_Manager::Instance->CloseWindow(WindowType::ChatStickers); }},
+        {wire::EnumName(WindowType::ChatModeSelection),
+         [] {
+             const auto game = GameController::GetGameDataByGameId(PageGameId);
+             OpenChat()->currentChatPanel->ChatGameModeSelection()->Open(game, game->PossibleCapacities.At(0));
+         },
+         [] { UI_Manager::Instance->CloseWindow(WindowType::ChatModeSelection); }},
+    };
+    for (Opening& opening : chat.windows)
+        opening.canOpen = [] { return OpenChat() != nullptr; };
+    all.push_back(std::move(chat));
+
+    Over profile{"RegisterLogin", OpenProfile, [] { UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin); }};
+    profile.kinds.assign(UI_RegisterLoginPanel::PageTypes.begin(), UI_RegisterLoginPanel::PageTypes.end());
+    profile.kinds.insert(profile.kinds.end(), {WindowType::RegisterLogin, WindowType::ProfileAchievementDetail,
+                                               WindowType::ProfileSelectHeadline});
+    for (const WindowType page : UI_RegisterLoginPanel::PageTypes)
+        profile.windows.push_back(OfWindow(page));
+    profile.windows.push_back(
+        OfWindow(WindowType::ProfileAchievementDetail, {Record<nimbo::UserAchievement>(AnAchievement())}));
+    profile.windows.push_back(OfWindow(WindowType::ProfileSelectHeadline));
+    all.push_back(std::move(profile));
+
+    Over group{"GroupsSelected", OpenGroupPage, [] {
+                   UI_Manager::Instance->CloseWindow(WindowType::GroupsSelected);
+                   UI_Manager::Instance->CloseWindow(WindowType::Friends);
+               }};
+    group.kinds = {WindowType::GroupsSelected, WindowType::GroupsOptions, WindowType::GroupsAddRemove,
+                   WindowType::GroupsEdit, WindowType::GroupRequests};
+    for (const WindowType kind :
+         {WindowType::GroupsOptions, WindowType::GroupsAddRemove, WindowType::GroupsEdit, WindowType::GroupRequests}) {
+        Opening opening = OfWindow(kind);
+        opening.canOpen = [] { return UI_Manager::Instance->IsWindowOpen(WindowType::GroupsSelected); };
+        group.windows.push_back(std::move(opening));
+    }
+    all.push_back(std::move(group));
+    return all;
+}
+
 // Every window that the main scene has made at start, but those timed elsewhere, and then those made on their first
 // opening that need no more than their arguments.
 Routine ListWindows(std::vector<Opening>& openings)
@@ -307,12 +418,30 @@ Routine ListWindows(std::vector<Opening>& openings)
     // The first to use a control of the kit pays for loading it, so the window that players open first goes first. The
     // people window has its own part, which leaves it made, and is a tab of the lobby that stays up when it closes.
     std::vector<WindowType> types{WindowType::ModeSelection};
-    // The shop is timed below as its footer tab opens it, with the packs that the stand-in lists for that.
-    const WindowType elsewhere[]
-        = {WindowType::PublicWebViewPanel, WindowType::InGame, WindowType::Friends, WindowType::Shop};
+    // The shop is timed below as its footer tab opens it, with the packs that the stand-in lists for that. Those that
+    // open only over another window are opened over it, by OpenInnerWindows.
+    std::vector<WindowType> elsewhere{WindowType::PublicWebViewPanel,
+                                      WindowType::InGame,
+                                      WindowType::Friends,
+                                      WindowType::Shop,
+                                      WindowType::NewsPanel,
+                                      WindowType::SupportMessagesPanel,
+                                      WindowType::MarathonPanel,
+                                      WindowType::DailyMission,
+                                      WindowType::VipPopup,
+                                      WindowType::GiftCode,
+                                      WindowType::WheelOfFortune,
+                                      WindowType::GiftEventMain,
+                                      WindowType::ZurEventMain,
+                                      WindowType::ZurCollectibles,
+                                      WindowType::GameCosmetics,
+                                      WindowType::Leaderboard,
+                                      WindowType::OthersProfile};
+    for (const Over& over : InnerWindows())
+        std::ranges::copy(over.kinds, std::back_inserter(elsewhere));
     for (const auto& enumerator : wire::Enumerators<WindowType>) {
         const auto type = static_cast<WindowType>(enumerator.value);
-        if (type != types.front() && std::ranges::find(elsewhere, type) == std::end(elsewhere))
+        if (type != types.front() && std::ranges::find(elsewhere, type) == elsewhere.end())
             types.push_back(type);
     }
 
@@ -320,7 +449,7 @@ Routine ListWindows(std::vector<Opening>& openings)
     for (const WindowType type : types) {
         Opening opening = OfWindow(type, arguments.contains(type) ? arguments.at(type) : WindowArgs());
         opening.canOpen
-            = [type] { return UI_Manager::Instance->GetWindow(type) && !UI_Manager::Instance->IsWindowOpen(type); };
+            = [type] { return UI_Manager::Instance->HasWindow(type) && !UI_Manager::Instance->IsWindowOpen(type); };
         openings.push_back(std::move(opening));
     }
     // Made on their first opening, and so not among those above. The stand-in gives them their longest feeds.
@@ -365,6 +494,19 @@ Routine OpenWindows()
     co_await TimeManyCosmetics();
 }
 
+Routine OpenInnerWindows()
+{
+    for (const Over& over : InnerWindows()) {
+        co_await over.openParent();
+        for (const Opening& opening : over.windows) {
+            if (opening.canOpen())
+                co_await Time(opening);
+        }
+        over.closeParent();
+        co_await Wait(TimeClosed);
+    }
+}
+
 Routine ReopenWindows()
 {
     std::vector<Opening> openings;
@@ -381,11 +523,21 @@ Routine ReopenWindows()
          },
          [] { UI_Manager::Instance->CloseWindow(WindowType::ZurCollectibles); }});
 
-    co_await GlanceAt(openings);
+    const std::vector<Over> inner = InnerWindows();
+    const auto round = [&openings, &inner]() -> Routine {
+        co_await GlanceAt(openings);
+        for (const Over& over : inner) {
+            co_await over.openParent();
+            co_await GlanceAt(over.windows);
+            over.closeParent();
+            co_await Wait(GlanceClosed);
+        }
+    };
+    co_await round();
     co_await Wait(Settling);
     const double once = ResidentMiB();
-    for (int round = 2; round <= WindowRounds; ++round)
-        co_await GlanceAt(openings);
+    for (int count = 2; count <= WindowRounds; ++count)
+        co_await round();
     co_await Wait(Settling);
     Report(sample::WindowsReopenedGrowth, ResidentMiB() - once);
 }

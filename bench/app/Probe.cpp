@@ -40,6 +40,7 @@ Routine VisitLobby()
         co_await TourTutorial();
         co_await TourFeed();
         co_await TourGroups();
+        co_await OpenInnerWindows();
         co_await TimeReplies();
         co_await OpenWindowsWithPages();
     } else if (qEnvironmentVariableIsSet(LiveChatVariable)) {

@@ -42,6 +42,9 @@ Record<nimbo::GameConfigs::GameConfig> GameWithCosmetics(int items);
 // Every window that the main scene has. Those that start the browser are kept for last.
 Routine OpenWindows();
 Routine OpenWindowsWithPages();
+// The windows that open only over another: a friend chat's, the own profile's pages and its achievement's, and a
+// group page's. After the groups' part, which has the groups listed.
+Routine OpenInnerWindows();
 
 // Every window of OpenWindows, the dig map and its collection, opened and closed 20 times over: resident memory after
 // the first round and after the last.

@@ -52,6 +52,8 @@ public:
     // IsWindowOpen do not make it.
     using WindowMaker = std::function<UI_WindowBase*()>;
     void AddWindowMaker(WindowType type, WindowMaker maker);
+    // Whether a window answers for the kind, made or still to be made.
+    bool HasWindow(WindowType type) const { return GetWindow(type) || m_windowMakers.contains(type); }
 
     // The footer's tabs. The shop does not open for an account that may not see it.
     void OnGamesTabBtnClicked();
