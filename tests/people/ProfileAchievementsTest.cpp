@@ -140,6 +140,36 @@ TEST_F(Achievements, AFailedChoiceGivesTheOldHeadlineItsMarkBack)
     }
 }
 
+// Opening the list again sets its rows afresh, in place: the headline chosen meanwhile is the marked one, and an
+// achievement unlocked meanwhile moves up among the unlocked.
+TEST_F(Achievements, AReopenedHeadlineListKeepsItsRowsAndShowsWhatChanged)
+{
+    Player().HeadlineAchievementID = 12;
+    OpenProfile();
+    UI_Manager::Instance->OpenWindow(WindowType::ProfileSelectHeadline);
+    const auto& window = *static_cast<Window_ProfileSelectHeadline*>(
+        UI_Manager::Instance->GetWindow(WindowType::ProfileSelectHeadline));
+    const std::vector<AchSelectionItem*> rows = window.CreatedAchItems();
+    const QQuickItem* firstRow = app.Find("achSelectionItem[0]");
+    UI_Manager::Instance->CloseWindow(WindowType::ProfileSelectHeadline);
+
+    nimbo::LongerUserInfo& player = NetworkManager::ActiveUser.Edit();
+    player.HeadlineAchievementID = 1;
+    for (auto& achievement : player.Achievements.Edit())
+        if (!achievement->IsUnlocked) {
+            achievement.Edit().IsUnlocked = true;
+            break;
+        }
+    UI_Manager::Instance->OpenWindow(WindowType::ProfileSelectHeadline);
+    engine.Advance(1s);
+
+    EXPECT_EQ(window.CreatedAchItems(), rows);
+    EXPECT_EQ(app.Find("achSelectionItem[0]"), firstRow) << "no row is made again";
+    EXPECT_EQ(app.Count("selectedBtn"), 1);
+    EXPECT_TRUE(app.Shows("achSelectionItem[1]/selectedBtn"));
+    EXPECT_EQ(app.Count("selectBtn"), 2);
+}
+
 TEST_F(Achievements, TheHeadlineListAnswersEitherRefusalWithError)
 {
     OpenProfile();

@@ -113,21 +113,36 @@ Window_ProfileSelectHeadline::Window_ProfileSelectHeadline()
 void Window_ProfileSelectHeadline::ShowWindow(const WindowArgs& args)
 {
     UI_WindowBase::ShowWindow(args);
-    // The old rows go once the view has the new ones.
-    const std::vector<AchSelectionItem*> old = std::exchange(createdAchItems, {});
-
+    // The first-run achievement, then the unlocked ones, then the rest.
+    std::vector<const nimbo::UserAchievement*> shown;
     for (const auto& achievement : NetworkManager::Instance->InitialAchievements)
         if (achievement->ID == 0)
-            Add(*achievement);
+            shown.push_back(&*achievement);
     const auto& achievements = NetworkManager::ActiveUser->Achievements;
     for (const auto& achievement : achievements)
         if (achievement->IsUnlocked)
-            Add(*achievement);
+            shown.push_back(&*achievement);
     for (const auto& achievement : achievements)
         if (!achievement->IsUnlocked)
-            Add(*achievement);
-    emit rowsChanged();
-    for (AchSelectionItem* row : old)
+            shown.push_back(&*achievement);
+
+    // The rows are kept and set afresh, so that opening again remakes no row; only a change in their number gives the
+    // view a new list. The surplus goes once the view has it.
+    const bool resized = shown.size() != createdAchItems.size();
+    std::vector<AchSelectionItem*> surplus;
+    while (createdAchItems.size() > shown.size()) {
+        surplus.push_back(createdAchItems.back());
+        createdAchItems.pop_back();
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (index == createdAchItems.size())
+            Add(*shown[index]);
+        else
+            createdAchItems[index]->Set(*shown[index]);
+    }
+    if (resized)
+        emit rowsChanged();
+    for (AchSelectionItem* row : surplus)
         row->Destroy();
 }
 
