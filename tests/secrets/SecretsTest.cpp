@@ -10,7 +10,6 @@
 #include "standin/state/Outbox.h"
 
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QUrl>
 
 using namespace nimbo;
@@ -164,15 +163,6 @@ struct Secrets : ChatFixture {
                             << content.mid(std::max<qsizetype>(0, at - 40), written.size() + 80).toStdString();
         }
     }
-
-    standin::Account& WithPassword(const QString& user, const QString& password)
-    {
-        standin::Account& account = standIn.accounts.Create();
-        account.Username = user;
-        account.IsVerified = true;
-        standin::SetPassword(standIn, account, password);
-        return account;
-    }
 };
 
 // A registered player changes the password and the e-mail address, and logs in by text message to the account of a
@@ -289,7 +279,7 @@ TEST_F(Secrets, NoneIsWrittenThroughASignUpByTextAndAForgottenPassword)
     ASSERT_EQ(Player().Phone, Number);
 
     const QString address = "nima@example.com";
-    standin::Account& nima = WithPassword("nima", "forgotten-77");
+    standin::Account& nima = standin::CreateWithPassword(standIn, "nima", "forgotten-77");
     nima.Email = address;
     OpenLoginPage();
     UI_RegisterLoginPanel::instance->LoginGotoUserPassPageBtnClicked();
@@ -301,9 +291,7 @@ TEST_F(Secrets, NoneIsWrittenThroughASignUpByTextAndAForgottenPassword)
     app.Tap("requestForgetPassEmailBtn");
     engine.Settle();
     ASSERT_EQ(hub.Received<ForgetPasswordReq>().size(), 1);
-    const auto mail = standin::Outbox::Of(standIn).LastMailTo(address);
-    ASSERT_TRUE(mail);
-    const QString mailedPassword = QRegularExpression("password (\\w+)").match(mail->body).captured(1);
+    const QString mailedPassword = standin::MailedPassword(standIn, address);
     ASSERT_FALSE(mailedPassword.isEmpty());
 
     app.Type("loginUserInput", "nima");
