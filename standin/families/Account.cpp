@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace nimbo;
 
@@ -313,6 +314,22 @@ void SetPassword(StandIn& standIn, const Account& account, const QString& passwo
 bool HasPassword(StandIn& standIn, const Account& account, const QString& password)
 {
     return Matches(Saved(standIn).Passwords.Value(account.ID), password);
+}
+
+Account& CreateWithPassword(StandIn& standIn, const QString& username, const QString& password)
+{
+    Account& account = standIn.accounts.Create();
+    account.Username = username;
+    account.IsVerified = true;
+    SetPassword(standIn, account, password);
+    return account;
+}
+
+QString MailedPassword(StandIn& standIn, const QString& address)
+{
+    static const QRegularExpression password("the password (\\w+)");
+    const auto mail = Outbox::Of(standIn).LastMailTo(address);
+    return mail ? password.match(mail->body).captured(1) : QString();
 }
 
 Account* FindByPhone(StandIn& standIn, const QString& phone)

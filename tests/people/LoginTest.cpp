@@ -3,8 +3,6 @@
 #include "shell/windows/BackManager.h"
 #include "standin/families/Account.h"
 
-#include <QRegularExpression>
-
 using namespace nimbo;
 using platform::Preferences;
 using testing::IsEmpty;
@@ -31,15 +29,6 @@ struct Login : AccountTest {
         app.Type("loginPassInput", password);
         app.Tap("loginSubmitUserPassBtn");
         engine.Settle();
-    }
-
-    standin::Account& WithPassword(const QString& user, const QString& password)
-    {
-        standin::Account& account = standIn.accounts.Create();
-        account.Username = user;
-        account.IsVerified = true;
-        standin::SetPassword(standIn, account, password);
-        return account;
     }
 
     // The restart dialog locks back; its OK empties the preferences and quits, and the next start is that account.
@@ -131,7 +120,7 @@ TEST_F(Login, TheDevicesOwnNumberAndBadCodesSendNothing)
 TEST_F(Login, AWrongCodeOrPasswordSaysSoAndMovesNothing)
 {
     RegisteredElsewhere();
-    WithPassword("sara", "secret");
+    standin::CreateWithPassword(standIn, "sara", "secret");
     AskForCode();
     app.Type("loginOtpInput", QString::number(TextedCode() + 1));
     app.Tap("loginSubmitOtpBtn");
@@ -194,7 +183,7 @@ TEST_F(Login, ASuccessWithoutTheAccountChangesNothing)
 
 TEST_F(Login, AUserNameSignUpWithATakenNameLogsInWithTheSameCredentials)
 {
-    const standin::Account& owner = WithPassword("sara", "secret");
+    const standin::Account& owner = standin::CreateWithPassword(standIn, "sara", "secret");
     OpenPhonePage();
     Form().userInput = "sara";
     Form().passInput = "secret";
@@ -213,7 +202,7 @@ TEST_F(Login, AUserNameSignUpWithATakenNameLogsInWithTheSameCredentials)
 
 TEST_F(Login, ARecoveryMailLetsThePlayerInOnce)
 {
-    standin::Account& owner = WithPassword("sara", "forgotten");
+    standin::Account& owner = standin::CreateWithPassword(standIn, "sara", "forgotten");
     owner.Email = "sara@example.com";
     OpenLoginPage();
     Panel().LoginGotoUserPassPageBtnClicked();
@@ -235,9 +224,7 @@ TEST_F(Login, ARecoveryMailLetsThePlayerInOnce)
     EXPECT_FALSE(IsOpen(WindowType::ProfileLoginForgetPass));
     EXPECT_EQ(LoginFields().emailInForgetInput, "sara@example.com");
 
-    const auto mail = standin::Outbox::Of(standIn).LastMailTo("sara@example.com");
-    ASSERT_TRUE(mail);
-    const QString password = QRegularExpression("password (\\w+)").match(mail->body).captured(1);
+    const QString password = standin::MailedPassword(standIn, "sara@example.com");
     ASSERT_FALSE(password.isEmpty());
     app.Type("loginUserInput", "sara");
     app.Type("loginPassInput", password);
