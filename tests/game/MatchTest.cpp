@@ -215,6 +215,7 @@ TEST_F(Match, TheFirstRunTutorialPlaysWithoutTheHub)
                                 .roomInfo = GameRoomInfo{.RoomID = 999999, .Capacity = 2, .GameID = GameId},
                                 .disableGameView = false,
                                 .MatchmakingRemainTime = 20});
+    engine.Settle();
     PageSends({"GameLoaded"});
     EXPECT_TRUE(Page().shown);
     EXPECT_FALSE(app.Shows("MatchmakingPanel"));

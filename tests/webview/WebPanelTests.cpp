@@ -1,6 +1,8 @@
 #include "appdriver/AppTest.h"
 #include "platform/DataFolder.h"
+#include "platform/webview/WebView.h"
 #include "shell/UI_Manager.h"
+#include "shell/windows/UI_WindowBase.h"
 
 #include <QFile>
 
@@ -38,6 +40,24 @@ TEST_F(PagePanel, ShowsTheLatestAddressUntilEitherBackClosesIt)
     app.PressBack();
     EXPECT_FALSE(app.Shows("PublicWebViewPanel"));
     EXPECT_FALSE(Page().IsOpen());
+}
+
+// The browser's first start is long: the window, which shows its spinner while the page loads, is drawn before the
+// browser is asked for the page, and a window closed before then asks for none.
+TEST_F(PagePanel, ShowsItsSpinnerBeforeItAsksForThePage)
+{
+    const auto* page = UI_Manager::Instance->GetWindow(WindowType::PublicWebViewPanel)->findChild<platform::WebView*>();
+    UI_Manager::Instance->OpenWindow(WindowType::PublicWebViewPanel, {QString("https://pages.test/faq")});
+    EXPECT_TRUE(page->IsLoading());
+    EXPECT_TRUE(app.Browser().loads.isEmpty());
+    engine.Settle();
+    EXPECT_EQ(app.Browser().loads, QStringList{"https://pages.test/faq"});
+
+    UI_Manager::Instance->CloseWindow(WindowType::PublicWebViewPanel);
+    UI_Manager::Instance->OpenWindow(WindowType::PublicWebViewPanel, {QString("https://pages.test/terms")});
+    UI_Manager::Instance->CloseWindow(WindowType::PublicWebViewPanel);
+    engine.Settle();
+    EXPECT_EQ(app.Browser().loads, QStringList{"https://pages.test/faq"});
 }
 
 TEST_F(PagePanel, OffersAnotherTryWhenThePageFails)

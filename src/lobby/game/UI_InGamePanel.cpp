@@ -92,6 +92,8 @@ void UI_InGamePanel::MakeCurrentGame(const RunningGameData& game, const NewGame&
 void UI_InGamePanel::MakeGameView()
 {
     auto* webView = currentView->webView = currentView->Create<platform::WebView>();
+    // The game's screen and the matchmaking come up first, the screen with its loading cover, and the page after them.
+    webView->LetViewShowFirst();
     const QString game = "Game: " + currentView->runningGameData.GameConfig->Name;
     webView->AddUrlScheme(platform::PageMessage::GameScheme());
     webView->MessageReceived.Subscribe(currentView,

@@ -4,6 +4,8 @@
 PublicWebViewPanel::PublicWebViewPanel()
     : UI_WindowBase(WindowType::PublicWebViewPanel, Layer::Popups)
 {
+    // The window comes up at once with its spinner, and the page after it.
+    webView->LetViewShowFirst();
 }
 
 void PublicWebViewPanel::ShowWindow(const WindowArgs& args)

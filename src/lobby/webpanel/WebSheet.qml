@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -28,19 +29,23 @@ Rectangle {
         Spinner { Layout.alignment: Qt.AlignHCenter }
         Label { textKey: "Loading"; centered: true; color: Theme.mutedText }
     }
-    EmptyState {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        art: "roadworks"
-        textKey: "WebPage_Failed"
-        visible: sheet.webView.failed
+    // Made only when a page fails.
+    OnDemand {
+        wanted: sheet.webView.failed
 
-        PrimaryButton {
-            objectName: "reloadButton"
-            textKey: "WebPage_Reload"
-            glyph: "refresh"
-            Layout.fillWidth: false
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: sheet.webView.Reload()
+        EmptyState {
+            anchors { left: sheet.left; right: sheet.right; verticalCenter: sheet.verticalCenter }
+            art: "roadworks"
+            textKey: "WebPage_Failed"
+
+            PrimaryButton {
+                objectName: "reloadButton"
+                textKey: "WebPage_Reload"
+                glyph: "refresh"
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: sheet.webView.Reload()
+            }
         }
     }
 }

@@ -45,6 +45,7 @@ void WebView::Reload()
 void WebView::Unload()
 {
     m_pendingFailure.Cancel();
+    m_pendingPage.Cancel();
     m_page.reset();
     SetState(State::Idle);
 }
@@ -61,6 +62,16 @@ void WebView::Open(std::optional<QString> url)
         FailSoon("The address is not allowed");
         return;
     }
+    if (!m_viewFirst) {
+        OpenPage();
+        return;
+    }
+    // Two frames on, as the first may come before the window has drawn.
+    m_pendingPage = CallNextFrame(this, [this] { m_pendingPage = CallNextFrame(this, [this] { OpenPage(); }); });
+}
+
+void WebView::OpenPage()
+{
     try {
         m_page = WebBrowser::Instance->Open(*m_url, *this);
         m_page->Place(m_placement);

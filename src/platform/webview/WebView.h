@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE void Reload();
     void Unload();
 
+    // From now on each load asks the browser for its page two frames later, so that a view that shows as it loads is
+    // drawn first, with its look for loading: the browser's first start holds this thread for some 50 ms.
+    void LetViewShowFirst() { m_viewFirst = true; }
+
     // It is hidden from its creation.
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
@@ -84,6 +88,7 @@ private:
     bool TrustsDomain(const QString& domain) const override;
 
     void Open(std::optional<QString> url);
+    void OpenPage();
     void FailSoon(const QString& message);
     void SetShown(bool shown);
     void SetState(State state);
@@ -93,6 +98,8 @@ private:
     WebPage::Placement m_placement;
     State m_state = State::Idle;
     JobHandle m_pendingFailure;
+    JobHandle m_pendingPage;
+    bool m_viewFirst = false;
     QStringList m_schemes;
     QStringList m_trustedDomains;
 };
