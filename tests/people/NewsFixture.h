@@ -29,6 +29,23 @@ struct FeedRowsTest : AppTest {
         engine.Advance(1s);
     }
 
+    // A long list opened by its button, the first time and again: it shows its last text at the bottom. The window asks
+    // for the end before its first opening has made the view, which has to go there by itself.
+    void ExpectOpensAtItsEnd(const QString& list, const QString& button, const QString& last)
+    {
+        EnterMainScene();
+        for (const char* opening : {"first", "later"}) {
+            SCOPED_TRACE(opening);
+            OpenPeople();
+            TapAndSettle(button);
+            EXPECT_TRUE(app.Property(list, "atYEnd").toBool());
+            EXPECT_FALSE(app.Property(list, "atYBeginning").toBool());
+            EXPECT_TRUE(app.Texts(list).contains(last));
+            app.PressBack();
+            engine.Advance(1s);
+        }
+    }
+
     static bool IsOpen(WindowType type) { return UI_Manager::Instance->IsWindowOpen(type); }
 
     // The row's own dot, the friends sub-tab's and the footer's people tab's.

@@ -91,6 +91,15 @@ TEST_F(NewsFeed, TheFeedIsBuiltOnceWithItsTimesInThePlayersLanguage)
     EXPECT_TRUE(app.TextOf("timeText[1]").contains(Texts::Get("Chat_Yesterday")));
 }
 
+TEST_F(NewsFeed, ALongFeedOpensOnItsNewestItemTheFirstTimeAndAfter)
+{
+    constexpr int Items = 60;
+    Board().News = Records<News>::Empty();
+    for (int id = 1; id <= Items; ++id)
+        Board().News.Edit().push_back(News{.ID = id, .Title = QString("News %1").arg(id), .Message = "Body"});
+    ExpectOpensAtItsEnd("newsScroll", "openNewsPanelButton", QString("News %1").arg(Items));
+}
+
 TEST_F(NewsFeed, AnItemWithALinkFollowsItAndOneWithoutDoesNothing)
 {
     Board().News = Records<News>{News{.ID = 1, .Title = "Plain", .Link = "  "},

@@ -99,6 +99,15 @@ TEST_F(SupportThread, EachMessageIsFollowedByItsRepliesAndOnlyTheNewestUnanswere
     EXPECT_TRUE(app.Analytics().events.contains("Click:People:Support"));
 }
 
+TEST_F(SupportThread, ALongThreadOpensOnItsNewestMessageTheFirstTimeAndAfter)
+{
+    constexpr int Messages = 60;
+    Thread() = Records<SupportMessage>::Empty();
+    for (int id = 1; id <= Messages; ++id)
+        Thread().Edit().push_back(Written(id, QString("Message %1").arg(id), false));
+    ExpectOpensAtItsEnd("messagesScroll", "openSupportChatButton", QString("Message %1").arg(Messages));
+}
+
 // A replyable message pushed with id 15: the dot, the stored id, a refused reply and then one that is kept.
 TEST_F(SupportThread, APushedMessageLightsTheDotUntilTheThreadIsOpenedAndIsAnsweredOnce)
 {

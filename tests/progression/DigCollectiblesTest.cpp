@@ -31,6 +31,31 @@ TEST_F(DigCollectibles, EachAvatarShowsThePiecesNeededThenThoseFound)
     EXPECT_FALSE(app.Shows("collectibleItem[0]/redDot") || app.Shows("collectibleItem[1]/redDot"));
 }
 
+// The map hands the collection every record it fetches: one with as many avatars sets the rows and their items again
+// in place, and one with another number makes them for it.
+TEST_F(DigCollectibles, ARecordOfAsManyAvatarsKeepsTheRowsAndShowsItsCounts)
+{
+    FoundPieces(3, 2);
+    OpenCollectibles();
+    const std::vector<ZurCollectibleItem*> rows = Collectibles().RowItems();
+    const QQuickItem* shown = app.Find("collectibleItem[0]");
+    BackToHome();
+
+    FoundPieces(1, 0);
+    OpenCollectibles();
+    EXPECT_EQ(Collectibles().RowItems(), rows);
+    EXPECT_EQ(app.Find("collectibleItem[0]"), shown);
+    EXPECT_EQ(app.TextOf("collectibleItem[0]/progressText"), Counts(5, 4));
+    EXPECT_DOUBLE_EQ(Collectibles().RowItems()[0]->ProgressFill(), 0.8);
+    BackToHome();
+
+    DigMaps().event.Avatars.Edit().pop_back();
+    OpenCollectibles();
+    ASSERT_EQ(Collectibles().RowItems().size(), 1u);
+    EXPECT_EQ(app.Count("collectibleItem"), 1);
+    EXPECT_EQ(app.TextOf("collectibleItem[0]/progressText"), Counts(5, 4));
+}
+
 TEST_F(DigCollectibles, TheMilestoneBarReachesAFifthHalfAndAllAtItsThreeMilestones)
 {
     auto& milestones = DigMaps().event.ZurAvatarMilestone.Edit();

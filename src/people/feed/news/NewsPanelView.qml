@@ -24,6 +24,8 @@ Page {
         emptyKey: "News_Empty"
         emptyArt: "empty"
 
+        // The first opening makes the view after the window has asked for the end, so the view goes there itself.
+        Component.onCompleted: Qt.callLater(list.positionViewAtEnd) // qmllint disable type
         Connections {
             target: view.controller
             function onScrollToEndChanged() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type

@@ -25,6 +25,8 @@ Page {
         emptyKey: "Support_Empty"
         emptyArt: "chat"
 
+        // The first opening makes the view after the window has asked for the end, so the view goes there itself.
+        Component.onCompleted: Qt.callLater(list.positionViewAtEnd) // qmllint disable type
         Connections {
             target: view.controller
             function onScrollToEndChanged() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type

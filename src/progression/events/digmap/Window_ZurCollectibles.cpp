@@ -19,14 +19,19 @@ Window_ZurCollectibles::Window_ZurCollectibles()
 
 void Window_ZurCollectibles::SetItems(const Record<nimbo::ZurEventInfo>& zurEvent)
 {
-    for (ZurCollectibleItem* row : std::exchange(m_rows, {}))
-        row->deleteLater();
-    for (const auto& avatar : zurEvent->Avatars) {
-        auto* row = new ZurCollectibleItem(this);
-        row->Set(avatar, zurEvent->ID);
-        m_rows.push_back(row);
+    // The rows that there are show the avatars in their order, so that a record of as many leaves the list as it is.
+    const auto count = std::ssize(zurEvent->Avatars);
+    const bool resized = count != std::ssize(m_rows);
+    while (std::ssize(m_rows) > count) {
+        m_rows.back()->deleteLater();
+        m_rows.pop_back();
     }
-    emit rowsChanged();
+    while (std::ssize(m_rows) < count)
+        m_rows.push_back(new ZurCollectibleItem(this));
+    for (int index = 0; index < count; ++index)
+        m_rows[index]->Set(zurEvent->Avatars.At(index), zurEvent->ID);
+    if (resized)
+        emit rowsChanged();
 }
 
 QVariantList Window_ZurCollectibles::Rows() const

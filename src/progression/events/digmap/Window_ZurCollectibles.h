@@ -9,8 +9,9 @@ class ZurCollectibleItem;
 
 // The dig-map event's collectibles (68): a row for each avatar with the pieces found, and a bar over the three
 // milestones of pieces found, each with its reward and its claim. It opens with [the event]. The event window hands
-// it every record it receives, so the rows are rebuilt also while it is hidden; the milestones are drawn at each
-// showing. Opened at the event's end, its closing goes back to the games.
+// it every record it receives, so the rows follow it also while it is hidden, set again in place when the record has
+// as many avatars; the milestones are drawn at each showing. Opened at the event's end, its closing goes back to the
+// games.
 class Window_ZurCollectibles : public UI_WindowBase {
     Q_OBJECT
     QML_ELEMENT

@@ -8,23 +8,23 @@
 #include "shell/windows/BackManager.h"
 #include "ui/text/Texts.h"
 
+#include <utility>
+
 void ZurCollectibleItem::Set(const Record<nimbo::ZurAvatar>& item, int eventID)
 {
     zurEventID = eventID;
     avatar = item;
-    if (avatar->RequiredAmount < 1) {
-        m_progressFill = 1;
-        return;
-    }
-    m_progressFill = double(avatar->CurrentAmount) / avatar->RequiredAmount;
-    if (avatar->CurrentAmount < avatar->RequiredAmount)
-        return;
-    m_done = true;
-    if (!platform::Preferences::Instance->HasKey(SeenKey(avatar->ID))) {
+    const bool redDot = std::exchange(m_redDot, false);
+    m_done = avatar->RequiredAmount >= 1 && avatar->CurrentAmount >= avatar->RequiredAmount;
+    m_progressFill = avatar->RequiredAmount < 1 ? 1 : double(avatar->CurrentAmount) / avatar->RequiredAmount;
+    if (m_done && !platform::Preferences::Instance->HasKey(SeenKey(avatar->ID))) {
         m_redDot = true;
         if (auto* event = qobject_cast<Window_ZurEvent*>(UI_Manager::Instance->GetWindow(WindowType::ZurEventMain)))
             event->ShowRedDot();
     }
+    emit changed();
+    if (m_redDot != redDot)
+        emit redDotChanged();
 }
 
 QString ZurCollectibleItem::CatImg() const

@@ -12,11 +12,11 @@ class ZurCollectibleItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the collectibles window")
-    Q_PROPERTY(QString catImg READ CatImg CONSTANT)
-    Q_PROPERTY(QString dnaImg READ DnaImg CONSTANT)
-    Q_PROPERTY(QString progressText READ ProgressText CONSTANT)
-    Q_PROPERTY(double progressFill MEMBER m_progressFill CONSTANT)
-    Q_PROPERTY(bool done MEMBER m_done CONSTANT)
+    Q_PROPERTY(QString catImg READ CatImg NOTIFY changed)
+    Q_PROPERTY(QString dnaImg READ DnaImg NOTIFY changed)
+    Q_PROPERTY(QString progressText READ ProgressText NOTIFY changed)
+    Q_PROPERTY(double progressFill MEMBER m_progressFill NOTIFY changed)
+    Q_PROPERTY(bool done MEMBER m_done NOTIFY changed)
     Q_PROPERTY(bool redDot MEMBER m_redDot NOTIFY redDotChanged)
 
 public:
@@ -24,6 +24,7 @@ public:
 
     static QString SeenKey(int avatarId) { return "zurAvatar" + QString::number(avatarId); }
 
+    // Also on a row that shows another avatar, which then shows this one.
     void Set(const Record<nimbo::ZurAvatar>& item, int eventID);
     Q_INVOKABLE void Clicked();
 
@@ -35,6 +36,7 @@ public:
     bool RedDot() const { return m_redDot; }
 
 signals:
+    void changed();
     void redDotChanged();
 
 private:
