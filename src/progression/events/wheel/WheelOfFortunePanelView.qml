@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -44,13 +45,18 @@ Item {
                 glyph: "casino"
                 onClicked: view.controller.StartClicked()
             }
-            SuccessButton {
-                objectName: "claimButton"
-                anchors.fill: parent
-                visible: view.controller.claimShown
-                textKey: "Claim_Reward"
-                glyph: "redeem"
-                onClicked: view.controller.ClaimClicked()
+            // Made only once the wheel stops on a prize.
+            OnDemand {
+                wanted: view.controller.claimShown
+                kept: true
+
+                SuccessButton {
+                    objectName: "claimButton"
+                    anchors.fill: parent
+                    textKey: "Claim_Reward"
+                    glyph: "redeem"
+                    onClicked: view.controller.ClaimClicked()
+                }
             }
         }
     }
