@@ -384,6 +384,16 @@ private:
     double m_started = 0;
 };
 
+// So many starts of one kind, each announced as it begins.
+void RunStarts(int starts, const char* kind, const std::function<void(int start)>& run)
+{
+    for (int start = 0; start < starts; ++start) {
+        std::printf("Start %d of %d%s\n", start + 1, starts, kind);
+        std::fflush(stdout);
+        run(start);
+    }
+}
+
 void Measure()
 {
     Bench bench;
@@ -395,36 +405,19 @@ void Measure()
 
     Figures bare;
     Figures app;
-    for (int start = 0; start < Starts; ++start) {
-        std::printf("Start %d of %d\n", start + 1, Starts);
-        std::fflush(stdout);
+    RunStarts(Starts, "", [&](int start) {
         bench.RunBareWindow(bare);
         bench.RunApp(app, start % 2 == 0);
-    }
+    });
     Figures liveChat;
-    for (int start = 0; start < LiveChatStarts; ++start) {
-        std::printf("Start %d of %d with the live chat\n", start + 1, LiveChatStarts);
-        std::fflush(stdout);
-        bench.RunAppWithLiveChat(liveChat);
-    }
+    RunStarts(LiveChatStarts, " with the live chat", [&](int) { bench.RunAppWithLiveChat(liveChat); });
     Figures shopAndEvents;
-    for (int start = 0; start < ShopAndEventsStarts; ++start) {
-        std::printf("Start %d of %d with the shop and the events\n", start + 1, ShopAndEventsStarts);
-        std::fflush(stdout);
-        bench.RunAppForShopAndEvents(shopAndEvents);
-    }
+    RunStarts(ShopAndEventsStarts, " with the shop and the events",
+              [&](int) { bench.RunAppForShopAndEvents(shopAndEvents); });
     Figures reopening;
-    for (int start = 0; start < ReopeningStarts; ++start) {
-        std::printf("Start %d of %d opening every window 20 times\n", start + 1, ReopeningStarts);
-        std::fflush(stdout);
-        bench.RunAppForReopening(reopening);
-    }
+    RunStarts(ReopeningStarts, " opening every window 20 times", [&](int) { bench.RunAppForReopening(reopening); });
     Figures games;
-    for (int start = 0; start < GamesStarts; ++start) {
-        std::printf("Start %d of %d playing 200 games\n", start + 1, GamesStarts);
-        std::fflush(stdout);
-        bench.RunAppForGames(games);
-    }
+    RunStarts(GamesStarts, " playing 200 games", [&](int) { bench.RunAppForGames(games); });
     PrintMeasures(app, bare, liveChat, shopAndEvents, reopening, games);
 
     if (double load = 0; getloadavg(&load, 1) == 1)
