@@ -36,7 +36,10 @@ constexpr int Starts = 9;
 constexpr int LiveChatStarts = 3;
 constexpr int ShopAndEventsStarts = 3;
 constexpr int ReopeningStarts = 3;
+constexpr int GamesStarts = 1;
 constexpr auto LongestRun = 4min;
+// 200 games of some 5 s each, most of it the app's pauses after a match and before it reconnects: 17 minutes.
+constexpr auto LongestGamesRun = 25min;
 constexpr int ShopCoinPacks = 10;
 constexpr int ShopTicketPacks = 5;
 constexpr int ShopVipPacks = 5;
@@ -138,14 +141,17 @@ public:
     // A start of its own that opens every window 20 times over, against its first round.
     void RunAppForReopening(Figures& figures) { RunAppFor(ReopeningVariable, figures); }
 
+    // A start of its own that plays 200 games, against its 20th.
+    void RunAppForGames(Figures& figures) { RunAppFor(GamesVariable, figures, LongestGamesRun); }
+
 private:
     // A start of its own, which the variable in its environment names.
-    void RunAppFor(const char* variable, Figures& figures)
+    void RunAppFor(const char* variable, Figures& figures, std::chrono::milliseconds longest = LongestRun)
     {
         qunsetenv(TourVariable);
         qputenv(variable, "1");
         m_standIn.rooms.Restock(m_usualTables);
-        Run("probed_pimora", m_appArguments, figures);
+        Run("probed_pimora", m_appArguments, figures, longest);
         qunsetenv(variable);
     }
 
@@ -157,7 +163,8 @@ private:
         return file.fileName();
     }
 
-    void Run(const QString& program, const QStringList& arguments, Figures& figures)
+    void Run(const QString& program, const QStringList& arguments, Figures& figures,
+             std::chrono::milliseconds longest = LongestRun)
     {
         QProcess process;
         // Between fork and exec, so that the cost of copying this process is not counted.
@@ -169,7 +176,7 @@ private:
 
         QEventLoop running;
         QObject::connect(&process, &QProcess::finished, &running, &QEventLoop::quit);
-        QTimer::singleShot(LongestRun, &process, &QProcess::kill);
+        QTimer::singleShot(longest, &process, &QProcess::kill);
         process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
         if (!process.waitForStarted())
             throw Failure(QString("Cannot start %1: %2").arg(program, process.errorString()));
@@ -204,6 +211,10 @@ private:
             ServeBoard(static_cast<int>(value));
         else if (name == sample::LiveChatTextsWanted)
             PostToLiveChat(static_cast<int>(value));
+        else if (name == sample::BotWanted)
+            m_standIn.rooms.SeatBot(m_standIn.rooms.LastOf(static_cast<int>(value)));
+        else if (name == sample::HubDropWanted)
+            m_standIn.hub.DropConnections();
         else
             figures.Add(name, moments.contains(name) ? value - m_started : value);
     }
@@ -373,6 +384,16 @@ private:
     double m_started = 0;
 };
 
+// So many starts of one kind, each announced as it begins.
+void RunStarts(int starts, const char* kind, const std::function<void(int start)>& run)
+{
+    for (int start = 0; start < starts; ++start) {
+        std::printf("Start %d of %d%s\n", start + 1, starts, kind);
+        std::fflush(stdout);
+        run(start);
+    }
+}
+
 void Measure()
 {
     Bench bench;
@@ -384,31 +405,20 @@ void Measure()
 
     Figures bare;
     Figures app;
-    for (int start = 0; start < Starts; ++start) {
-        std::printf("Start %d of %d\n", start + 1, Starts);
-        std::fflush(stdout);
+    RunStarts(Starts, "", [&](int start) {
         bench.RunBareWindow(bare);
         bench.RunApp(app, start % 2 == 0);
-    }
+    });
     Figures liveChat;
-    for (int start = 0; start < LiveChatStarts; ++start) {
-        std::printf("Start %d of %d with the live chat\n", start + 1, LiveChatStarts);
-        std::fflush(stdout);
-        bench.RunAppWithLiveChat(liveChat);
-    }
+    RunStarts(LiveChatStarts, " with the live chat", [&](int) { bench.RunAppWithLiveChat(liveChat); });
     Figures shopAndEvents;
-    for (int start = 0; start < ShopAndEventsStarts; ++start) {
-        std::printf("Start %d of %d with the shop and the events\n", start + 1, ShopAndEventsStarts);
-        std::fflush(stdout);
-        bench.RunAppForShopAndEvents(shopAndEvents);
-    }
+    RunStarts(ShopAndEventsStarts, " with the shop and the events",
+              [&](int) { bench.RunAppForShopAndEvents(shopAndEvents); });
     Figures reopening;
-    for (int start = 0; start < ReopeningStarts; ++start) {
-        std::printf("Start %d of %d opening every window 20 times\n", start + 1, ReopeningStarts);
-        std::fflush(stdout);
-        bench.RunAppForReopening(reopening);
-    }
-    PrintMeasures(app, bare, liveChat, shopAndEvents, reopening);
+    RunStarts(ReopeningStarts, " opening every window 20 times", [&](int) { bench.RunAppForReopening(reopening); });
+    Figures games;
+    RunStarts(GamesStarts, " playing 200 games", [&](int) { bench.RunAppForGames(games); });
+    PrintMeasures(app, bare, liveChat, shopAndEvents, reopening, games);
 
     if (double load = 0; getloadavg(&load, 1) == 1)
         std::printf("\nLoad over the last minute: %.1f on %ld cores\n", load, sysconf(_SC_NPROCESSORS_ONLN));

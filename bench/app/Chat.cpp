@@ -107,15 +107,12 @@ Routine FillHistory(int texts)
 
 QQuickItem* MessageList()
 {
-    const ChatPanel* panel = ChatManager::instance->GetPanel(ChannelOf(0));
-    QQuickItem* view = panel ? panel->chatUiManager->View() : nullptr;
-    return view ? view->findChild<QQuickItem*>("chatItemsParent") : nullptr;
+    return ChatMessageList(ChannelOf(0));
 }
 
 bool ShowsTexts(int texts)
 {
-    const QQuickItem* list = MessageList();
-    return list && list->isVisible() && list->property("count").toInt() >= texts;
+    return ShowsChatTexts(ChannelOf(0), texts);
 }
 
 void OpenChat()
@@ -175,6 +172,19 @@ Routine Pushes()
 }
 
 } // namespace
+
+QQuickItem* ChatMessageList(int channel)
+{
+    const ChatPanel* panel = ChatManager::instance->GetPanel(channel);
+    QQuickItem* view = panel ? panel->chatUiManager->View() : nullptr;
+    return view ? view->findChild<QQuickItem*>("chatItemsParent") : nullptr;
+}
+
+bool ShowsChatTexts(int channel, int texts)
+{
+    const QQuickItem* list = ChatMessageList(channel);
+    return list && list->isVisible() && list->property("count").toInt() >= texts;
+}
 
 Routine TourChat()
 {

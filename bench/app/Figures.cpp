@@ -68,7 +68,7 @@ QStringList Figures::NamesAfter(const QString& prefix) const
 }
 
 void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents,
-                   const Figures& reopening)
+                   const Figures& reopening, const Figures& games)
 {
     using namespace sample;
 
@@ -94,6 +94,7 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"A reply's last byte to its callback: hub", app.Median(HubReply), FrameAt60Hz, "ms", 1},
         {"  chat", app.Median(ChatReply), FrameAt60Hz, "ms", 1},
         {"Processor use hidden, hub and chat connected, of a core", app.Median(HiddenUse), 100, "%", 0.01},
+        Growth("Memory growth from the 20th to the 200th game", games.Median(GamesGrowth), 5),
         Growth("Memory growth over 20 openings of every window", reopening.Median(WindowsReopenedGrowth), 2),
     };
     PrintTable("The whole app", whole);
@@ -140,6 +141,11 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
     };
 
     PrintTable("Parts", parts);
+
+    std::printf(
+        "\nGames, each with a reconnect and a chat: %.1f s each; resident %.1f MiB after the 20th, %.1f MiB after "
+        "the 200th\n",
+        games.Median(GameSeconds), games.Median(GamesResidentFirst), games.Median(GamesResidentLast));
 
     std::printf("\n%-62s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
                 "First wall", "Later wall");

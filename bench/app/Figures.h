@@ -24,9 +24,11 @@ private:
 };
 
 // Each measure with its median, its baseline, their ratio and its target: first the whole app's, then those of its
-// parts; then the times of every window. The live chat's starts give only their hidden figure, those of the shop and
-// the events their memory and wheel, and those that open every window 20 times their memory before and after.
+// parts; then the games' time and memory, and the times of every window. The live chat's starts give only their hidden
+// figure, those of the shop and the events their memory and wheel, those that open every window 20 times their memory
+// before and after, and those that play 200 games their memory after the 20th and the last, and the time that each game
+// took.
 void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents,
-                   const Figures& reopening);
+                   const Figures& reopening, const Figures& games);
 
 } // namespace bench

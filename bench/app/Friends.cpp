@@ -20,17 +20,6 @@ constexpr int Frames = 60;
 constexpr qreal LongestStep = 100;
 constexpr Seconds Settling = 1s;
 
-// Asks the stand-in for so many friends, and the model for the list again, until it holds them.
-Routine HaveFriends(int count)
-{
-    Report(sample::FriendsWanted, count);
-    FriendsManager& model = *FriendsManager::instance;
-    while (!model.AcceptedFriends() || std::ssize(*model.AcceptedFriends()) != count) {
-        model.SendGetFriends();
-        co_await Wait(0.3s);
-    }
-}
-
 UI_FriendsPanel* Window()
 {
     return qobject_cast<UI_FriendsPanel*>(UI_Manager::Instance->GetWindow(WindowType::Friends));
@@ -85,6 +74,16 @@ Routine Scroll(int friends, qreal step)
 }
 
 } // namespace
+
+Routine HaveFriends(int count)
+{
+    Report(sample::FriendsWanted, count);
+    FriendsManager& model = *FriendsManager::instance;
+    while (!model.AcceptedFriends() || std::ssize(*model.AcceptedFriends()) != count) {
+        model.SendGetFriends();
+        co_await Wait(0.3s);
+    }
+}
 
 // The many friends come first, so that the first opening is the window's first.
 Routine TourFriends()

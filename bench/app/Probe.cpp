@@ -49,6 +49,8 @@ Routine VisitLobby()
         co_await ReopenWindows();
     } else if (qEnvironmentVariableIsSet(ShopAndEventsVariable)) {
         co_await TourShopAndEvents();
+    } else if (qEnvironmentVariableIsSet(GamesVariable)) {
+        co_await PlayGames();
     }
     Finish();
 }

@@ -20,6 +20,8 @@ constexpr auto LiveChatVariable = "PIMORA_BENCH_LIVE_CHAT";
 constexpr auto ReopeningVariable = "PIMORA_BENCH_REOPENING";
 // With this one, it opens the windows of the shop and the events once each and spins the wheel of fortune.
 constexpr auto ShopAndEventsVariable = "PIMORA_BENCH_SHOP_AND_EVENTS";
+// With this one, it plays 200 games, each followed by a reconnect and a friend's chat.
+constexpr auto GamesVariable = "PIMORA_BENCH_GAMES";
 
 namespace sample {
 // Moments, on a clock that all processes share.
@@ -90,6 +92,16 @@ constexpr auto ChatReply = "chat reply";
 
 // Resident MiB after 20 rounds of opening and closing every window, less that after the first round.
 constexpr auto WindowsReopenedGrowth = "windows reopened growth";
+
+// The games' start: resident MiB after the 20th game and after the last, the growth between, and the wall-clock time in
+// seconds that each game after the 20th took with its reconnect and its chat.
+constexpr auto GamesResidentFirst = "games resident first";
+constexpr auto GamesResidentLast = "games resident last";
+constexpr auto GamesGrowth = "games growth";
+constexpr auto GameSeconds = "game seconds";
+// Not figures but wishes: a bot in the room where the player, by id, last sat down; and the hub's connections cut.
+constexpr auto BotWanted = "bot wanted";
+constexpr auto HubDropWanted = "hub drop wanted";
 
 // Not a figure but a wish: that the stand-in list so many open tables.
 constexpr auto TablesWanted = "tables wanted";

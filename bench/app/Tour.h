@@ -24,6 +24,13 @@ Routine TourGroups();
 // After the chat's part, whose friends' panels it opens.
 Routine TourTutorial();
 
+// Asks the stand-in for so many friends, and the friends model for the list again, until it holds them.
+Routine HaveFriends(int count);
+
+// The list of texts in the chat window of a channel, while it has one; and whether it shows at least so many texts.
+QQuickItem* ChatMessageList(int channel);
+bool ShowsChatTexts(int channel, int texts);
+
 // The whole process's share of a core while the window stays hidden for a while, with both servers connected.
 Routine TimeHidden(QByteArray sample);
 
@@ -55,5 +62,9 @@ Routine TimeReplies();
 
 // The windows of the shop and the events, each opened once, and then a spin of the wheel of fortune.
 Routine TourShopAndEvents();
+
+// 200 quick matches of the quiz, each resigned once it has begun and followed by a reconnect of the hub and a friend's
+// chat opened and closed: resident memory after the 20th and after the last.
+Routine PlayGames();
 
 } // namespace bench
