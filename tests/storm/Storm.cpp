@@ -3,6 +3,7 @@
 #include "appdriver/AppDriver.h"
 #include "driver/FakeWebBrowser.h"
 #include "driver/NetworkPump.h"
+#include "driver/QuietSockets.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
 #include "messages/hub/Session.h"
@@ -569,6 +570,7 @@ private:
     StormReport m_report;
 
     TestEngine m_engine;
+    QuietSockets m_sockets{m_engine}; // before the network thread's pump, which then hands over what they brought
     NetworkPump m_network{m_engine};
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
