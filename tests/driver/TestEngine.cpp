@@ -105,8 +105,6 @@ bool TestEngine::Pump()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto& [owner, pump] : m_pumps)
         busy = (owner && pump()) || busy;
-    // What the pumps' threads handed over meanwhile, such as a reply that another thread read as the pump began.
-    busy = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) || busy;
     return busy;
 }
 

@@ -17,6 +17,7 @@
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
 
+#include <QAbstractEventDispatcher>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -104,6 +105,10 @@ public:
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
+        // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
+        // such as a reply that it read as its pump began.
+        m_engine.AddPump(&m_standIn,
+                         [] { return QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); });
         m_standIn.hub.faults.Seed(plan.seed * 2 + 1);
         m_standIn.chat.faults.Seed(plan.seed * 2 + 2);
         for (standin::FramedServer* server : {&m_standIn.hub, &m_standIn.chat}) {
