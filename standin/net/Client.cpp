@@ -10,6 +10,8 @@ Client::Client(QTcpSocket* socket, Receiver receiver)
 
 void Client::Push(const Union<Message>& message)
 {
+    if (onPush)
+        onPush(message);
     if (m_afterReply)
         *m_afterReply += Frame(0, message);
     else

@@ -21,6 +21,11 @@ public:
     int accountId = 0;     // 0 until the client has said who it is
     QString deviceId;      // the device that it authenticated as; a credential, never logged
     bool signedIn = false; // registered and logged in to the framework
+    int unanswered = 0;    // requests received and not yet answered
+    bool struck = false;   // a fault has nulled or hollowed a reply to it
+
+    // Told of every push that leaves, its server's included.
+    std::function<void(const Union<Message>&)> onPush;
 
 private:
     void OnFrame(qint32 id, const Union<Message>& message) override { m_receiver(*this, id, message); }

@@ -120,6 +120,7 @@ void FramedServer::Admit(QTcpSocket* socket)
 {
     auto* client = new Client(socket, std::bind_front(&FramedServer::Receive, this));
     client->setParent(this);
+    client->onPush = [this](const Union<Message>& message) { Pushed.Raise(message); };
     m_clients.push_back(client);
     connect(socket, &QAbstractSocket::disconnected, client, [this, client] {
         std::erase(m_clients, client);
@@ -134,9 +135,15 @@ void FramedServer::Receive(Client& client, qint32 id, const Union<Message>& requ
         throw wire::Error("It is not a request");
     m_received.push_back(request);
 
+    ++client.unanswered;
     const auto answer = [this, client = QPointer(&client), id, request] {
-        if (client && client->IsOpen())
-            client->Reply(id, [&] { return Handle(*client, request); });
+        if (!client || !client->IsOpen())
+            return;
+        bool struck = false;
+        client->Reply(id, [&] { return Handle(*client, request, struck); });
+        --client->unanswered;
+        client->struck = client->struck || struck;
+        Replied.Raise(client, request, struck);
     };
     Route& route = m_routes[request.Class()];
     if (route.holding)
@@ -170,19 +177,23 @@ void FramedServer::Strike(Client& client, const std::function<void()>& answer)
         late();
 }
 
-Union<Message> FramedServer::Handle(Client& client, const Union<Message>& request)
+Union<Message> FramedServer::Handle(Client& client, const Union<Message>& request, bool& struck)
 try {
     const Route& route = m_routes[request.Class()];
     const Handler& handler = route.substitute ? route.substitute : route.handler;
     if (!handler)
         throw Refusal("It has no handler");
-    if (faults.Strikes(faults.nullChance))
+    if (faults.Strikes(faults.nullChance)) {
+        struck = true;
         return nullptr;
+    }
 
     Union<Message> reply = handler(client, request);
     Handled.Raise();
-    if (faults.Strikes(faults.hollowChance))
+    if (faults.Strikes(faults.hollowChance)) {
+        struck = true;
         reply = faults.Hollow(reply);
+    }
     return reply;
 } catch (const std::exception& reason) {
     const QString name = request ? wire::CaseName(request) : "an unknown request";

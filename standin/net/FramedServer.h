@@ -45,6 +45,9 @@ public:
 
     Event<> Handled;           // after each handler, before its reply leaves
     Event<Client*> ClientLeft; // it is no longer among the clients
+    // After each reply has left: to whom, to what, and whether a fault nulled or hollowed it.
+    Event<Client*, Union<Message>, bool> Replied;
+    Event<Union<Message>> Pushed; // each push, to each connection
 
     // What follows is for tests. Each control of a request holds until Restore.
 
@@ -140,7 +143,7 @@ private:
 
     void Admit(QTcpSocket* socket);
     void Receive(Client& client, qint32 id, const Union<Message>& request);
-    Union<Message> Handle(Client& client, const Union<Message>& request);
+    Union<Message> Handle(Client& client, const Union<Message>& request, bool& struck);
     void Strike(Client& client, const std::function<void()>& answer);
 
     std::unique_ptr<QTcpServer> m_listener;

@@ -1,8 +1,10 @@
 #include "Storm.h"
 
 #include "appdriver/AppDriver.h"
+#include "codec/Codec.h"
 #include "driver/FakeWebBrowser.h"
 #include "driver/NetworkPump.h"
+#include "driver/QuietSockets.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
 #include "messages/hub/Session.h"
@@ -11,11 +13,14 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
+#include "standin/families/Support.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
 
+#include <QAbstractEventDispatcher>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QtQuick/private/qquickitem_p.h>
 #include <gtest/gtest.h>
 
@@ -82,11 +87,13 @@ struct Holdings {
     }
 };
 
-// What the app has booked as rewards since it started, and what the stand-in paid it meanwhile.
-struct Bookings {
+// Rewards, field by field: what the app booked, or what the stand-in paid.
+struct Rewards {
     qint64 coins = 0;
     qint64 tickets = 0;
     qint64 xp = 0;
+
+    QString Text() const { return QString("%1 coins, %2 tickets, %3 XP").arg(coins).arg(tickets).arg(xp); }
 };
 
 class Storm {
@@ -98,8 +105,31 @@ public:
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
+        // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
+        // such as a reply that it read as its pump began.
+        m_engine.AddPump(&m_standIn,
+                         [] { return QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); });
         m_standIn.hub.faults.Seed(plan.seed * 2 + 1);
         m_standIn.chat.faults.Seed(plan.seed * 2 + 2);
+        for (standin::FramedServer* server : {&m_standIn.hub, &m_standIn.chat}) {
+            server->Pushed.Subscribe(&m_engine, [this, server](const Union<Message>& push) {
+                if (!m_pushing && push)
+                    m_realPushes[server][wire::CaseName(push)] = push;
+            });
+        }
+        NetworkManager::ServerStatusUpdate.Subscribe(&m_engine, [this](NetworkManager::ServerStatusMessage state) {
+            if (state == NetworkManager::ServerStatusMessage::Authenticated)
+                ++m_signIns;
+        });
+        m_standIn.hub.Replied.Subscribe(
+            &m_engine, [this](standin::Client* client, const Union<Message>& request, bool struck) {
+                m_struckReplies += struck ? 1 : 0;
+                // The app books some rewards as its configuration gives them.
+                if (request.As<nimbo::GetGameConfigsReq>())
+                    m_configurationStruck = struck;
+                for (; m_attributed < Ledger().payments.size(); ++m_attributed)
+                    m_delivery.push_back({struck || m_configurationStruck ? Delivery::Unsure : Delivery::Sent, client});
+            });
         Log::MessageReceived.Subscribe(&m_engine, [this](const LogLine& line) {
             if (line.type == LogType::Exception)
                 Fail("An exception was logged: " + line.text);
@@ -166,9 +196,8 @@ private:
     {
         m_app.Restart();
         m_engine.Settle();
-        m_booked = {};
-        m_paidBefore = Ledger().payments.size();
         m_wallet = nullptr;
+        m_walletBefore.reset();
     }
 
     void PlayStep(int step)
@@ -384,6 +413,28 @@ private:
         }
         case 6:
         case 7: {
+            const auto& real = m_realPushes[&server];
+            const QScopedValueRollback pushing(m_pushing, true);
+            // Real members: support writes to the player, as the stand-in does, or the last push of a kind that the
+            // stand-in sent comes again, out of turn.
+            if (Chance(0.5)) {
+                if (real.empty() || Chance(0.3)) {
+                    const QString text = TypedTexts()[Draw(TypedTexts().size())];
+                    const bool replyable = Chance(0.5);
+                    Note(step, QString("support writes %1 letters to the player%2")
+                                   .arg(text.size())
+                                   .arg(replyable ? ", asking for an answer" : ""));
+                    if (NetworkManager::ActiveUser && m_standIn.accounts.Find(NetworkManager::ActiveUser->ID)) {
+                        const QScopedValueRollback standInsOwn(m_pushing, false);
+                        standin::WriteToPlayer(m_standIn, NetworkManager::ActiveUser->ID, text, replyable);
+                    }
+                    return;
+                }
+                const auto sent = std::next(real.begin(), Draw(static_cast<int>(real.size())));
+                Note(step, QString("%1 pushes %2 again, as it last sent it").arg(name, sent->first));
+                server.Push(sent->second);
+                return;
+            }
             static const QStringList pushes = standin::PushClassNames();
             const QString push = pushes[Draw(pushes.size())];
             const bool randomly = Chance(0.5);
@@ -392,10 +443,12 @@ private:
             server.Push(message);
             return;
         }
-        case 8:
+        case 8: {
             Note(step, "hub pushes ForceLogout");
+            const QScopedValueRollback pushing(m_pushing, true);
             m_standIn.hub.Push(nimbo::ForceLogout{});
             return;
+        }
         default: {
             const Seconds span = DrawSpan(60s);
             Note(step, QString("discovery says maintenance for %1 s, and the hub drops").arg(span.count(), 0, 'f', 1));
@@ -414,16 +467,19 @@ private:
             m_wallet = ResourceManager::instance;
             m_wallet->OnPlayerCoinChanged.Subscribe(m_wallet, [this](const ResourceChange& change) {
                 if (change.addedValue > 0)
-                    m_booked.coins += change.addedValue + change.vipBonus;
+                    Booked().coins += change.addedValue + change.vipBonus;
             });
             m_wallet->OnPlayerTicketChanged.Subscribe(m_wallet, [this](const ResourceChange& change) {
                 if (change.addedValue > 0)
-                    m_booked.tickets += change.addedValue;
+                    Booked().tickets += change.addedValue;
             });
-            m_wallet->OnPlayerXpIncreased.Subscribe(
-                m_wallet, [this](const XpIncrement& change) { m_booked.xp += change.addedValue; });
+            m_wallet->OnPlayerXpIncreased.Subscribe(m_wallet, [this](const XpIncrement& change) {
+                if (change.addedValue > 0)
+                    Booked().xp += change.addedValue;
+            });
         }
         CheckBookings();
+        CheckWalletMoves();
         if (IsInMainScene() && BackManager::instance) {
             const auto& stack = BackManager::instance->Stack();
             for (qsizetype index = 0; index < stack.size(); ++index) {
@@ -432,23 +488,48 @@ private:
             }
         }
 
-        // Only a signed-in session counts. Until then the servers keep the app out, or a step of signing in has
-        // failed, which leaves the session waiting, without a time-out, for the connection to drop.
-        if (!m_app.Shows("UI_LoadingPanel") || !NetworkManager::IsConnected()) {
+        if (!IsWaiting() || IsStalledAsWritten()) {
             m_stuckSince.reset();
             return;
         }
-        // Countdowns and clocks tick on a screen that is stuck.
+        // Countdowns and clocks tick on a screen that is stuck; a bar that fills is progress.
         static const QRegularExpression digits("[0-9\\x{06F0}-\\x{06F9}\\x{0660}-\\x{0669}]");
-        const QString screen = m_app.Texts().join('|').remove(digits);
+        QString screen = m_app.Texts().join('|').remove(digits);
+        for (const QQuickItem* item : m_app.VisibleItems()) {
+            if (const QVariant value = item->property("value"); value.typeId() == QMetaType::Double)
+                screen += QString("|%1").arg(value.toDouble(), 0, 'f', 2);
+        }
+        screen += QString("|%1").arg(static_cast<int>(NetworkManager::CurrentServerState));
         if (!m_stuckSince || screen != m_stuckScreen) {
             m_stuckSince = m_engine.clock.Now();
             m_stuckScreen = screen;
         } else if (m_engine.clock.Now() - *m_stuckSince >= StuckAfter) {
-            Fail(QString("The loading overlay stayed up for %1 s with nothing changing on screen: %2")
+            Fail(QString("The app waited for %1 s with nothing changing on screen (%2): %3")
                      .arg(StuckAfter.count())
-                     .arg(screen.left(300)));
+                     .arg(Screen(), screen.left(300)));
         }
+    }
+
+    // The loading overlay, or the loading scene unless it asks the player something: the maintenance notice, the
+    // offer of an update or the privacy terms.
+    bool IsWaiting()
+    {
+        if (!IsInMainScene())
+            return !m_app.Shows("ServerErrorMessageBox") && !m_app.Shows("UpdateDialogBox")
+                   && !m_app.Shows("privacyPanel");
+        return m_app.Shows("UI_LoadingPanel");
+    }
+
+    // A step of signing in or of the configuration that failed, because a fault nulled or hollowed its reply, does
+    // nothing more, as the session is written: it waits for the connection to drop. Outside the lobby, or before
+    // signing in, such a wait is not stuck while the hub has nothing left to answer.
+    bool IsStalledAsWritten() const
+    {
+        if (IsInMainScene() && NetworkManager::IsConnected())
+            return false;
+        const auto clients = m_standIn.hub.Clients();
+        return !clients.empty() && clients.back()->struck
+               && std::ranges::all_of(clients, [](const standin::Client* client) { return client->unanswered == 0; });
     }
 
     static standin::Ledger& Ledger()
@@ -457,28 +538,84 @@ private:
         return ledger;
     }
 
-    // Since the app's start, it has booked no more than the stand-in paid this device's account.
+    Rewards& Booked() { return m_booked[NetworkManager::ActiveUser ? NetworkManager::ActiveUser->ID : 0]; }
+
+    // Since the run began, across the app's starts, field by field and account by account: every reward whose reply
+    // reached the app intact was booked, and nothing was booked that the stand-in did not pay. A reply that a fault
+    // nulled or hollowed, or whose connection had gone by the end of its step, may have been booked or not.
     void CheckBookings()
     {
-        const int accountId = NetworkManager::ActiveUser ? NetworkManager::ActiveUser->ID : 0;
-        Bookings paid;
-        const auto& payments = Ledger().payments;
-        for (std::size_t index = m_paidBefore; index < payments.size(); ++index) {
-            if (payments[index].accountId != accountId)
-                continue;
-            paid.coins += std::max(payments[index].reward.Coin, 0) + payments[index].vipBonusCoins;
-            paid.tickets += std::max(payments[index].reward.Ticket, 0);
-            paid.xp += std::max(payments[index].reward.XP, 0);
+        auto& payments = Ledger().payments;
+        for (; m_attributed < payments.size(); ++m_attributed)
+            m_delivery.push_back({Delivery::Unsure, nullptr}); // paid outside a reply
+        std::map<int, Rewards> surely, perhaps;
+        for (std::size_t index = 0; index < payments.size(); ++index) {
+            auto& [state, client] = m_delivery[index];
+            if (state == Delivery::Sent)
+                state = client && client->IsOpen() ? Delivery::Intact : Delivery::Unsure;
+            const auto& payment = payments[index];
+            for (Rewards* sum :
+                 {&perhaps[payment.accountId], state == Delivery::Intact ? &surely[payment.accountId] : nullptr}) {
+                if (!sum)
+                    continue;
+                sum->coins += std::max(payment.reward.Coin, 0) + payment.vipBonusCoins;
+                sum->tickets += std::max(payment.reward.Ticket, 0);
+                sum->xp += std::max(payment.reward.XP, 0);
+            }
         }
-        if (m_booked.coins > paid.coins || m_booked.tickets > paid.tickets || m_booked.xp > paid.xp)
-            Fail(QString("The app booked more than it was paid since it started: %1 coins, %2 tickets, %3 XP booked, "
-                         "%4, %5, %6 paid")
-                     .arg(m_booked.coins)
-                     .arg(m_booked.tickets)
-                     .arg(m_booked.xp)
-                     .arg(paid.coins)
-                     .arg(paid.tickets)
-                     .arg(paid.xp));
+        for (const auto& [accountId, booked] : m_booked) {
+            const Rewards least = surely[accountId], most = perhaps[accountId];
+            if (booked.coins < least.coins || booked.tickets < least.tickets || booked.xp < least.xp
+                || booked.coins > most.coins || booked.tickets > most.tickets || booked.xp > most.xp)
+                Fail(QString("Account %1 booked %2; the stand-in paid it %3 in replies that reached it, %4 in all")
+                         .arg(accountId)
+                         .arg(booked.Text(), least.Text(), most.Text()));
+        }
+    }
+
+    // VIP time and shovels, which the app books without a word: in a step whose every reply reached the app intact
+    // and that signed in nowhere anew, the app's wallet moves as the stand-in's does.
+    void CheckWalletMoves()
+    {
+        struct Moves {
+            int vipSeconds = 0;
+            int shovels = 0;
+            bool operator==(const Moves&) const = default;
+        };
+        const auto* account = NetworkManager::ActiveUser && NetworkManager::IsConnected()
+                                  ? m_standIn.accounts.Find(NetworkManager::ActiveUser->ID)
+                                  : nullptr;
+        if (!account) {
+            m_walletBefore.reset();
+            return;
+        }
+        const auto& app = *NetworkManager::ActiveUser->Resource;
+        const auto& standIn = *account->Resource;
+        const WalletMark now{NetworkManager::ActiveUser->ID, m_signIns,  Ledger().payments.size(),   m_struckReplies,
+                             app.VIPAccountDuration,         app.Shovel, standIn.VIPAccountDuration, standIn.Shovel};
+        if (m_walletBefore && m_walletBefore->accountId == now.accountId && m_walletBefore->signIns == now.signIns
+            && m_walletBefore->struckReplies == now.struckReplies && !HasUnsurePaymentSince(m_walletBefore->payments)) {
+            const Moves appMoved{now.appVip - m_walletBefore->appVip, now.appShovels - m_walletBefore->appShovels};
+            const Moves standInMoved{now.standInVip - m_walletBefore->standInVip,
+                                     now.standInShovels - m_walletBefore->standInShovels};
+            if (appMoved != standInMoved)
+                Fail(QString("In a step of intact replies the app's VIP time moved by %1 s and its shovels by %2, the "
+                             "stand-in's by %3 s and %4")
+                         .arg(appMoved.vipSeconds)
+                         .arg(appMoved.shovels)
+                         .arg(standInMoved.vipSeconds)
+                         .arg(standInMoved.shovels));
+        }
+        m_walletBefore = now;
+    }
+
+    bool HasUnsurePaymentSince(std::size_t index) const
+    {
+        for (; index < m_delivery.size(); ++index) {
+            if (m_delivery[index].first == Delivery::Unsure)
+                return true;
+        }
+        return false;
     }
 
     // The faults stop, and the app must come to rest in the lobby with the stand-in's wallet.
@@ -495,22 +632,26 @@ private:
         m_standIn.hub.DropConnections();
         m_standIn.chat.DropConnections();
 
-        // Back, or the restart that a logout or a notice of the loading scene asks for, leads home.
+        // Back, resigning a game, or the restart that a logout or the maintenance notice asks for leads home.
         for (int tries = 0; tries < 20 && !HasFailed(); ++tries) {
             if (m_app.HasQuit()) {
                 Note(last, "the app quit: start it again on the same device");
                 Start();
             }
             if (!m_engine.AdvanceUntil([] { return IsInMainScene() && NetworkManager::IsConnected(); }, 60s)) {
-                const QString stage = m_app.Texts().join(" | ").left(200);
-                if (IsInMainScene()) {
-                    Note(last, "back, not connected yet; the stage says: " + stage);
-                    m_app.PressBack();
-                } else {
-                    Note(last, "start again, as the loading scene does not lead on; it says: " + stage);
-                    Start();
+                // What a player would answer: the maintenance notice offers only its way out.
+                if (!IsInMainScene() && m_app.Shows("ServerErrorMessageBox/button")) {
+                    Note(last, "tap the maintenance notice's only button: " + m_app.TextOf("ServerErrorMessageBox"));
+                    m_app.Tap("ServerErrorMessageBox/button");
+                    continue;
                 }
-                continue;
+                if (!IsInMainScene() && m_app.Shows("UpdateDialogBox/laterUpdateBtn")) {
+                    Note(last, "put the update off");
+                    m_app.Tap("UpdateDialogBox/laterUpdateBtn");
+                    continue;
+                }
+                return Fail(QString("After the faults stopped the app did not sign in within a minute (%1): %2")
+                                .arg(Screen(), m_app.Texts().join(" | ").left(300)));
             }
             m_engine.Advance(3s);
             Watch();
@@ -569,13 +710,34 @@ private:
     StormReport m_report;
 
     TestEngine m_engine;
+    QuietSockets m_sockets{m_engine}; // before the network thread's pump, which then hands over what they brought
     NetworkPump m_network{m_engine};
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
 
+    // Real pushes, the last of each class, by server, and whether a push is the storm's own.
+    std::map<const standin::FramedServer*, std::map<QString, Union<Message>>> m_realPushes;
+    bool m_pushing = false;
+
+    // The ledger's payments, in its order: how their replies fared.
+    enum class Delivery { Sent, Intact, Unsure };
+    std::vector<std::pair<Delivery, QPointer<standin::Client>>> m_delivery;
+    std::size_t m_attributed = 0;
+    bool m_configurationStruck = false;
+    std::map<int, Rewards> m_booked; // by account
+
+    struct WalletMark {
+        int accountId = 0;
+        int signIns = 0;
+        std::size_t payments = 0;
+        int struckReplies = 0;
+        int appVip = 0, appShovels = 0, standInVip = 0, standInShovels = 0;
+    };
+    std::optional<WalletMark> m_walletBefore;
+    int m_signIns = 0;
+    int m_struckReplies = 0;
+
     ResourceManager* m_wallet = nullptr;
-    Bookings m_booked;
-    std::size_t m_paidBefore = 0;
     std::optional<AppTime> m_stuckSince;
     QString m_stuckScreen;
 };
