@@ -144,6 +144,30 @@ TEST_F(Views, AKeptViewLeavesTheWindowWhileItHidesAndComesBackAsItWas)
     EXPECT_EQ(tapped, QStringList{"page"}) << "on top of the view shown before it";
 }
 
+// What a closed window left to the script heap is collected shortly after, not in whatever opens next; a toast's going
+// does not collect, as toasts come and go all the time.
+TEST_F(Views, AClosedWindowsScriptGarbageIsCollectedSoonAfterButNotAToasts)
+{
+    auto* garbage = new QObject;
+    QJSEngine::setObjectOwnership(garbage, QJSEngine::JavaScriptOwnership);
+    Stage::Instance->Engine().newQObject(garbage);
+    const QPointer<QObject> watched = garbage;
+    const auto collected = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched.isNull();
+    };
+    Probe* toast = Add("toast", Layer::Notices);
+    Probe* window = Add("window", Layer::Popups);
+
+    toast->SetActive(true);
+    toast->SetActive(false);
+    EXPECT_FALSE(engine.WaitInRealTime(collected, 0.4s));
+
+    window->SetActive(true);
+    window->SetActive(false);
+    EXPECT_TRUE(engine.WaitInRealTime(collected, 2s));
+}
+
 TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)
 {
     int backs = 0;

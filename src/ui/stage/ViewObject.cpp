@@ -15,14 +15,34 @@ namespace {
 // Long enough for a view let go to be deleted and for the frame without it to be drawn, whose memory is then free.
 constexpr auto HandBackDelay = std::chrono::milliseconds(100);
 
-// Once for all the views that hide or go together.
-void ReturnFreedMemorySoon()
+// Views that come and go many times a minute, or while others move: collecting for them would cost more than it saves.
+bool IsFleeting(Layer layer)
+{
+    switch (layer) {
+    case Layer::Notices:
+    case Layer::FlyIns:
+    case Layer::LoadingOverlay:
+    case Layer::Embedded:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Once for all the views that hide or go together. When a window has closed, the script heap is collected first: the
+// garbage that the window left would otherwise be collected in the middle of whatever opens next, which then pays for
+// it, and what the collection frees is handed back with the rest.
+void ReturnFreedMemorySoon(Layer layer)
 {
     static bool due = false;
+    static bool collectionDue = false;
+    collectionDue = collectionDue || !IsFleeting(layer);
     if (std::exchange(due, true))
         return;
     QTimer::singleShot(HandBackDelay, qApp, [] {
         due = false;
+        if (std::exchange(collectionDue, false) && Stage::Instance)
+            Stage::Instance->Engine().collectGarbage();
         platform::ReturnFreedMemory();
     });
 }
@@ -53,7 +73,7 @@ void ViewObject::SyncView()
         } else {
             if (m_leavesWhenHidden)
                 Stage::Fill(*m_view, nullptr);
-            ReturnFreedMemorySoon();
+            ReturnFreedMemorySoon(m_layer);
         }
     } else if (QQuickItem* host = Host(); shown && host) {
         m_view = Stage::Instance->CreateItem(ViewUrl(), host, {{"controller", QVariant::fromValue(this)}}).release();
@@ -70,7 +90,7 @@ void ViewObject::ReleaseView()
     if (!m_view)
         return;
     FrameLoop::Instance->DeleteAfterFrame(m_view);
-    ReturnFreedMemorySoon();
+    ReturnFreedMemorySoon(m_layer);
 }
 
 void ViewObject::SetHost(QQuickItem* host)
