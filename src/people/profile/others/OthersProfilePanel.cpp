@@ -123,13 +123,16 @@ void OthersProfilePanel::ShowProfile(int userId)
     m_profile = nullptr;
     WriteRows();
     SetStatus(Status::Loading);
-    // A reply that comes after the window has moved on to another player is not shown.
+    // A reply that comes after the window has moved on to another player is not shown. A profile that comes goes
+    // straight from loading to shown.
+    const auto failed = [this, userId] {
+        if (userId == friendId)
+            SetStatus(Status::Failed);
+    };
     Request(this, NetworkManager::GetProfile, userId)
         .WithOverlay()
-        .Finally([this, userId] {
-            if (userId == friendId)
-                SetStatus(Status::Failed);
-        })
+        .OnLost(failed)
+        .OnNull(failed)
         .Then([this, userId](const nimbo::GetProfileRes& res) {
             if (userId == friendId)
                 OnGetProfile(res);
@@ -142,7 +145,8 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
     m_profile = res;
     WriteRows();
     RefreshAchList();
-    SetStatus(Status::Shown);
+    // One change for the status and the profile, so that the view reads them once.
+    m_status = Status::Shown;
     emit profileChanged();
     ShowFriendshipControls(res.FriendshipState);
 }
@@ -153,16 +157,22 @@ void OthersProfilePanel::SetStatus(Status status)
     emit profileChanged();
 }
 
-void OthersProfilePanel::HideFriendshipControls()
+void OthersProfilePanel::ClearFriendshipControls()
 {
     friendReqBtnShown = friendReqPendingShown = friendReqPendingForMeShown = false;
     removeFriendShown = blockFriendBtnShown = false;
+}
+
+void OthersProfilePanel::HideFriendshipControls()
+{
+    ClearFriendshipControls();
     emit controlsChanged();
 }
 
 void OthersProfilePanel::ShowFriendshipControls(int friendshipState)
 {
-    HideFriendshipControls();
+    // Set in full before the one change that the view reads.
+    ClearFriendshipControls();
     switch (friendshipState) {
     case -1:
         friendReqBtnShown = true;
@@ -175,11 +185,11 @@ void OthersProfilePanel::ShowFriendshipControls(int friendshipState)
         break;
     case int(nimbo::FriendshipState::Accepted):
         removeFriendShown = blockFriendBtnShown = true;
-        UnBlocked();
+        isBlocked = false;
         break;
     case int(nimbo::FriendshipState::Blocked):
         blockFriendBtnShown = true;
-        Blocked();
+        isBlocked = true;
         break;
     default:
         break;

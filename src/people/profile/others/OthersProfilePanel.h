@@ -98,6 +98,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void ClearFriendshipControls();
     void HideFriendshipControls();
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);

@@ -15,19 +15,23 @@ Page {
     backName: "backButton"
     onBackClicked: view.controller.Back()
 
-    EmptyState {
-        objectName: "profileFailed"
-        art: "roadworks"
-        textKey: "OthersProfile_Failed"
-        visible: view.controller.status === OthersProfilePanel.Failed
-        Layout.fillHeight: true
+    // Made only once a request has failed.
+    OnDemand {
+        wanted: view.controller.status === OthersProfilePanel.Failed
 
-        PrimaryButton {
-            objectName: "retryBtn"
-            textKey: "OthersProfile_Retry"
-            glyph: "refresh"
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: view.controller.Retry()
+        EmptyState {
+            objectName: "profileFailed"
+            art: "roadworks"
+            textKey: "OthersProfile_Failed"
+            Layout.fillHeight: true
+
+            PrimaryButton {
+                objectName: "retryBtn"
+                textKey: "OthersProfile_Retry"
+                glyph: "refresh"
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: view.controller.Retry()
+            }
         }
     }
 
@@ -36,5 +40,10 @@ Page {
         visible: view.shown
     }
 
-    overlay: PhotoView { controller: view.controller }
+    // Made at the first tap on the picture.
+    overlay: OnDemand {
+        wanted: view.controller.photoViewShown
+
+        PhotoView { controller: view.controller }
+    }
 }
