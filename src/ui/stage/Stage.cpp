@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QQmlProperty>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -20,6 +21,17 @@ QHash<QString, QUrl> IndexViews()
         views.insert(file.baseName(), QUrl("qrc" + file.filePath()));
     }
     return views;
+}
+
+// The fonts that fill in for what a family lacks are listed by fontconfig once for each script, and kept for every
+// thread. Listing them here for the Latin and the Persian script spares the loading scene's first texts
+// some milliseconds of the main thread.
+void ReadFallbacks(const QString& family)
+{
+    QTextLayout layout("Aa 0123456789 پیمورا ۰۱۲۳۴۵۶۷۸۹", QFont(family));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 // Laid out once, never shown: see PrepareFonts.
@@ -40,6 +52,9 @@ Stage::Stage()
     , m_localization(*platform::Preferences::Instance)
     , m_views(IndexViews())
 {
+    // Once the language has chained its fonts.
+    m_fallbackReading
+        = std::async(std::launch::async, [family = LocalizationManager::FontFamily()] { ReadFallbacks(family); });
     m_engine.addImportPath("qrc:/");
     m_canvas = CreateItem(FindView("StageView"), nullptr);
     m_canvas->setParentItem(m_window.contentItem());

@@ -70,6 +70,8 @@ private:
     // First, so that the system's fonts are read on another thread while the rest is made, and last to go, so that
     // the stage waits for that thread.
     std::future<void> m_fontReading;
+    // The same for the fallbacks of the language's font, which need the language.
+    std::future<void> m_fallbackReading;
 
     // Before the engine, whose views read them to the last.
     Appearance m_appearance{false};
