@@ -13,6 +13,7 @@
 #include "messages/hub/Leaderboards.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Players.h"
+#include "messages/hub/Profile.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
 #include "standin/StandIn.h"
@@ -44,6 +45,7 @@ constexpr int ShopCoinPacks = 10;
 constexpr int ShopTicketPacks = 5;
 constexpr int ShopVipPacks = 5;
 constexpr int ShopOffers = 3;
+constexpr Seconds ProfileReplyDelay = Seconds(0.08);
 
 // The list's own items over again until it holds count of them, each copy renamed by its place.
 template <class Item>
@@ -104,6 +106,10 @@ public:
         standin::OfferBuiltInMissions(m_standIn);
         // The tour opens the shop with more packs and offers than the stand-in's own.
         StockShop(m_standIn);
+        // A profile's reply comes some frames after its request, as over a phone's network. The tour fills the
+        // profiles that it times within their opening, as though the reply were there, and the stand-in's own reply
+        // in the middle of that opening would fill them again.
+        m_standIn.hub.Delay<nimbo::GetProfileReq>(ProfileReplyDelay);
 
         m_appArguments = {"--settings", WriteFile("settings.json", QJsonDocument(m_standIn.settings).toJson()),
                           "--profile", m_folder.filePath("profile")};
