@@ -109,3 +109,9 @@ void PrepareMainSceneFonts()
     if (Stage::Instance)
         Stage::Instance->PrepareFonts();
 }
+
+void StopPreparingMainSceneFonts()
+{
+    if (Stage::Instance)
+        Stage::Instance->StopPreparingFonts();
+}

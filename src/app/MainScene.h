@@ -11,3 +11,5 @@ void PreloadMainScene();
 // Lays out a sample of every text style, so that the main scene's first frame finds its fonts made. It takes a frame's
 // share of the main thread, best spent while the screen stands still.
 void PrepareMainSceneFonts();
+// As the main scene starts: a sample not yet compiled by then is not laid out at all.
+void StopPreparingMainSceneFonts();

@@ -118,6 +118,7 @@ void Initialize::GotoMainScene()
     if (!NetworkManager::Configs || std::exchange(m_leaving, true))
         return;
     Log::Info("GotoMainScene " + Scenes::Main);
+    StopPreparingMainSceneFonts();
     SceneManager::Instance->LoadScene(Scenes::Main);
     GameAnalyticsManager::InitEvent("LoadingMainScene");
 }

@@ -108,9 +108,15 @@ void Stage::PrepareFonts()
             qWarning("%s", qUtf8Printable(m_specimen->errorString()));
     };
     if (m_specimen->isLoading())
-        connect(m_specimen.get(), &QQmlComponent::statusChanged, this, layOut, Qt::SingleShotConnection);
+        m_specimenLayout
+            = connect(m_specimen.get(), &QQmlComponent::statusChanged, this, layOut, Qt::SingleShotConnection);
     else
         layOut();
+}
+
+void Stage::StopPreparingFonts()
+{
+    disconnect(m_specimenLayout);
 }
 
 std::unique_ptr<QQuickItem> Stage::CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)

@@ -53,6 +53,9 @@ public:
     // Each size and weight of a font costs the first text that uses it a few milliseconds. This lays out a sample of
     // every text style once, soon, so that a scene which is still some way off finds its fonts ready.
     void PrepareFonts();
+    // For the scene that the sample was for, once it starts: a sample that is still being compiled then (on a busy
+    // device) is given up, as laying it out would hold that scene's start for as long as its texts take.
+    void StopPreparingFonts();
 
     // An item that fills its parent item, if it has one. The caller owns it. Throws when the file has errors.
     std::unique_ptr<QQuickItem> CreateItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
@@ -81,6 +84,7 @@ private:
     QQuickWindow m_window;
     std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
     std::unique_ptr<QQmlComponent> m_specimen;
+    QMetaObject::Connection m_specimenLayout;
     std::unique_ptr<QQuickItem> m_canvas;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::Embedded)> m_layers{};
     bool m_multiTouch = true;
