@@ -18,5 +18,8 @@ ItemList {
     header: OthersProfileHeader {
         width: ListView.view.width
         controller: list.controller // qmllint disable unqualified
+        // A list keeps its place when its header grows, as this one does when the profile comes, which would leave
+        // the top of the card out of sight.
+        onHeightChanged: if (!ListView.view.moving) ListView.view.positionViewAtBeginning()
     }
 }
