@@ -27,7 +27,9 @@ PushMessage ReadTappedPush(const QString& text)
     const QJsonObject data = document.object();
     if (!document.isObject() || !std::all_of(data.begin(), data.end(), [](auto value) { return value.isString(); }))
         throw Failure("The value of '--push' must be a JSON object of texts. See --help.");
-    return PushMessage::FromJson({{"data", data}});
+    PushMessage tapped = PushMessage::FromJson({{"data", data}});
+    tapped.tapped = true;
+    return tapped;
 }
 
 } // namespace

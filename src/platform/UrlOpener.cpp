@@ -1,21 +1,36 @@
 #include "platform/UrlOpener.h"
 
 #include "engine/Log.h"
+#include "platform/Settings.h"
 
 #include <QDesktopServices>
 
 namespace platform {
 namespace {
 
-// Stores and messengers have schemes of their own, so the good ones cannot be listed. What a desktop keeps for its
-// own files (trash:, admin:, man:) names no host.
-bool LeadsAway(const QUrl& url)
+// The schemes of the build's own store links, such as its rating page, which may belong to the store's app.
+QStringList StoreSchemes()
 {
+    QStringList schemes;
+    if (Settings::Instance) {
+        for (const char* setting : {"StoreRatingLink", "StorePageLink"})
+            schemes << QUrl(Settings::Instance->GetString(setting)).scheme();
+    }
+    schemes.removeAll("");
+    return schemes;
+}
+
+// A page on the web, a message or a call, or the build's store. Any other scheme may reach a file, a share, a shell
+// or some other app of this device. QUrl reads a scheme in lower case.
+bool IsAllowed(const QUrl& url)
+{
+    static const QStringList webSchemes{"http", "https"};
     static const QStringList addressSchemes{"mailto", "sms", "tel"};
-    static const QStringList localSchemes{"content", "data", "file", "javascript", "qrc"};
-    if (!url.isValid() || url.isRelative() || localSchemes.contains(url.scheme()))
+    if (!url.isValid() || url.isRelative())
         return false;
-    return !url.host().isEmpty() || addressSchemes.contains(url.scheme());
+    if (webSchemes.contains(url.scheme()))
+        return !url.host().isEmpty();
+    return addressSchemes.contains(url.scheme()) || StoreSchemes().contains(url.scheme());
 }
 
 } // namespace
@@ -23,7 +38,7 @@ bool LeadsAway(const QUrl& url)
 bool UrlOpener::Open(const QString& link)
 {
     const QUrl url(link.trimmed());
-    if (LeadsAway(url) && Launch(url))
+    if (IsAllowed(url) && Launch(url))
         return true;
 
     // The rest of a link may hold a token or an address.

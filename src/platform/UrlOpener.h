@@ -13,8 +13,9 @@ public:
 
     virtual ~UrlOpener() = default;
 
-    // Links come from servers and other players, so only one that leads away from this device is opened: never a local
-    // file, a script or a bare word. False, after a warning in the log, when it was refused or nothing could open it.
+    // Links come from servers and other players, so only a few kinds are opened: http and https with a host, mailto,
+    // tel, sms, and the schemes of the store links in the build's settings (StoreRatingLink, StorePageLink). False,
+    // after a warning in the log that names only the scheme, when it was refused or nothing could open it.
     bool Open(const QString& link);
 
 private:

@@ -1,12 +1,20 @@
 #include "driver/Fakes.h"
+#include "platform/Settings.h"
 
 #include <gmock/gmock.h>
 
-TEST(UrlOpener, OpensPagesMailAndOtherAppsAsOneUrl)
-{
+namespace {
+
+// A build whose store is reached by the scheme "store:".
+struct UrlOpener : testing::Test {
+    platform::Settings settings{QJsonObject{{"StoreRatingLink", "store://rate?id="}}};
     FakeUrlOpener opener;
-    const QStringList links{"https://example.org/a?b=c%20d", "store://details?id=app",
-                            "mailto:a@example.org?subject=x"};
+};
+
+TEST_F(UrlOpener, OpensPagesMailCallsAndTheBuildsStoreAsOneUrl)
+{
+    const QStringList links{"https://example.org/a?b=c%20d",  "http://example.org", "store://details?id=app",
+                            "mailto:a@example.org?subject=x", "tel:+989120000000",  "sms:+989120000000"};
 
     for (const QString& link : links)
         EXPECT_TRUE(opener.Open(link)) << link.toStdString();
@@ -16,14 +24,46 @@ TEST(UrlOpener, OpensPagesMailAndOtherAppsAsOneUrl)
     EXPECT_EQ(opener.opened.last(), "http://example.org/a%20--flag%20%22b%22");
 }
 
-TEST(UrlOpener, RefusesWhatLiesOnThisDevice)
+TEST_F(UrlOpener, RefusesEveryOtherScheme)
 {
-    FakeUrlOpener opener;
-
-    for (const char* link :
-         {"", "/etc/passwd", "//host/share", "--help", "file:///etc/passwd", "FILE://localhost/etc", "qrc:/assets",
-          "admin:///etc", "javascript://x/%0Aalert(1)", "data:text/html,x", "http://"})
+    for (const char* link : {"",
+                             "/etc/passwd",
+                             "//host/share",
+                             "--help",
+                             "file:///etc/passwd",
+                             "FILE://localhost/etc",
+                             "File:/etc/passwd",
+                             "smb://host/share",
+                             "SMB://host/share",
+                             "ssh://user@host",
+                             "Ssh://host",
+                             "steam://run/10",
+                             "STEAM://run/10",
+                             "intent://scan/#Intent;scheme=x;end",
+                             "INTENT://scan",
+                             "javascript:alert(1)",
+                             "JavaScript://x/%0Aalert(1)",
+                             "qrc:/assets",
+                             "admin:///etc",
+                             "data:text/html,x",
+                             "http://",
+                             "https:///login",
+                             "https:login",
+                             "HTTPS:/login",
+                             "myket://comment?id=app"})
         EXPECT_FALSE(opener.Open(link)) << link;
 
     EXPECT_TRUE(opener.opened.isEmpty());
 }
+
+TEST_F(UrlOpener, TakesTheStoreSchemesFromTheBuildsSettings)
+{
+    const platform::Settings builtIn;
+    const QString rating = builtIn.GetString("StoreRatingLink") + "app";
+
+    EXPECT_TRUE(opener.Open(rating));
+    EXPECT_FALSE(opener.Open("store://details?id=app"));
+    EXPECT_EQ(opener.opened, QStringList{rating});
+}
+
+} // namespace

@@ -1,15 +1,28 @@
 #include "appdriver/AppTest.h"
+#include "platform/Http.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Lifecycle.h"
 #include "shell/UI_Manager.h"
 #include "shell/push/FirebaseManager.h"
+
+#include <QJsonDocument>
 
 using enum PushNotifOnClickPlace;
 using nimbo::SaveUserFirebaseTokenReq;
 
 namespace {
 
-using PushReceiving = AppTest;
+constexpr Seconds Slide = 0.5s;
+const platform::PushMessage::Notification Shown{.title = "Sara", .body = "<b>Come</b> and see"};
+
+struct PushReceiving : AppTest {
+    // As the device hands over a message that comes while the app is running.
+    void Arrive(const platform::PushMessage& message)
+    {
+        app.Push().MessageReceived.Raise(message);
+        engine.Advance(Slide);
+    }
+};
 
 TEST_F(PushReceiving, EachTokenIsSavedOnceAsSoonAsThePlayerIsAuthenticated)
 {
@@ -32,7 +45,7 @@ TEST_F(PushReceiving, EachTokenIsSavedOnceAsSoonAsThePlayerIsAuthenticated)
     EXPECT_FALSE(engine.Logged("-token"));
 }
 
-TEST_F(PushReceiving, AMessageStoresItsActionAndOpensItsLinks)
+TEST_F(PushReceiving, AMessageStoresItsActionAndItsLinksOpenOnlyOnATapOfItsNotice)
 {
     const PushNotifAction earlier{Friends, 7};
     const QString general = "https://example.org/all";
@@ -40,21 +53,22 @@ TEST_F(PushReceiving, AMessageStoresItsActionAndOpensItsLinks)
     const struct {
         QMap<QString, QString> data;
         PushNotifAction pending;
-        QStringList opened;
+        bool shown;
+        QStringList openedOnTap;
     } cases[] = {
-        {{{"place", "1"}, {"code", "-58"}}, {FriendChat, -58}, {}},
-        {{{"place", "4"}, {"link", general}, {"link_myket", store}}, {SupportPanel, 0}, {store}},
-        {{{"link_myket", store}, {"link", general}}, earlier, {general, store}},
-        {{{"link_bazaar", store}, {"link_google", store}}, earlier, {}},
-        {{{"link", "file:///etc/passwd"}}, earlier, {}},
-        {{{"place", "news"}, {"link_myket", store}}, earlier, {}},
-        {{{"place", ""}, {"link", general}}, earlier, {}},
-        {{{"place", "1"}, {"code", "99999999999"}, {"link_myket", store}}, earlier, {}},
-        {{{"code", "0x10"}, {"link", general}}, earlier, {}},
-        {{{"place", " 5"}, {"link_myket", store}}, earlier, {}},
-        {{{"place", "5 "}, {"link_myket", store}}, earlier, {}},
-        {{{"place", "1"}, {"code", "+5"}, {"link_myket", store}}, earlier, {}},
-        {{{"place", "1"}, {"code", "٥"}, {"link_myket", store}}, earlier, {}},
+        {{{"place", "1"}, {"code", "-58"}}, {FriendChat, -58}, false, {}},
+        {{{"place", "4"}, {"link", general}, {"link_myket", store}}, {SupportPanel, 0}, true, {store}},
+        {{{"link_myket", store}, {"link", general}}, earlier, true, {general, store}},
+        {{{"link_bazaar", store}, {"link_google", store}}, earlier, false, {}},
+        {{{"link", "file:///etc/passwd"}}, earlier, true, {}},
+        {{{"place", "news"}, {"link_myket", store}}, earlier, false, {}},
+        {{{"place", ""}, {"link", general}}, earlier, false, {}},
+        {{{"place", "1"}, {"code", "99999999999"}, {"link_myket", store}}, earlier, false, {}},
+        {{{"code", "0x10"}, {"link", general}}, earlier, false, {}},
+        {{{"place", " 5"}, {"link_myket", store}}, earlier, false, {}},
+        {{{"place", "5 "}, {"link_myket", store}}, earlier, false, {}},
+        {{{"place", "1"}, {"code", "+5"}, {"link_myket", store}}, earlier, false, {}},
+        {{{"place", "1"}, {"code", "٥"}, {"link_myket", store}}, earlier, false, {}},
     };
     EnterMainScene();
     for (const auto& row : cases) {
@@ -62,25 +76,94 @@ TEST_F(PushReceiving, AMessageStoresItsActionAndOpensItsLinks)
         UI_Manager::pushNotifAction = earlier;
         const auto openedBefore = app.OpenedUrls().size();
 
-        app.Push().MessageReceived.Raise({.data = row.data});
-
+        Arrive({.notification = Shown, .data = row.data});
         EXPECT_EQ(UI_Manager::pushNotifAction, row.pending);
-        EXPECT_EQ(app.OpenedUrls().mid(openedBefore), row.opened);
+        EXPECT_EQ(app.OpenedUrls().size(), openedBefore);
+        ASSERT_EQ(app.Shows("pushNotice"), row.shown);
+        if (!row.shown)
+            continue;
+
+        EXPECT_EQ(app.Texts("pushNotice"), QStringList({"Sara", "<b>Come</b> and see"}));
+        app.Tap("pushNotice/notificationButton");
+        app.Tap("pushNotice/notificationButton");
+        engine.Advance(Slide);
+        EXPECT_EQ(app.OpenedUrls().mid(openedBefore), row.openedOnTap);
+        EXPECT_FALSE(app.Shows("pushNotice"));
     }
 }
 
-TEST_F(PushReceiving, StartedByATapTheAppHoldsItsActionAndTheNextStartDoesNot)
+TEST_F(PushReceiving, AnotherPlayersPushOpensNothingUntilThePlayerTapsIt)
 {
+    app.usesPushMailbox = true;
+    EnterMainScene();
+    const QJsonObject post{{"to", Player().FirebaseToken},
+                           {"notification", QJsonObject{{"title", "Sara"}, {"body", "Look"}}},
+                           {"data", QJsonObject{{"link", "smb://files.example.org/share"},
+                                                {"link_myket", "https://login.example.org/login"}}}};
+    platform::Http::Instance->Post(QUrl(standIn.settings["PushSendUrl"].toString()),
+                                   {{"Content-Type", "application/json"},
+                                    {"Authorization", "key=" + standIn.settings["PushServerKey"].toString().toUtf8()}},
+                                   QJsonDocument(post).toJson(), UI_Manager::Instance,
+                                   [](const platform::HttpResponse&) {});
+    engine.Settle();
+    engine.Advance(Slide);
+    EXPECT_TRUE(app.OpenedUrls().isEmpty());
+    ASSERT_TRUE(app.Shows("pushNotice"));
+
+    app.Tap("pushNotice/notificationButton");
+    EXPECT_EQ(app.OpenedUrls(), QStringList{"https://login.example.org/login"});
+    EXPECT_TRUE(engine.Logged(R"(A link with the scheme "smb" was not opened)"));
+    EXPECT_TRUE(engine.Logged("  link: <smb link>"));
+    EXPECT_FALSE(engine.Logged("example.org"));
+}
+
+TEST_F(PushReceiving, ABadMessageOpensNothingAndLeavesNoAddressInTheLog)
+{
+    const QString address = "https://bad.example.org/";
+    const QString long100k(100 * 1024, 'a');
+    const platform::PushMessage cases[] = {
+        {.data = {{"link", address}, {"link_myket", address}}},
+        {.link = address + "top", .notification = Shown, .data = {{"link", address + "a"}, {"link_myket", address}}},
+        {.notification = Shown, .data = {{"link", address + long100k}}},
+        {.notification = Shown, .data = {{"link", long100k + ":" + address}}},
+        {.notification = Shown, .data = {{"place", "news"}, {"link", address}, {"link_myket", address}}},
+    };
+    EnterMainScene();
+    for (const auto& message : cases)
+        Arrive(message);
+
+    EXPECT_TRUE(app.OpenedUrls().isEmpty());
+    EXPECT_EQ(UI_Manager::pushNotifAction, std::nullopt);
+    EXPECT_FALSE(engine.Logged("bad.example.org"));
+    EXPECT_TRUE(engine.Logged("Left the links of a push message that shows nothing"));
+}
+
+TEST_F(PushReceiving, StartedByATapTheAppHoldsItsActionAndOpensItsLinksAndTheNextStartDoesNot)
+{
+    const struct {
+        QString tapped;
+        std::optional<PushNotifAction> pending;
+        QStringList opened;
+    } starts[] = {
+        {R"({"place":"3","code":"12","link":"https://example.org/all"})", PushNotifAction(GroupChat, 12), {}},
+        {R"({"link_myket":"https://example.org/store","link":"https://example.org/all"})",
+         std::nullopt,
+         {"https://example.org/all", "https://example.org/store"}},
+        {"", std::nullopt, {}},
+    };
     hub.Hold<nimbo::AuthenticateReq>();
     app.usesPushMailbox = true;
-    app.tappedPush = platform::LaunchOptions::Parse(
-                         {"pimora", "--profile", app.ProfilePath(), "--push", R"({"place":"3","code":"12"})"})
-                         .tappedPush;
-    StartApp();
-    EXPECT_EQ(UI_Manager::pushNotifAction, PushNotifAction(GroupChat, 12));
-
-    StartApp();
-    EXPECT_EQ(UI_Manager::pushNotifAction, std::nullopt);
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.tapped.toStdString());
+        if (!start.tapped.isEmpty()) {
+            app.tappedPush
+                = platform::LaunchOptions::Parse({"pimora", "--profile", app.ProfilePath(), "--push", start.tapped})
+                      .tappedPush;
+        }
+        StartApp();
+        EXPECT_EQ(UI_Manager::pushNotifAction, start.pending);
+        EXPECT_EQ(app.OpenedUrls(), start.opened);
+    }
 }
 
 TEST_F(PushReceiving, TheDeviceKeepsItsTokenAndCanFetchItAgain)

@@ -32,6 +32,19 @@ TEST_F(NoticeScreens, BannersToastAndFooter)
     DrawScreens(app, "notices");
 }
 
+TEST_F(NoticeScreens, PushMessage)
+{
+    const QString title = "جدول هفتگی شروع شد";
+    const QString body
+        = "همین حالا بیا و جایزه‌ی اول رو ببر، فقط تا جمعه وقت داری";
+    platform::PushMessage message{.notification = {{title, body}}};
+    message.data["link"] = "https://example.org/weekly";
+    EnterMainScene();
+    app.Push().MessageReceived.Raise(message);
+    engine.Advance(0.5s);
+    DrawScreens(app, "push-notice");
+}
+
 TEST_F(NoticeScreens, Seasons)
 {
     EnterMainScene();

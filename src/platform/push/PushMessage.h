@@ -22,6 +22,8 @@ struct PushMessage {
     QString link;
     std::optional<Notification> notification;
     QMap<QString, QString> data;
+    // The player tapped it in the tray, rather than the app being handed it while it ran.
+    bool tapped = false;
 };
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/push/PushMessaging.h"
 #include "shell/UI_Manager.h"
 #include "shell/analytics/GameAnalyticsManager.h"
+#include "shell/banners/BannerNotificationManager.h"
+#include "shell/push/PushNotice.h"
 #include "transport/hub/ApplicationInfo.h"
 #include "transport/session/NetworkManager.h"
 
@@ -14,6 +16,13 @@ using platform::PushMessage;
 using platform::PushMessaging;
 
 namespace {
+
+// The rest of a link may hold a token or someone's address.
+QString LinkForLog(const QString& link)
+{
+    const QString scheme = QUrl(link.trimmed()).scheme();
+    return scheme.isEmpty() ? "<link>" : "<" + scheme + " link>";
+}
 
 void LogMessage(const PushMessage& message)
 {
@@ -27,11 +36,11 @@ void LogMessage(const PushMessage& message)
     if (!message.from.isEmpty())
         Log::Info("from: " + message.from);
     if (!message.link.isEmpty())
-        Log::Info("link: " + message.link);
+        Log::Info("link: " + LinkForLog(message.link));
     if (!message.data.isEmpty())
         Log::Info("data:");
     for (const auto& [key, value] : message.data.asKeyValueRange())
-        Log::Info("  " + key + ": " + value);
+        Log::Info("  " + key + ": " + (key == "link" || key.startsWith("link_") ? LinkForLog(value) : value));
 }
 
 // 0 when the key is absent, and nothing when its value is not a decimal integer: Latin digits after an optional minus,
@@ -45,19 +54,42 @@ std::optional<int> ReadNumber(const PushMessage& message, const QString& key)
     return fits && decimal.match(text).hasMatch() ? std::optional(number) : std::nullopt;
 }
 
-void OpenLink(const PushMessage& message, const QString& key)
-{
-    if (message.data.contains(key))
-        platform::UrlOpener::Instance->Open(message.data[key]);
-}
-
-void OpenStoreLink(const PushMessage& message)
+QString StoreLinkKey()
 {
     using enum Tellmark::BuildSystem::MARKET;
     for (const auto& [market, key] :
          {std::pair(Bazaar, "link_bazaar"), {GooglePlay, "link_google"}, {Myket, "link_myket"}}) {
         if (market == ApplicationInfo::market)
-            OpenLink(message, key);
+            return key;
+    }
+    return {};
+}
+
+// In the order they open: the general link only when the message names no place, then the link for the build's store.
+QStringList LinksOf(const PushMessage& message)
+{
+    QStringList links;
+    if (!message.data.contains("place") && message.data.contains("link"))
+        links << message.data["link"];
+    if (const QString store = StoreLinkKey(); !store.isEmpty() && message.data.contains(store))
+        links << message.data[store];
+    return links;
+}
+
+// Whoever has this device's token can send it a push, so a link opens only when the player chooses its notification:
+// a tap in the tray, or on the strip when it comes while the app is running.
+void OfferLinks(const PushMessage& message, const QStringList& links)
+{
+    if (message.tapped) {
+        for (const QString& link : links)
+            platform::UrlOpener::Instance->Open(link);
+    } else if (!message.notification) {
+        Log::Info("Left the links of a push message that shows nothing");
+    } else if (!BannerNotificationManager::instance) {
+        Log::Info("Left the links of a push message that came before the main scene");
+    } else {
+        BannerNotificationManager::instance->NewNotice<PushNotice>(message.notification->title,
+                                                                   message.notification->body, links);
     }
 }
 
@@ -111,7 +143,6 @@ void FirebaseManager::OnMessageReceived(const PushMessage& message)
 
     if (message.data.contains("place"))
         UI_Manager::pushNotifAction = {static_cast<PushNotifOnClickPlace>(*place), *code};
-    else
-        OpenLink(message, "link");
-    OpenStoreLink(message);
+    if (const QStringList links = LinksOf(message); !links.isEmpty())
+        OfferLinks(message, links);
 }
