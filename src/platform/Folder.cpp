@@ -11,11 +11,15 @@ Folder::Folder(QString path)
 {
 }
 
+bool Folder::IsBareName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+           && !name.contains(QChar::Null);
+}
+
 QString Folder::PathOf(const QString& name) const
 {
-    const bool isBare = !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
-                        && !name.contains(QChar::Null);
-    if (!isBare)
+    if (!IsBareName(name))
         throw Failure(QString("\"%1\" is not a bare file name").arg(name));
     return m_path + '/' + name;
 }

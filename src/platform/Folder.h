@@ -14,6 +14,9 @@ class Folder {
 public:
     explicit Folder(QString path);
 
+    // A name of a file directly in a folder, that leads nowhere else.
+    static bool IsBareName(const QString& name);
+
     const QString& Path() const { return m_path; }
     QString PathOf(const QString& name) const;
     Folder Subfolder(const QString& name) const { return Folder(PathOf(name)); }

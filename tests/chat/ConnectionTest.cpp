@@ -237,6 +237,11 @@ TEST_F(ChatConnections, PingsGoOutAtTheConfiguredIntervalWhetherOrNotTheChatIsUp
     chatServer.ForgetReceived();
     engine.Advance(61s);
     EXPECT_LE(chatServer.Received<nimbo::ChatPingReq>().size(), 1U) << "a later configuration turned them off";
+    standIn.configs.PingInterval = 20;
+    Reconnect();
+    chatServer.ForgetReceived();
+    engine.Advance(61s);
+    EXPECT_EQ(chatServer.Received<nimbo::ChatPingReq>().size(), 3U) << "and a later one on again";
 
     standIn.configs.PingInterval = 30;
     EnterChat();

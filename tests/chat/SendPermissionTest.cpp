@@ -5,6 +5,7 @@
 #include "shell/UI_Manager.h"
 #include "ui/text/Texts.h"
 
+#include <QFont>
 #include <QScopeGuard>
 
 namespace {
@@ -170,6 +171,9 @@ TEST_F(SendPermission, EachStandingShowsWhatThePlayerMaySend)
         EXPECT_EQ(app.Shows("levelIsLowPanel"), test.expected.levelIsLow);
         EXPECT_EQ(app.Shows("watchAdButton"), test.expected.watchAd);
         EXPECT_EQ(window.property("placeholderSmall").toBool(), test.expected.smallPlaceholder);
+        if (test.expected.smallPlaceholder) {
+            EXPECT_EQ(app.Property("chatInputField/placeholderLabel", "font").value<QFont>().pixelSize(), 32);
+        }
         if (!test.expected.placeholder.isEmpty()) {
             EXPECT_EQ(window.property("placeholder").toString(), test.expected.placeholder);
         }

@@ -40,27 +40,31 @@ struct LeaderboardRows : AppTest {
 
 } // namespace
 
+// The words after the end are the same in either language.
 TEST_F(LeaderboardRows, TheRewardColumnFollowsRankAndOutcome)
 {
     const int me = Player().ID;
     const struct {
         int player, rank, score;
         bool finished, canClaim;
-        const char* text;
+        QString text;
     } cases[] = {
-        {me, 2, 5, false, true, "+ ۲۰۰"},
+        {me, 2, 5, false, true, "+ 200"},
         {me, 2, 5, true, true, "دریافت جایزه"},
         {me, 2, 1, true, false, "دریافت شد"},
         {me, 2, 0, true, false, "برنده نشدی"},
-        {OtherPlayer, 1, 5, true, false, "+ ۵۰۰"},
+        {OtherPlayer, 1, 5, true, false, "+ 500"},
         {me, 0, 5, true, true, ""},
         {me, 3, 5, true, true, ""},
     };
-    for (const auto& test : cases) {
-        row->Set(LeagueLeaderboardPlayerInfo{{{.ID = test.player}, test.rank, test.score}, EventId, test.canClaim},
-                 test.finished);
-        EXPECT_EQ(row->RewardText(), test.text);
-        EXPECT_EQ(CanClaim(), row->RewardText() == "دریافت جایزه");
+    for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+        LocalizationManager::ChangeLanguage(language);
+        for (const auto& test : cases) {
+            row->Set(LeagueLeaderboardPlayerInfo{{{.ID = test.player}, test.rank, test.score}, EventId, test.canClaim},
+                     test.finished);
+            EXPECT_EQ(row->RewardText(), Texts::Digits(test.text)) << language;
+            EXPECT_EQ(CanClaim(), row->RewardText() == "دریافت جایزه");
+        }
     }
 }
 

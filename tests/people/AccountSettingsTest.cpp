@@ -134,7 +134,8 @@ TEST_F(AccountSettings, TheMailedCodeMakesTheNewAddressTheAccountsAtTheNextStart
     engine.Advance(1s);
     EXPECT_TRUE(hub.Received<SubmitChangeEmailReq>().empty()) << "an empty code is not sent";
 
-    app.Type("emailTokenInput", code);
+    // As a Persian keyboard types it.
+    app.Type("emailTokenInput", Texts::Digits(code, LocalizationManager::Persian));
     app.Tap("submitEmailTokenBtn");
     engine.Advance(1s);
     ASSERT_EQ(hub.Received<SubmitChangeEmailReq>().size(), 1);

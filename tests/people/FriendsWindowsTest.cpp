@@ -152,7 +152,7 @@ TEST_F(FriendsWindows, ARegisteredPlayerSharesTheInviteCodeWithTheStorePage)
     app.settings["PackageName"] = "org.example.hub";
     EnterMainScene();
     OpenPeople();
-    EXPECT_EQ(app.Property("inviteText", "text"), Texts::Get("Invite_Code") + " : " + Texts::Digits("PIM77"));
+    EXPECT_EQ(app.Property("inviteText", "text"), Texts::Get("Invite_Code") + " : PIM77");
 
     app.Tap("inviteFriendButton");
     ASSERT_EQ(app.OtherApps().shared.size(), 1);

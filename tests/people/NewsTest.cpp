@@ -100,6 +100,29 @@ TEST_F(NewsFeed, ALongFeedOpensOnItsNewestItemTheFirstTimeAndAfter)
     ExpectOpensAtItsEnd("newsScroll", "openNewsPanelButton", QString("News %1").arg(Items));
 }
 
+// On each opening it glides to the newest item from wherever it stood, in 0.4 s.
+TEST_F(NewsFeed, TheFeedGlidesToItsNewestItem)
+{
+    Board().News = Records<News>::Empty();
+    for (int id = 1; id <= 60; ++id)
+        Board().News.Edit().push_back(News{.ID = id, .Title = QString("News %1").arg(id), .Message = "Body"});
+    EnterMainScene();
+    for (const char* opening : {"first", "later"}) {
+        SCOPED_TRACE(opening);
+        OpenPeople();
+        app.Tap("openNewsPanelButton");
+        engine.Advance(0.2s);
+        EXPECT_FALSE(app.Property("newsScroll", "atYBeginning").toBool());
+        EXPECT_FALSE(app.Property("newsScroll", "atYEnd").toBool());
+        engine.Advance(0.25s);
+        EXPECT_TRUE(app.Property("newsScroll", "atYEnd").toBool());
+
+        QMetaObject::invokeMethod(app.Find("newsScroll"), "positionViewAtBeginning");
+        app.PressBack();
+        engine.Advance(1s);
+    }
+}
+
 TEST_F(NewsFeed, AnItemWithALinkFollowsItAndOneWithoutDoesNothing)
 {
     Board().News = Records<News>{News{.ID = 1, .Title = "Plain", .Link = "  "},

@@ -292,6 +292,33 @@ TEST_F(Registration, AUserNameSignUpWithAnInviteCodeOffersBothRewardsInOneDialog
                 ElementsAre("+50 Coin Extra/Ref_receive", "+100 Coin Extra/Registration"));
 }
 
+// The friends tab writes the code as it is to be typed, as the groups tab does, whatever the language.
+TEST_F(Registration, TheInviteCodeThatTheTabsShowIsTheOneThatTheSignUpTakes)
+{
+    Start(100, 50);
+    QString onFriendsTab;
+    QString onGroupsTab;
+    int inviter = 0;
+    OnAnotherDevice([&](AppDriver& other) {
+        UI_Manager::Instance->OpenFriendsTab();
+        engine.Advance(1s);
+        onFriendsTab = other.TextOf("inviteText");
+        other.Tap("groupsTabBtn");
+        engine.Advance(1s);
+        onGroupsTab = other.TextOf("inviteText");
+        inviter = standIn.accounts.OfDevice(other.DeviceId()).ID;
+    });
+    EXPECT_EQ(onFriendsTab, onGroupsTab);
+    const QString code = onFriendsTab.section(" : ", 1);
+    EXPECT_EQ(code, standIn.accounts.Find(inviter)->InviteCode);
+
+    EnterMainScene();
+    SignUpByUserName("sara", "secret", code);
+    EXPECT_TRUE(Toasted("Successful"));
+    EXPECT_EQ(hub.Received<RegisterAccountReq>().at(0).InviteCode, code);
+    EXPECT_EQ(DialogText(), Texts::Number(150) + " " + Texts::Get("coins_rewarded")) << "both rewards";
+}
+
 TEST_F(Registration, AUserNameNeedsThreeLettersAndAPassword)
 {
     Start();
@@ -354,7 +381,7 @@ TEST_F(Registration, TheNicknamePagesInvitationRewardNeedsAReply)
     EXPECT_TRUE(Toasted("All_Empty"));
 
     hub.Answer<ChangeNicknameReq>(ChangeNicknameRes{.Result = true, .HasInviteCode = true});
-    app.Type("inviteCodeInOtpInput", "PM1001");
+    app.Type("inviteCodeInOtpInput", "PM۱۰٠1"); // as Persian and Arabic keyboards give digits
     app.Tap("submitNicknameAndInvitecodeBtn");
     engine.Settle();
     EXPECT_EQ(hub.Received<ChangeNicknameReq>().at(0).InviteCode, "PM1001");

@@ -55,6 +55,17 @@ TEST_F(GiftCodes, ABlankOrRefusedCodeReadsNotValidAndKeepsTheText)
     ExpectWalletsAgree();
 }
 
+// Persian and Arabic keyboards give digits of their own, which the hub knows as 0 to 9.
+TEST_F(GiftCodes, ACodeGoesWithTheDigitsThatTheHubKnows)
+{
+    EnterMainScene();
+    Open();
+    Submit("GIFT-۲۰٢٥");
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<SubmitGiftCodeReq>().size(), 1);
+    EXPECT_EQ(hub.Received<SubmitGiftCodeReq>()[0].GiftCode, "GIFT-2025");
+}
+
 // The hub's error comes as no reply at all: the player reads that it failed, and can send the same text again.
 TEST_F(GiftCodes, AMissingReplyReadsErrorAndKeepsTheWindowAndText)
 {

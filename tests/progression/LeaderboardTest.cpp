@@ -103,6 +103,23 @@ TEST_F(Boards, OnlyTheRoomTypesThatExistHaveTabs)
     }
 }
 
+TEST_F(Boards, ARoomTypeOutsideTheFirstThreeLeavesTheTitleAsItWas)
+{
+    EnterMainScene();
+    const auto game = GameController::GetGameDataByGameId(2);
+    const auto titleFor = [&](int roomType) {
+        Shell().OpenWindow(WindowType::Leaderboard, {game, roomType, false});
+        engine.Advance(1s);
+        const QString title = app.Shows("roomTypeTitle") ? app.TextOf("roomTypeTitle") : QString();
+        app.PressBack();
+        engine.Advance(1s);
+        return title;
+    };
+    EXPECT_EQ(titleFor(7), "");
+    EXPECT_EQ(titleFor(2), Texts::Get("LeaderboardTab"));
+    EXPECT_EQ(titleFor(7), Texts::Get("LeaderboardTab"));
+}
+
 TEST_F(Boards, AGuestIsOfferedRegistrationInPlaceOfTheOwnRank)
 {
     Player().IsVerified = false;

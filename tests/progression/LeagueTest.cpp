@@ -70,11 +70,13 @@ struct Leagues : AppTest {
     }
 };
 
+// The board's words after the end read the same in English.
 TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
 {
     AddLeague(30);
     Served().AddScore(Player().ID, LeagueId, 1000);
     EnterMainScene();
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
     engine.Advance(1s);
     ASSERT_TRUE(Card());
     EXPECT_EQ(Card()->Rank(), 1);
@@ -113,10 +115,10 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_EQ(Coins(), Player().Resource->Coin);
     EXPECT_TRUE(app.Analytics().flows.contains("+500 Coin League/MarathonReward"));
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Board_Received")));
+    EXPECT_TRUE(app.ShowsText(QStringLiteral("دریافت شد")));
     EXPECT_FALSE(DotShown());
     EXPECT_FALSE(GamesTabDotShown());
-    EXPECT_EQ(Card()->ClaimButtonText(), Texts::Get("Board_SeeResults"));
+    EXPECT_EQ(Card()->ClaimButtonText(), QStringLiteral("دیدن نتایج"));
     EXPECT_EQ(hub.Received<GetPlayerXPReq>().size(), 1);
     EXPECT_FALSE(StoredBoards::Load<GetLeagueLeaderboardRes>("LLB5"));
 
@@ -128,7 +130,7 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     OpenCard();
     EXPECT_EQ(hub.Received<GetLeagueLeaderboardReq>().size(), 1);
     EXPECT_EQ(app.Count("leagueClaimRewardsBtn"), 0);
-    EXPECT_TRUE(app.ShowsText(Texts::Get("Board_Received")));
+    EXPECT_TRUE(app.ShowsText(QStringLiteral("دریافت شد")));
     std::optional<bool> paidAgain;
     Request(&engine, NetworkManager::ClaimLeagueRewardReq, LeagueId).Then([&](const ClaimLeagueRewardRes& res) {
         paidAgain = res.Result;

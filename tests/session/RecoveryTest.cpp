@@ -3,6 +3,9 @@
 #include "platform/Lifecycle.h"
 #include "platform/Preferences.h"
 #include "transport/storage/DataPersistanceUtility.h"
+#include "transport/storage/ErrorCatcher.h"
+
+#include <QFile>
 
 using namespace nimbo;
 using namespace testing;
@@ -10,8 +13,17 @@ using namespace testing;
 namespace {
 
 struct Recovery : SessionFixture {
-    void Switches(bool save, bool send) { standIn.configs.RecoveryInfo = RecoveryInfo{save, send, "recovery-7"}; }
+    void Switches(bool save, bool send, const QString& key = "recovery-7")
+    {
+        standIn.configs.RecoveryInfo = RecoveryInfo{save, send, key};
+    }
     std::vector<RecoverUserDataReq> Uploads() const { return hub.Received<RecoverUserDataReq>(); }
+
+    static bool LogIsKept()
+    {
+        return bool(
+            DataPersistanceUtility::LoadData<Record<ErrorCatcher::LogInfo>>(ErrorCatcher::SavedDataFileName, false));
+    }
 
     static Record<LongerUserInfo> Kept()
     {
@@ -40,6 +52,38 @@ TEST_F(Recovery, TheKeptRecordIsUploadedOnceAcrossRestarts)
         EXPECT_EQ(Kept()->Nickname, "Sara");
     }
     EXPECT_EQ(Uploads().size(), 1);
+}
+
+TEST_F(Recovery, TheKeyNamesNoFileOfTheAppNorAPathAndTheUploadStillHappensOnce)
+{
+    for (const QString key : {"logs.txt", "../x"}) {
+        SCOPED_TRACE(key.toStdString());
+        hub.ForgetReceived();
+        Switches(true, true, key);
+        EnterMainScene();
+        platform::Lifecycle::Instance->SetFocus(false);
+        ASSERT_TRUE(LogIsKept());
+
+        Switches(false, true, key);
+        for (int start = 0; start < 3; ++start)
+            EnterMainScene();
+        EXPECT_EQ(Uploads().size(), 1);
+        EXPECT_TRUE(LogIsKept());
+        EXPECT_FALSE(QFile::exists(app.ProfilePath() + "/x"));
+    }
+}
+
+TEST_F(Recovery, AMarkerUnderTheKeyItselfStillCountsAsTheUpload)
+{
+    Switches(true, true);
+    EnterMainScene();
+    DataPersistanceUtility::SaveData(1, "recovery-7", false);
+
+    Switches(false, true);
+    StartApp();
+    EXPECT_TRUE(engine.Logged("recoveryInfoKey == 1"));
+    EXPECT_THAT(Uploads(), IsEmpty());
+    EXPECT_FALSE(app.HasQuit());
 }
 
 TEST_F(Recovery, AnUploadThatIsNotAcceptedIsMadeAgainWithTheNextConfiguration)

@@ -1,6 +1,7 @@
 #include "appdriver/KitDriver.h"
 #include "platform/Preferences.h"
 #include "ui/text/Texts.h"
+#include "ui/text/WesternDigits.h"
 #include "ui/theme/Appearance.h"
 
 namespace {
@@ -92,6 +93,20 @@ TEST_F(Language, NumbersTakeTheLanguagesSeparatorsAndUnitsTheFormOfTheirCount)
         EXPECT_EQ(write(English).toStdString(), english.toStdString());
         EXPECT_EQ(write(Persian).toStdString(), persian.toStdString());
     }
+}
+
+TEST(TypedDigits, PersianAndArabicDigitsReadAsWesternOnesAndNothingElseChanges)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"۰۱۲۳۴۵۶۷۸۹", "0123456789"},
+        {"٠١٢٣٤٥٦٧٨٩", "0123456789"},
+        {" PM۱۰٠4-x ", " PM1004-x "},
+        // The neighbours of both runs of digits, and the Persian signs that go with numbers.
+        {"\u06EF\u06FA\u065F\u066A\u066B\u066C", "\u06EF\u06FA\u065F\u066A\u066B\u066C"},
+        {"", ""},
+    };
+    for (const auto& [typed, read] : cases)
+        EXPECT_EQ(WesternDigits(typed).toStdString(), read.toStdString());
 }
 
 TEST_F(Language, EveryTextFollowsASwitch)

@@ -83,8 +83,13 @@ void ChatManager::OnCreated()
     LoadLastSeenMessages();
 
     LogChatInfo(QString(">>>> Start PingCHATServerIE %1").arg(PingInterval()));
-    if (PingInterval() > 0)
-        StartRoutine(this, PingServerIE());
+    if (PingInterval() > 0) {
+        m_pings = StartRoutine(this, PingServerIE());
+        NetworkManager::ServerStatusUpdate.Subscribe(this, [this](NetworkManager::ServerStatusMessage status) {
+            if (status == NetworkManager::ServerStatusMessage::ConfigsReceived)
+                ResumePings();
+        });
+    }
 }
 
 void ChatManager::OnDestroyed()
@@ -492,12 +497,19 @@ void ChatManager::Instance_OnBannedDataReady(const chat::Banned&)
 
 Routine ChatManager::PingServerIE()
 {
-    // A configuration that comes later may turn pings off, and a wait of nothing would ping in every frame.
+    // A configuration that comes later may turn pings off, and a wait of nothing would ping in every frame: the rounds
+    // stop then, until a configuration brings them back.
     while (PingInterval() > 0) {
         co_await Wait(Seconds(PingInterval()));
         LogChatInfo(">>>> CHAT PingReq");
         m_connection->SendPing({});
     }
+}
+
+void ChatManager::ResumePings()
+{
+    if (!m_pings.IsRunning() && PingInterval() > 0)
+        m_pings = StartRoutine(this, PingServerIE());
 }
 
 // Utilities

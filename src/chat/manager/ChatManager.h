@@ -184,6 +184,7 @@ private:
     Routine DoSomethingAfterConnectedIE(std::function<void()> action);
     Routine OpenChatOfFriendsIE(int channelId);
     Routine PingServerIE();
+    void ResumePings();
     Routine RemoveGameMessageAfterSomeTimeIE(int channelId, int roomId, int gameId);
 
     std::unique_ptr<ChatConnection> m_connection;
@@ -197,6 +198,7 @@ private:
     QHash<int, LastSeenMessageHelper> channelsLastMessageList;
     QList<RemovedGameMessageHelper> removedGameMessages;
     JobHandle m_lastSeenSave;
+    JobHandle m_pings;
     bool m_lastSeenUnsaved = false;
     Publication<ChatManager> m_publication{instance, this};
 };

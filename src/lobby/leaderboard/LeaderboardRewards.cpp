@@ -17,6 +17,8 @@
 namespace {
 
 constexpr Seconds LevelUpBoxDelay = 2.7s;
+// On the lobby's card once its reward is claimed, the same in either language.
+const QString SeeResultsText = QStringLiteral("دیدن نتایج");
 
 } // namespace
 
@@ -66,9 +68,7 @@ void LeaderboardItem::SetForCashLeague(const nimbo::LeagueLeaderboardPlayerInfo&
 
 QString LeaderboardItem::RewardText() const
 {
-    return m_reward.Text({.claim = Texts::Get("Board_Claim"),
-                          .received = Texts::Get("Board_Received"),
-                          .notWon = Texts::Get("Board_NotWon")});
+    return m_reward.Text();
 }
 
 void LeaderboardItem::ClaimReward()
@@ -108,6 +108,6 @@ void LeaderboardItem::CreditReward(Competition competition, const Record<nimbo::
     RedDotManager::instance->ShowOrHideRedDot(
         false, isMarathon ? RedDotType::MarathonRewardIsReady : RedDotType::LeagueRewardIsReady, id);
     RedDotManager::instance->RefreshGamesInNavigationbar();
-    UI_GamePanel::instance->events->SetLeagueButtonRewardButtonText(Texts::Get("Board_SeeResults"), id, isMarathon);
+    UI_GamePanel::instance->events->SetLeagueButtonRewardButtonText(SeeResultsText, id, isMarathon);
     lobby::levelCheck->CheckIfLevelUped(LevelUpBoxDelay);
 }

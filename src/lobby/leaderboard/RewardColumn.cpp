@@ -3,6 +3,14 @@
 #include "messages/hub/Resources.h"
 #include "ui/text/Texts.h"
 
+namespace {
+
+const QString ClaimText = QStringLiteral("دریافت جایزه");
+const QString ReceivedText = QStringLiteral("دریافت شد");
+const QString NotWonText = QStringLiteral("برنده نشدی");
+
+} // namespace
+
 void RewardColumn::Set(const Records<nimbo::RewardInfo>& rewards, int rank, bool finished, bool canClaim, bool own,
                        int score)
 {
@@ -20,7 +28,7 @@ void RewardColumn::Set(const Records<nimbo::RewardInfo>& rewards, int rank, bool
         m_state = State::Coins;
 }
 
-QString RewardColumn::Text(const Labels& labels) const
+QString RewardColumn::Text() const
 {
     switch (m_state) {
     case State::None:
@@ -28,11 +36,11 @@ QString RewardColumn::Text(const Labels& labels) const
     case State::Coins:
         return "+ " + Texts::Number(m_coins);
     case State::Claimable:
-        return labels.claim;
+        return ClaimText;
     case State::Received:
-        return labels.received;
+        return ReceivedText;
     case State::NotWon:
-        return labels.notWon;
+        return NotWonText;
     }
     return {};
 }

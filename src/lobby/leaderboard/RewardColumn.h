@@ -5,23 +5,17 @@
 #include <QString>
 
 // The reward column of a competition board's row: the prize of its rank, and once the competition is over either the
-// claim or, on the player's own row, what became of it. A row whose rank has no prize shows no column.
+// claim or, on the player's own row, what became of it. A row whose rank has no prize shows no column. The words after
+// the end are the same in either language.
 class RewardColumn {
 public:
-    // The words after the end, which each board chooses.
-    struct Labels {
-        QString claim;
-        QString received;
-        QString notWon;
-    };
-
     void Set(const Records<nimbo::RewardInfo>& rewards, int rank, bool finished, bool canClaim, bool own, int score);
     void Clear() { m_state = State::None; }
     void MarkReceived() { m_state = State::Received; }
 
     bool Shown() const { return m_state != State::None; }
     bool Claimable() const { return m_state == State::Claimable; }
-    QString Text(const Labels& labels) const;
+    QString Text() const;
 
 private:
     enum class State { None, Coins, Claimable, Received, NotWon };

@@ -50,7 +50,8 @@ ColumnLayout {
     }
     CaptionLabel {
         objectName: "inviteText"
-        text: Texts.Get("Invite_Code") + " : " + Texts.Digits(view.controller.inviteCode)
+        // As it is to be typed, with the digits that every keyboard has.
+        text: Texts.Get("Invite_Code") + " : " + view.controller.inviteCode
         centered: true
         visible: view.controller.inviteCode !== ""
     }

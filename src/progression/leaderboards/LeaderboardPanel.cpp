@@ -48,7 +48,6 @@ void LeaderboardPanel::ShowWindow(const WindowArgs& args)
 {
     game = args.Get<Record<nimbo::GameConfigs::GameConfig>>(0);
     currentRoomType = args.Get<int>(1);
-    m_roomTypeTitled = false;
     m_ownRank = OwnRank::Hidden;
     yourScoreNumber = 0;
     gameImage = nimbo::PicturePath(game->NameEn, game->NewBannerURL);
@@ -94,7 +93,9 @@ void LeaderboardPanel::ShowPlain()
     isCashLeague = false;
     leaguePanel->SetActive(false);
     marathonPanel->SetActive(false);
-    m_roomTypeTitled = currentRoomType >= 1 && currentRoomType <= 3;
+    // Another room type leaves the title as the last showing left it.
+    if (currentRoomType >= 1 && currentRoomType <= 3)
+        m_roomTypeTitled = true;
 
     // The first room type stands for the whole game, and has no tab beside the others.
     const auto& types = game->RoomTypes;

@@ -10,6 +10,7 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/LocalText.h"
 #include "ui/text/Texts.h"
+#include "ui/text/WesternDigits.h"
 
 Window_GiftCodePanel::Window_GiftCodePanel()
     : UI_WindowBase(WindowType::GiftCode, Layer::Popups)
@@ -25,7 +26,7 @@ void Window_GiftCodePanel::SubmitGiftCode()
     }
     if (std::exchange(isInRequest, true))
         return;
-    Request(this, NetworkManager::SubmitGiftCode, Text(inputField))
+    Request(this, NetworkManager::SubmitGiftCode, Text(WesternDigits(inputField)))
         .WithOverlay(true)
         .Finally([this] { isInRequest = false; })
         // The hub's error: the player learns that the code did not go through, and may send it again.

@@ -2,11 +2,15 @@
 
 #include "engine/Log.h"
 #include "platform/Device.h"
+#include "platform/Folder.h"
 #include "platform/Lifecycle.h"
 #include "platform/Preferences.h"
 #include "transport/hub/ServerConnection.h"
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
+#include "transport/storage/ErrorCatcher.h"
+
+#include <QCryptographicHash>
 
 namespace {
 
@@ -15,6 +19,27 @@ constexpr int Uploaded = 1;
 
 // The restart that follows an upload deletes the cipher's key, and the marker has to be readable after it.
 constexpr bool MarkerIsEnciphered = false;
+
+// The hub's key names the marker through its digest, so that no key can name a path or another file of the app.
+QString MarkerName(const QString& key)
+{
+    return "recovery-"
+           + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+int ReadMarker(const QString& name)
+{
+    return DataPersistanceUtility::LoadData<int>(name, MarkerIsEnciphered);
+}
+
+// Earlier versions named the marker by the key itself, and a device that uploaded then must not upload again. Such a
+// name is only looked at where it is a bare one that none of the app's own files has.
+int ReadEarlierMarker(const QString& key)
+{
+    if (!platform::Folder::IsBareName(key) || key == ErrorCatcher::SavedDataFileName)
+        return 0;
+    return ReadMarker(key);
+}
 
 } // namespace
 
@@ -39,7 +64,9 @@ void NetworkManager::HandleSaveAndRecoverAccount(const nimbo::RecoveryInfo& reco
         return;
 
     recoveryInfoKey = recoveryInfo.Key;
-    const int marker = DataPersistanceUtility::LoadData<int>(recoveryInfoKey, MarkerIsEnciphered);
+    int marker = ReadMarker(MarkerName(recoveryInfoKey));
+    if (marker != Uploaded)
+        marker = ReadEarlierMarker(recoveryInfoKey);
     Log::Info("saved recoveryInfoKey " + recoveryInfoKey + QString::number(marker));
     if (marker == Uploaded) {
         Log::Info("recoveryInfoKey == 1");
@@ -62,7 +89,7 @@ void NetworkManager::OnRecoverAccount(const Record<nimbo::RecoverUserDataRes>& r
     if (!res->Result)
         return;
     Log::Info("DataPersistanceUtility.SaveData: 1 " + recoveryInfoKey);
-    DataPersistanceUtility::SaveData(Uploaded, recoveryInfoKey, MarkerIsEnciphered);
+    DataPersistanceUtility::SaveData(Uploaded, MarkerName(recoveryInfoKey), MarkerIsEnciphered);
     RestartGame();
 }
 

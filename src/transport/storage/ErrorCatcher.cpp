@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr auto savedDataFileName = "logs.txt";
-
 DateTime Now()
 {
     return DateTime::From(Clock::Instance->LocalNow());
@@ -42,7 +40,7 @@ void ErrorCatcher::OnCreated()
 
 void ErrorCatcher::OnActivated()
 {
-    const auto saved = DataPersistanceUtility::LoadData<Record<LogInfo>>(savedDataFileName, false);
+    const auto saved = DataPersistanceUtility::LoadData<Record<LogInfo>>(SavedDataFileName, false);
     logs = saved ? *saved : LogInfo{.dateModified = Now()};
     Log::MessageReceived.Subscribe(this, &ErrorCatcher::logMessageReceived);
     AddTechnicalLog("Game Opened.");
@@ -60,7 +58,7 @@ void ErrorCatcher::AddTechnicalLog(const QString& text)
 
 QString ErrorCatcher::SaveAndGetLog() const
 {
-    return DataPersistanceUtility::SaveData(logs, savedDataFileName, false);
+    return DataPersistanceUtility::SaveData(logs, SavedDataFileName, false);
 }
 
 void ErrorCatcher::logMessageReceived(const LogLine& line)

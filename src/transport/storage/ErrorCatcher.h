@@ -31,6 +31,9 @@ public:
 
     static inline ErrorCatcher* instance = nullptr;
 
+    // In the data folder.
+    static inline const QString SavedDataFileName = QStringLiteral("logs.txt");
+
     // Of each list. One that is already longer stops growing, but does not shrink.
     int MaxLogCount = 50;
 

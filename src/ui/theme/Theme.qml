@@ -65,6 +65,7 @@ QtObject {
     readonly property int headingSize: 48
     readonly property int bodySize: 42
     readonly property int captionSize: 34
+    readonly property int chatNoticeSize: 32 // a long reason in a chat's input line, why nobody can write
     readonly property string fontFamily: LocalizationManager.fontFamily
     readonly property string glyphFamily: "Material Icons"
 

@@ -15,6 +15,7 @@
 #include "shell/requests/Request.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/WesternDigits.h"
 
 using namespace nimbo;
 

@@ -2,6 +2,7 @@
 
 #include "shell/toasts/SnackbarManager.h"
 #include "ui/text/Texts.h"
+#include "ui/text/WesternDigits.h"
 
 namespace {
 
@@ -15,17 +16,6 @@ QString TimeText(int seconds)
 }
 
 } // namespace
-
-QString WesternDigits(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= QChar(0x06F0) && c <= QChar(0x06F9))
-            c = QChar('0' + (c.unicode() - 0x06F0));
-        else if (c >= QChar(0x0660) && c <= QChar(0x0669))
-            c = QChar('0' + (c.unicode() - 0x0660));
-    }
-    return text;
-}
 
 bool IsPhoneNumber(const QString& phone)
 {

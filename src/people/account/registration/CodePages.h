@@ -10,9 +10,6 @@
 // What the registration and login pages share: their checks before anything is sent, their toasts, and the countdown
 // on each code page until a code can be asked for again.
 
-// The text with Persian and Arabic digits written as 0 to 9, as a Persian keyboard may type them.
-QString WesternDigits(QString text);
-
 // Exactly 11 characters that start with "09".
 bool IsPhoneNumber(const QString& phone);
 

@@ -20,6 +20,7 @@
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/WesternDigits.h"
 
 #include <QRegularExpression>
 
@@ -263,7 +264,8 @@ void UI_RegisterLoginPanel::SubmitUserPassBtnClicked()
     }
     insertedUserNameForRegister = user;
     insertedPasswordForRegister = password;
-    Request(this, NetworkManager::RegisterWithUserPassword, user, password, registration->inviteCodeInput)
+    Request(this, NetworkManager::RegisterWithUserPassword, user, password,
+            WesternDigits(registration->inviteCodeInput))
         .WithOverlay()
         .Then([this](const RegisterAccountRes& res) { SubmitUserPassResult(res); });
 }
@@ -321,8 +323,8 @@ void UI_RegisterLoginPanel::SubmitNicknameAndInvitecodeClicked()
         Toast("All_Empty");
         return;
     }
-    Request(this, NetworkManager::ChangeNickname, registration->nicknameInput, registration->inviteCodeInOtpInput,
-            false)
+    Request(this, NetworkManager::ChangeNickname, registration->nicknameInput,
+            WesternDigits(registration->inviteCodeInOtpInput), false)
         .WithOverlay()
         .Then([this](const ChangeNicknameRes& res) { OnSubmitNicknameAndInvitecode(res); });
 }

@@ -19,6 +19,7 @@
 #include "transport/session/NetworkManager.h"
 #include "transport/storage/DataPersistanceUtility.h"
 #include "ui/text/Texts.h"
+#include "ui/text/WesternDigits.h"
 
 using namespace nimbo;
 
@@ -121,7 +122,7 @@ void UI_RegisterLoginPanel::SubmitEmailTokenClicked()
 {
     if (account->emailTokenInput.isEmpty())
         return;
-    Request(this, NetworkManager::SubmitChangeEmail, account->emailInput, account->emailTokenInput)
+    Request(this, NetworkManager::SubmitChangeEmail, account->emailInput, WesternDigits(account->emailTokenInput))
         .WithOverlay()
         .OnNull(ShowError)
         .Then([this](const SubmitChangeEmailRes& res) { OnSubmitEmailCode(res); });

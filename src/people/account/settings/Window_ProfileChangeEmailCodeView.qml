@@ -23,7 +23,7 @@ Page {
         glyph: "pin"
         maximumLength: 10
         inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+        validator: RegularExpressionValidator { regularExpression: /[0-9۰-۹٠-٩]*/ }
         text: view.form.emailTokenInput
         onTextChanged: view.form.emailTokenInput = text
         onAccepted: view.panel.SubmitEmailTokenClicked()

@@ -1,10 +1,18 @@
 #include "people/feed/news/NewsPanel.h"
 
+#include "engine/Tween.h"
+
 #include "people/feed/news/NewsList.h"
 #include "people/feed/news/NewsManager.h"
 #include "shell/UI_Manager.h"
 #include "shell/header/HeaderPanel.h"
 #include "transport/session/NetworkManager.h"
+
+namespace {
+
+constexpr Seconds EndScrollDuration = 0.4s;
+
+} // namespace
 
 NewsPanel::NewsPanel()
     : UI_WindowBase(WindowType::NewsPanel, Layer::Pages)
@@ -42,8 +50,19 @@ void NewsPanel::OnActivated()
             NewsManager::instance->SetLastSeenNewsId(lastReceivedNews->ID);
         NewsManager::instance->HideRedDot();
     }
-    ++m_scrollToEnd;
-    emit scrollToEndChanged();
+    ScrollToEnd();
+}
+
+void NewsPanel::ScrollToEnd()
+{
+    const auto moveTo = [this](double share) {
+        m_endScroll = share;
+        emit endScrollChanged();
+    };
+    m_endScrollTween.Cancel();
+    m_endScroll = 0;
+    emit endScrollStarted();
+    m_endScrollTween = StartTween(this, {.from = 0, .to = 1, .duration = EndScrollDuration, .onUpdate = moveTo});
 }
 
 int NewsPanel::SetNews(const Records<nimbo::News>& list)

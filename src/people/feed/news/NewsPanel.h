@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Job.h"
 #include "messages/hub/Support.h"
 #include "shell/windows/UI_WindowBase.h"
 
@@ -15,7 +16,8 @@ class NewsPanel : public UI_WindowBase {
     Q_PROPERTY(NewsList* news READ News CONSTANT)
     Q_PROPERTY(QString senderName READ SenderName NOTIFY languageChanged)
     Q_PROPERTY(QString avatarPath READ AvatarPath CONSTANT)
-    Q_PROPERTY(int scrollToEnd MEMBER m_scrollToEnd NOTIFY scrollToEndChanged)
+    // How far the feed has gone from where it stood to its end, from 0 to 1, since the window last became active.
+    Q_PROPERTY(double endScroll MEMBER m_endScroll NOTIFY endScrollChanged)
 
 public:
     NewsPanel();
@@ -31,17 +33,20 @@ public:
 
 signals:
     void languageChanged();
-    void scrollToEndChanged();
+    void endScrollStarted();
+    void endScrollChanged();
 
 protected:
     void OnCreated() override;
     void OnActivated() override;
 
 private:
+    void ScrollToEnd();
     static QString SenderName();
     static QString AvatarPath();
 
     NewsList* const newsParent;
     Record<nimbo::News> lastReceivedNews;
-    int m_scrollToEnd = 0;
+    double m_endScroll = 1;
+    JobHandle m_endScrollTween;
 };

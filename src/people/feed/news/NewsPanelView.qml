@@ -24,11 +24,28 @@ Page {
         emptyKey: "News_Empty"
         emptyArt: "empty"
 
-        // The first opening makes the view after the window has asked for the end, so the view goes there itself.
-        Component.onCompleted: Qt.callLater(list.positionViewAtEnd) // qmllint disable type
+        // Where the feed stood when the window asked for its end.
+        property real scrollFrom: 0
+
+        // The end moves as rows are made on the way, and is only certain once the feed is there.
+        function followEndScroll() {
+            if (view.controller.endScroll >= 1) {
+                list.positionViewAtEnd();
+                return;
+            }
+            const end = list.originY + Math.max(0, list.contentHeight - list.height);
+            list.contentY = list.scrollFrom + (end - list.scrollFrom) * view.controller.endScroll;
+        }
+
+        // The first opening makes the view after the window has asked for the end, and it follows from where it is.
+        Component.onCompleted: {
+            list.scrollFrom = list.contentY;
+            Qt.callLater(list.followEndScroll); // qmllint disable type
+        }
         Connections {
             target: view.controller
-            function onScrollToEndChanged() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
+            function onEndScrollStarted() { list.scrollFrom = list.contentY }
+            function onEndScrollChanged() { list.followEndScroll() }
         }
 
         delegate: RowLayout {

@@ -19,12 +19,6 @@ namespace {
 constexpr Seconds LevelUpBoxDelay = 2.7s;
 constexpr int LongestName = 9;
 constexpr int FirstTintedPosition = 3;
-// The board's reward words are fixed, the same in either language.
-const RewardColumn::Labels FixedRewardLabels{
-    .claim = QStringLiteral("دریافت جایزه"),
-    .received = QStringLiteral("دریافت شد"),
-    .notWon = QStringLiteral("برنده نشدی"),
-};
 
 QString PhotoOrNothing(const QString& url)
 {
@@ -213,7 +207,7 @@ QString LeaderboardItemForEvent::GiftIcon() const
 
 QString LeaderboardItemForEvent::LeagueRewardText() const
 {
-    return m_reward.Text(FixedRewardLabels);
+    return m_reward.Text();
 }
 
 void LeaderboardItemForEvent::OpenProfile() const

@@ -36,13 +36,14 @@ T.TextField {
         border.width: Theme.stroke
 
         Label {
+            objectName: "placeholderLabel"
             anchors { fill: parent; leftMargin: Theme.wideGap; rightMargin: Theme.wideGap }
             text: field.placeholderText
             lines: 1
             color: field.placeholderColor
-            font.pixelSize: field.smallPlaceholder ? Theme.captionSize : Theme.bodySize
+            font.pixelSize: field.smallPlaceholder ? Theme.chatNoticeSize : Theme.bodySize
             fit: Text.HorizontalFit
-            minimumPixelSize: Theme.captionSize
+            minimumPixelSize: field.smallPlaceholder ? Theme.chatNoticeSize : Theme.captionSize
             visible: field.length === 0 && field.preeditText === ""
         }
     }
