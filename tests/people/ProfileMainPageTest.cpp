@@ -111,6 +111,46 @@ TEST_F(MainPage, TheExperienceIsGroupedAsCoinsAre)
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 }
 
+// Below the top level a game's bar counts its level against the top one and the line under it the wins left; at the top
+// the bar says so, and no line counts wins to a level that does not come.
+TEST_F(MainPage, EachGameCountsItsLevelAndTheWinsLeftBelowTheTopLevel)
+{
+    const auto level = [](int level, int max, int winsLeft) {
+        GameLevelInfo entry;
+        entry.Level = level;
+        entry.MaxLevel = max;
+        entry.RemainedWinCountToNextLevel = winsLeft;
+        return wire::Record<GameLevelInfo>(entry);
+    };
+    const struct {
+        int language;
+        wire::Record<GameLevelInfo> game;
+        QString bar;
+        QString winsLeft; // none when the line does not show
+    } cases[] = {
+        {LocalizationManager::English, level(5, 10, 4), "5 / 10", "4 more wins to the next level"},
+        {LocalizationManager::Persian, level(5, 10, 4), "۱۰ / ۵", "۴ برد دیگه تا سطح بعد"},
+        {LocalizationManager::English, level(10, 10, 0), "MAX", ""},
+        {LocalizationManager::Persian, level(12, 10, 0), "MAX", ""},
+    };
+    EnterMainScene();
+    for (const auto& [language, game, bar, winsLeft] : cases) {
+        SCOPED_TRACE(bar.toStdString());
+        GetProfileRes profile;
+        profile.FriendshipState = -1;
+        profile.UserGamesLevel = {game};
+        hub.Answer<GetProfileReq>(profile);
+        LocalizationManager::ChangeLanguage(language);
+        OpenProfile();
+        EXPECT_EQ(app.TextOf("gameItem[0]/xpBarFill"), bar);
+        EXPECT_EQ(app.Shows("gameItem[0]/remainingGamesObject"), !winsLeft.isEmpty());
+        if (!winsLeft.isEmpty()) {
+            EXPECT_EQ(app.TextOf("gameItem[0]/remainingGamesObject"), winsLeft);
+        }
+        UI_Manager::Instance->CloseWindow(WindowType::RegisterLogin);
+    }
+}
+
 TEST_F(MainPage, APlayerWithoutVipSeesTheOfferAndAVipTheTimeLeft)
 {
     Player().Resource.Edit().VIPAccountDuration = 86400;

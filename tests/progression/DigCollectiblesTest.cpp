@@ -18,17 +18,29 @@ ZurEventItemInMenu* Card()
     return cards.empty() ? nullptr : cards.at(0);
 }
 
-TEST_F(DigCollectibles, EachAvatarShowsThePiecesNeededThenThoseFound)
+// In English the pieces found come first, and in Persian, whose line reads from the right, the pieces needed.
+TEST_F(DigCollectibles, EachAvatarShowsThePiecesFoundAndThoseNeeded)
 {
     FoundPieces(3, 2);
-    OpenCollectibles();
-    EXPECT_TRUE(IsOpen(WindowType::ZurCollectibles));
-    ASSERT_EQ(Collectibles().RowItems().size(), 2u);
-    EXPECT_EQ(app.TextOf("collectibleItem[0]/progressText"), Counts(5, 3));
-    EXPECT_DOUBLE_EQ(Collectibles().RowItems()[0]->ProgressFill(), 0.6);
-    EXPECT_EQ(app.TextOf("collectibleItem[1]/progressText"), Counts(8, 2));
-    EXPECT_FALSE(app.Shows("collectibleItem[0]/done"));
-    EXPECT_FALSE(app.Shows("collectibleItem[0]/redDot") || app.Shows("collectibleItem[1]/redDot"));
+    const struct {
+        int language;
+        QString first;
+        QString second;
+    } cases[] = {{LocalizationManager::Persian, "۵ / ۳", "۸ / ۲"}, {LocalizationManager::English, "3 / 5", "2 / 8"}};
+    for (const auto& [language, first, second] : cases) {
+        SCOPED_TRACE(language);
+        LocalizationManager::ChangeLanguage(language);
+        OpenCollectibles();
+        EXPECT_TRUE(IsOpen(WindowType::ZurCollectibles));
+        ASSERT_EQ(Collectibles().RowItems().size(), 2u);
+        EXPECT_EQ(app.TextOf("collectibleItem[0]/progressText"), first);
+        EXPECT_DOUBLE_EQ(Collectibles().RowItems()[0]->ProgressFill(), 0.6);
+        EXPECT_EQ(app.TextOf("collectibleItem[1]/progressText"), second);
+        EXPECT_DOUBLE_EQ(Collectibles().RowItems()[1]->ProgressFill(), 0.25);
+        EXPECT_FALSE(app.Shows("collectibleItem[0]/done"));
+        EXPECT_FALSE(app.Shows("collectibleItem[0]/redDot") || app.Shows("collectibleItem[1]/redDot"));
+        BackToHome();
+    }
 }
 
 // The map hands the collection every record it fetches: one with as many avatars sets the rows and their items again

@@ -89,7 +89,14 @@ struct DigTest : AppTest {
 
     QString Toast() { return app.Shows("SnackbarItem") ? app.TextOf("SnackbarItem") : QString(); }
     QString Dialog() { return app.Shows("contentText") ? app.TextOf("contentText") : QString(); }
-    static QString Counts(int total, int found) { return Texts::Number(total) + " / " + Texts::Number(found); }
+    // A counter as the event shows it: the count found first in English, and the total first in Persian, whose line
+    // reads from the right.
+    static QString Counts(int total, int found)
+    {
+        if (LocalizationManager::CurrentLanguageIndex() == LocalizationManager::English)
+            return Texts::Number(found) + " / " + Texts::Number(total);
+        return Texts::Number(total) + " / " + Texts::Number(found);
+    }
 
     int ClientShovels() const { return NetworkManager::ActiveUser->Resource->Shovel; }
     int ClientCoins() const { return NetworkManager::ActiveUser->Resource->Coin; }

@@ -41,10 +41,11 @@ TEST_F(DigMap, ASwitchOfLanguageRewritesTheCounts)
     Dug({Coins40, DragonPiece});
     EnterMainScene();
     OpenEvent();
-    for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+    for (const auto& [language, counts] : {std::pair(LocalizationManager::English, QString("1 / 3")),
+                                           std::pair(LocalizationManager::Persian, QString("۳ / ۱"))}) {
         LocalizationManager::ChangeLanguage(language);
         engine.Advance(0.5s);
-        EXPECT_EQ(app.TextOf("dnaText"), Counts(3, 1)) << language;
+        EXPECT_EQ(app.TextOf("dnaText"), counts) << language;
         EXPECT_EQ(app.TextOf("shovelText"), Texts::Number(5)) << language;
     }
 }

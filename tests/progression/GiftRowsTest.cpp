@@ -112,8 +112,8 @@ TEST_F(GiftRows, AFriendRowShowsTheCountTheDaysLimitOrTheEnd)
         bool finished;
         QString text;
     } cases[] = {
-        {0, 2, false, "0/2"},
-        {1, 2, false, "1/2"},
+        {0, 2, false, "۰/۲"},
+        {1, 2, false, "۱/۲"},
         {2, 2, false, QStringLiteral("پایان محدودیت روزانه")},
         {5, 2, false, QStringLiteral("پایان محدودیت روزانه")},
         {0, 2, true, QStringLiteral("پایان زمان")},

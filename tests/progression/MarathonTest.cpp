@@ -123,6 +123,20 @@ TEST_F(Marathons, TheCardOpensTheWheelOnItsLastStopAndARollPaysAndSpinsToTheHubs
     EXPECT_EQ(Coins(), StandInCoins());
 }
 
+// Beside Persian digits a middle dot reads as a zero, and the price as ten times itself.
+TEST_F(Marathons, TheRollButtonSetsItsPriceApartByNothingThatReadsAsADigit)
+{
+    Wheel(2, 5);
+    Me().Played = true;
+    Player().Resource.Edit().Coin = 500;
+    EnterMainScene();
+    OpenWheel();
+    EXPECT_EQ(app.TextOf("rollBtn"), "همین حالا بچرخون – ۵۰");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("rollBtn"), "Spin now · 50");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+}
+
 TEST_F(Marathons, APlusSlotOnOpeningPlaysNothingAndAFreeWheelSaysSo)
 {
     Wheel(3, 0);

@@ -94,7 +94,7 @@ struct Missions : AppTest {
     int Coins() const { return NetworkManager::ActiveUser->Resource->Coin; }
     int StandInCoins() { return Player().Resource->Coin; }
     QString Header() { return app.TextOf("dailyMissionBtn/countText"); }
-    QString NoticeCounter() { return app.Property("dailyMissionNotif/filler", "text").toString(); }
+    QString NoticeCounter() { return app.TextOf("dailyMissionNotif/filler"); }
 };
 
 TEST_F(Missions, TheHeaderCountsTheSetAndOpensTheWindowWithARowForEachMission)
@@ -224,6 +224,39 @@ TEST_F(Missions, APushFillsTheNoticeFromTheStoredAmountAndTheTapOpensTheClaim)
     EXPECT_EQ(app.Property(Row(1, "filler"), "text").toString(), Texts::Digits("1/2"));
     engine.Advance(4s);
     EXPECT_FALSE(app.Shows("dailyMissionNotif"));
+}
+
+// The notice counts with a blank around its slash and the window and the header without. In English each writes the
+// count done first; the Persian notice writes the required amount first, as a line that reads from the right takes it.
+TEST_F(Missions, TheNoticeTheWindowAndTheHeaderCountAlikeInEachLanguage)
+{
+    const struct {
+        int language;
+        QString before;
+        QString after;
+        QString row;
+        QString header;
+    } cases[] = {
+        {LocalizationManager::English, "1 / 3", "2 / 3", "2/3", "0/3"},
+        {LocalizationManager::Persian, "۳ / ۱", "۳ / ۲", "۲/۳", "۰/۳"},
+    };
+    for (const auto& [language, before, after, row, header] : cases) {
+        SCOPED_TRACE(language);
+        SetProgress(1, 1);
+        Enter();
+        LocalizationManager::ChangeLanguage(language);
+        FinishGame(false);
+        engine.Advance(4.1s);
+        EXPECT_EQ(NoticeCounter(), before);
+        engine.Advance(1.6s);
+        EXPECT_EQ(NoticeCounter(), after);
+        EXPECT_EQ(Header(), header);
+        app.Tap("dailyMissionNotif/notificationButton");
+        engine.Advance(0.5s);
+        EXPECT_EQ(app.TextOf(Row(0, "filler")), row);
+        app.PressBack();
+        engine.Advance(5s);
+    }
 }
 
 TEST_F(Missions, TheNoticeStartsFromTheFirstStoredMissionOrFromNothing)

@@ -4,6 +4,7 @@
 #include "shell/UI_Manager.h"
 #include "shell/footer/ShopTabs.h"
 #include "shell/time/Utility.h"
+#include "ui/text/LocalizationManager.h"
 
 using namespace nimbo;
 
@@ -47,12 +48,19 @@ TEST_F(Shop, TheTabAsksOnceForOffersAndShowsThemOnTopInTheServersOrder)
     EXPECT_EQ(app.TextOf(Offer(2, "titleText")), "C");
     // The offers stand above the first pack.
     EXPECT_LT(app.Find(Offer(2, "titleText"))->mapToScene({}).y(), app.Find("coinsHeader")->mapToScene({}).y());
-    EXPECT_EQ(app.TextOf(Offer(0, "oldPriceText")), Texts::Digits("98000"));
+    EXPECT_EQ(app.TextOf(Offer(0, "oldPriceText")), "۹۸٬۰۰۰");
     EXPECT_FALSE(app.Shows(Offer(1, "oldPriceText")));
     EXPECT_FALSE(app.Shows(Offer(1, "oldPriceRedLine")));
-    EXPECT_EQ(app.TextOf(Offer(0, "vipText")), "VIP " + Texts::Digits("0 روز"));
-    EXPECT_EQ(app.TextOf(Offer(1, "vipText")), "VIP " + Texts::Digits("2 روز"));
-    EXPECT_EQ(app.TextOf(Offer(0, "newPriceText")), Texts::Digits("49000 تومان"));
+    // The days read as the profile's do, and the figures are grouped as the packs' are.
+    EXPECT_EQ(app.TextOf(Offer(0, "vipText")), "۰ روز VIP");
+    EXPECT_EQ(app.TextOf(Offer(1, "vipText")), "۲ روز VIP");
+    EXPECT_EQ(app.TextOf(Offer(0, "newPriceText")), "۴۹٬۰۰۰ تومان");
+    EXPECT_EQ(app.TextOf(Offer(0, "coinText")), "۵٬۰۰۰");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf(Offer(1, "vipText")), "VIP 2 روز");
+    EXPECT_EQ(app.TextOf(Offer(0, "newPriceText")), "49,000 تومان");
+    EXPECT_EQ(app.TextOf(Offer(0, "oldPriceText")), "98,000");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 
     // Shown again, the shop asks for nothing; the first countdown to end reloads every card, once.
     app.Tap("gameTabBtn");

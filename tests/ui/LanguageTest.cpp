@@ -4,6 +4,9 @@
 #include "ui/text/WesternDigits.h"
 #include "ui/theme/Appearance.h"
 
+#include <QGlyphRun>
+#include <QTextLayout>
+
 namespace {
 
 constexpr int English = LocalizationManager::English;
@@ -88,6 +91,8 @@ TEST_F(Language, NumbersTakeTheLanguagesSeparatorsAndUnitsTheFormOfTheirCount)
         {[](int in) { return Texts::Counted(2, "Day", in); }, "2 days", "۲ روز"},
         {[](int in) { return Texts::Counted(0, "Vip_Duartion_Month", in); }, "0 months", "۰ ماهه"},
         {[](int in) { return Texts::Counted(1200, "Days_VIP", in); }, "1,200 days of VIP", "۱٬۲۰۰ روز VIP"},
+        {[](int in) { return Texts::Progress(3, 1200, Texts::Slash::Tight, in); }, "3/1,200", "۳/۱٬۲۰۰"},
+        {[](int in) { return Texts::Progress(3, 1200, Texts::Slash::Spaced, in); }, "3 / 1,200", "\u200F۱٬۲۰۰ / ۳"},
     };
     for (const auto& [write, english, persian] : cases) {
         EXPECT_EQ(write(English).toStdString(), english.toStdString());
@@ -107,6 +112,32 @@ TEST(TypedDigits, PersianAndArabicDigitsReadAsWesternOnesAndNothingElseChanges)
     };
     for (const auto& [typed, read] : cases)
         EXPECT_EQ(WesternDigits(typed).toStdString(), read.toStdString());
+}
+
+// Laid out as a text item lays out a line, which takes its direction from its first letter, the count done stands left
+// of the total in each language and with either slash.
+TEST_F(Language, ACountOfProgressShowsTheCountDoneLeftOfTheTotal)
+{
+    for (const int language : {English, Persian}) {
+        for (const Texts::Slash slash : {Texts::Slash::Tight, Texts::Slash::Spaced}) {
+            const QString text = Texts::Progress(3, 1200, slash, language);
+            QTextLayout layout(text, QFont(LocalizationManager::Language(language).FontAsset));
+            QTextOption option;
+            option.setTextDirection(Qt::LayoutDirectionAuto);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const auto leftOf = [&](qint64 number) {
+                const QString written = Texts::Number(number, language);
+                qreal left = std::numeric_limits<qreal>::max();
+                for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf(written)), int(written.size())))
+                    left = std::min(left, run.boundingRect().left());
+                return left;
+            };
+            EXPECT_LT(leftOf(3), leftOf(1200)) << language << " " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(Language, EveryTextFollowsASwitch)

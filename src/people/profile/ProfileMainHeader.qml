@@ -61,7 +61,7 @@ ColumnLayout {
                     ProgressBar {
                         objectName: "xpFill"
                         value: view.controller.xpFill
-                        text: Texts.Number(view.controller.claimedXp) + "/" + Texts.Number(view.controller.maxXp)
+                        text: Texts.Progress(view.controller.claimedXp, view.controller.maxXp)
                         fillColor: Theme.experience
 
                         Behavior on value { NumberAnimation { duration: 300 } }

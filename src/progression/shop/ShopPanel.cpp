@@ -10,6 +10,8 @@
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 #include "ui/stage/ViewList.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/text/Texts.h"
 
 #include <ranges>
 
@@ -30,12 +32,33 @@ SpecialOfferInShop::SpecialOfferInShop(QObject* parent, const nimbo::SpecialOffe
                                CountDownFormat::TimeWithDay);
     titleText = offer.Title;
     oldPriceShown = item.OldPrice > 0;
-    if (oldPriceShown)
-        oldPriceText = QString::number(item.OldPrice);
-    newPriceText = QString::number(item.Price) + " تومان";
-    coinText = QString::number(item.RewardInfo->Coin);
-    vipText = QString::number(item.RewardInfo->VIPAccountDuration / SecondsInDay) + " روز";
+    m_oldPrice = item.OldPrice;
+    m_price = item.Price;
+    m_coins = item.RewardInfo->Coin;
+    m_vipDays = item.RewardInfo->VIPAccountDuration / SecondsInDay;
     image = nimbo::PicturePath("Shop", item.NewImage);
+    connect(LocalizationManager::Instance, &LocalizationManager::languageIndexChanged, this,
+            &SpecialOfferInShop::languageChanged);
+}
+
+QString SpecialOfferInShop::CoinText() const
+{
+    return Texts::Number(m_coins);
+}
+
+QString SpecialOfferInShop::VipText() const
+{
+    return Texts::Number(m_vipDays) + " روز";
+}
+
+QString SpecialOfferInShop::OldPriceText() const
+{
+    return oldPriceShown ? Texts::Number(m_oldPrice) : QString();
+}
+
+QString SpecialOfferInShop::NewPriceText() const
+{
+    return Texts::Number(m_price) + " تومان";
 }
 
 ShopPanel::ShopPanel()

@@ -10,31 +10,41 @@ class CoinToTicketPacksPanel;
 class VipPacksPanel;
 
 // One timed offer at the top of the shop: what it gives, its prices and the time left. The first offer to run out
-// reloads them all.
+// reloads them all. Its figures are grouped as the packs' are, in the language of the moment.
 class SpecialOfferInShop : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the shop")
     Q_PROPERTY(QString titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(CountDown* timerCountDown MEMBER timerCountDown CONSTANT)
-    Q_PROPERTY(QString coinText MEMBER coinText CONSTANT)
-    Q_PROPERTY(QString vipText MEMBER vipText CONSTANT)
+    Q_PROPERTY(QString coinText READ CoinText NOTIFY languageChanged)
+    Q_PROPERTY(QString vipText READ VipText NOTIFY languageChanged)
     Q_PROPERTY(bool oldPriceShown MEMBER oldPriceShown CONSTANT)
-    Q_PROPERTY(QString oldPriceText MEMBER oldPriceText CONSTANT)
-    Q_PROPERTY(QString newPriceText MEMBER newPriceText CONSTANT)
+    Q_PROPERTY(QString oldPriceText READ OldPriceText NOTIFY languageChanged)
+    Q_PROPERTY(QString newPriceText READ NewPriceText NOTIFY languageChanged)
     Q_PROPERTY(QString image MEMBER image CONSTANT) // under the asset base
 
 public:
     SpecialOfferInShop(QObject* parent, const nimbo::SpecialOffer& offer, std::function<void()> onFinished);
 
+    QString CoinText() const;
+    QString VipText() const;
+    QString OldPriceText() const;
+    QString NewPriceText() const;
+
     QString titleText;
     CountDown* const timerCountDown = new CountDown(this);
-    QString coinText;
-    QString vipText;
     bool oldPriceShown = false;
-    QString oldPriceText;
-    QString newPriceText;
     QString image;
+
+signals:
+    void languageChanged();
+
+private:
+    int m_coins = 0;
+    int m_vipDays = 0;
+    int m_oldPrice = 0;
+    int m_price = 0;
 };
 
 // The shop, the footer's third tab: the server's timed offers on top, then the coin packs, the coins-for-tickets

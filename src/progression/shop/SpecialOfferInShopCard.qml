@@ -36,10 +36,10 @@ Card {
             RowLayout {
                 spacing: Theme.gap
 
-                PriceChip { objectName: "coinText"; text: Texts.Digits(card.modelData.coinText) }
+                PriceChip { objectName: "coinText"; text: card.modelData.coinText }
                 Label {
                     objectName: "vipText"
-                    text: "VIP " + Texts.Digits(card.modelData.vipText)
+                    text: Texts.Get("Shop_Offer_Vip", [card.modelData.vipText])
                     font.bold: true
                     lines: 1
                 }
@@ -50,7 +50,7 @@ Card {
                 Label {
                     objectName: "oldPriceText"
                     visible: card.modelData.oldPriceShown
-                    text: Texts.Digits(card.modelData.oldPriceText)
+                    text: card.modelData.oldPriceText
                     color: Theme.mutedText
                     lines: 1
                     Layout.fillWidth: false
@@ -66,7 +66,7 @@ Card {
                 }
                 Label {
                     objectName: "newPriceText"
-                    text: Texts.Digits(card.modelData.newPriceText)
+                    text: card.modelData.newPriceText
                     font.bold: true
                     lines: 1
                 }

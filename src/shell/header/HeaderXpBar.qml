@@ -18,7 +18,7 @@ Item {
         height: Theme.smallIcon
         value: bar.xpLevel.fill
         fillColor: Theme.experience
-        text: Texts.Number(bar.xpLevel.xp) + "/" + Texts.Number(bar.xpLevel.maxXp)
+        text: Texts.Progress(bar.xpLevel.xp, bar.xpLevel.maxXp)
     }
     Art {
         id: star

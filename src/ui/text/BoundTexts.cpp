@@ -29,6 +29,12 @@ QString BoundTexts::Digits(const QString& text)
     return Texts::Digits(text, FollowLanguage());
 }
 
+QString BoundTexts::Progress(double done, double total)
+{
+    const auto whole = [](double value) { return qIsFinite(value) ? qRound64(value) : 0; };
+    return Texts::Progress(whole(done), whole(total), Texts::Slash::Tight, FollowLanguage());
+}
+
 QVariantMap BoundTexts::OutlineAt(int index) const
 {
     const Tolvane::Outline outline = LocalizationManager::Settings().Outlines.value(index);

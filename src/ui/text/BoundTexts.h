@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE QString Get(const QString& key, const QVariantList& values = {});
     Q_INVOKABLE QString Number(double value);
     Q_INVOKABLE QString Digits(const QString& text);
+    // The count of progress joined by a bare slash.
+    Q_INVOKABLE QString Progress(double done, double total);
     Q_INVOKABLE QVariantMap OutlineAt(int index) const;
 
 signals:

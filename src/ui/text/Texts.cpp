@@ -98,6 +98,15 @@ QString Digits(QString text, int language)
     return text;
 }
 
+QString Progress(qint64 done, qint64 total, Slash slash, int language)
+{
+    if (slash == Slash::Tight)
+        return Number(done, language) + u'/' + Number(total, language);
+    if (IsRightToLeft(language))
+        return RightToLeftMark + Number(total, language) + " / " + Number(done, language);
+    return Number(done, language) + " / " + Number(total, language);
+}
+
 QString Counted(qint64 count, const QString& unitKey, int language)
 {
     const QStringList forms = LocalizationManager::GetLocalizedValue(unitKey, language).split(u'|');

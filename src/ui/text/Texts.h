@@ -22,6 +22,16 @@ QString Decimal(double value, int language = LocalizationManager::CurrentLanguag
 // A text such as "04:59", "8.50" or "74%" with the language's digits, decimal point and percent sign.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
+// How a count of progress joins its two numbers: by a bare slash, or by a slash with a blank on each side.
+enum class Slash { Tight, Spaced };
+
+// A count of progress, `done` of `total`: "3/10" or "۳/۱۰", spaced "3 / 10" or "۱۰ / ۳". Every one shows the count
+// done on the left and the total on the right. Digits joined by a bare slash keep that order in either direction; with
+// blanks, a right-to-left line takes its first number to the right, so there the total is written first and the line
+// is marked right to left.
+QString Progress(qint64 done, qint64 total, Slash slash = Slash::Tight,
+                 int language = LocalizationManager::CurrentLanguageIndex());
+
 // "1 day" or "2 days": the count and the text of `unitKey` in its form for the count. A unit's text gives its form for
 // one and for any other count as "day|days"; a language whose nouns keep one form after a number gives only that.
 QString Counted(qint64 count, const QString& unitKey, int language = LocalizationManager::CurrentLanguageIndex());

@@ -90,7 +90,7 @@ Page {
                 }
                 CaptionLabel {
                     objectName: "capacityText"
-                    text: Texts.Number(row.modelData.playerCount) + "/" + Texts.Number(row.modelData.capacity)
+                    text: Texts.Progress(row.modelData.playerCount, row.modelData.capacity)
                 }
             }
         }

@@ -97,7 +97,7 @@ QString Window_ProfileAchievementDetail::Icon() const
 
 QString Window_ProfileAchievementDetail::Progress() const
 {
-    return QString("%1/%2").arg(achievement->CurrentAmount).arg(achievement->RequiredAmount);
+    return Texts::Progress(achievement->CurrentAmount, achievement->RequiredAmount);
 }
 
 double Window_ProfileAchievementDetail::Fill() const

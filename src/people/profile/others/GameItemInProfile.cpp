@@ -51,8 +51,8 @@ QString GameItemInProfile::XpBarText() const
 {
     if (level->IsAtMaxLevel())
         return QStringLiteral("MAX");
-    // The maximum first: in the right-to-left layout the level then reads first.
-    return Texts::Number(level->MaxLevel) + " / " + Texts::Number(level->Level);
+    // With blanks around the slash, which in Persian puts the top level first.
+    return Texts::Progress(level->Level, level->MaxLevel, Texts::Slash::Spaced);
 }
 
 QString GameItemInProfile::LevelText() const
@@ -74,4 +74,9 @@ QString GameItemInProfile::GamesCountTxt() const
 QString GameItemInProfile::WinsCountTxt() const
 {
     return Texts::Number(level->WinCount);
+}
+
+bool GameItemInProfile::RemainingGamesShown() const
+{
+    return remainingGamesShown && !level->IsAtMaxLevel();
 }

@@ -21,7 +21,7 @@ struct GameItemInProfile {
     Q_PROPERTY(QString toNextLevelText READ ToNextLevelText CONSTANT)
     Q_PROPERTY(QString gamesCountTxt READ GamesCountTxt CONSTANT)
     Q_PROPERTY(QString winsCountTxt READ WinsCountTxt CONSTANT)
-    Q_PROPERTY(bool remainingGamesShown MEMBER remainingGamesShown CONSTANT)
+    Q_PROPERTY(bool remainingGamesShown READ RemainingGamesShown CONSTANT)
 
 public:
     // Whose profile the line is on. Another player's counts its games under a label and leaves out what is left to
@@ -42,6 +42,8 @@ public:
     QString ToNextLevelText() const;
     QString GamesCountTxt() const;
     QString WinsCountTxt() const;
+    // The wins left to the next level, on the own profile; at the top level, where the bar says so, not at all.
+    bool RemainingGamesShown() const;
 
     Record<common::nimbo::GameConfigs::GameConfig> game;
     Record<common::nimbo::GameLevelInfo> level;

@@ -67,7 +67,7 @@ ColumnLayout {
                         objectName: "xpFill"
                         value: view.controller.xpFill
                         fillColor: Theme.experience
-                        text: Texts.Number(view.controller.claimedXp) + "/" + Texts.Number(view.controller.maxXp)
+                        text: Texts.Progress(view.controller.claimedXp, view.controller.maxXp)
                     }
                 }
             }

@@ -68,7 +68,8 @@ QVariantList MapPanel::Spots() const
 
 QString MapPanel::DnaText() const
 {
-    return QString("%1 / %2").arg(totalCollectibleCount).arg(collectedCount);
+    // With blanks around the slash, which in Persian puts the total first.
+    return Texts::Progress(collectedCount, totalCollectibleCount, Texts::Slash::Spaced);
 }
 
 void MapPanel::Show(const Record<nimbo::ZurEventInfo>& zurEvent)

@@ -39,8 +39,8 @@ QString ZurCollectibleItem::DnaImg() const
 
 QString ZurCollectibleItem::ProgressText() const
 {
-    // The pieces needed come first.
-    return QString("%1 / %2").arg(Texts::Number(avatar->RequiredAmount), Texts::Number(avatar->CurrentAmount));
+    // With blanks around the slash, which in Persian puts the pieces needed first.
+    return Texts::Progress(avatar->CurrentAmount, avatar->RequiredAmount, Texts::Slash::Spaced);
 }
 
 void ZurCollectibleItem::Clicked()

@@ -92,7 +92,7 @@ QString FriendsListItemForEvent::LimitText() const
     case State::TimeUp:
         return QStringLiteral("پایان زمان");
     }
-    return QString("%1/%2").arg(Friend.SentGiftPerDay).arg(maxGiftToFriendPerDay);
+    return Texts::Progress(Friend.SentGiftPerDay, maxGiftToFriendPerDay);
 }
 
 QString FriendsListItemForEvent::GiftIcon() const

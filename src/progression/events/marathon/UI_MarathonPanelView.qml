@@ -93,7 +93,7 @@ Page {
 
                 objectName: "rollBtn"
                 visible: view.controller.rollShown
-                text: view.controller.deactiveButtonText + " · " + view.controller.costText
+                text: Texts.Get("Marathon_Roll_Cost", [view.controller.deactiveButtonText, view.controller.costText])
                 art: "coin"
                 Layout.fillWidth: true
                 onClicked: view.controller.Roll()

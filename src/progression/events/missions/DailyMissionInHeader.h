@@ -12,7 +12,7 @@ class DailyMissionInHeader : public ViewObject, public shell::RewardHints {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the main scene")
-    Q_PROPERTY(QString countText MEMBER countText NOTIFY changed)
+    Q_PROPERTY(QString countText READ CountText NOTIFY changed)
     Q_PROPERTY(double fillerImage MEMBER fillerImage NOTIFY changed)
     Q_PROPERTY(bool completedIcon MEMBER completedIcon NOTIFY changed)
     Q_PROPERTY(bool reddot MEMBER reddot NOTIFY changed)
@@ -28,6 +28,8 @@ public:
 
     Q_INVOKABLE void Clicked();
 
+    QString CountText() const;
+
 signals:
     void changed();
 
@@ -35,7 +37,8 @@ protected:
     void OnCreated() override;
 
 private:
-    QString countText;
+    int m_done = 0;
+    int m_total = 0;
     double fillerImage = 0;
     bool completedIcon = false;
     bool reddot = false;

@@ -48,7 +48,7 @@ TapArea {
         }
         CaptionLabel {
             objectName: "countText"
-            text: Texts.Digits(view.controller.countText)
+            text: view.controller.countText
             centered: true
             lines: 1
             font.bold: true

@@ -103,7 +103,7 @@ DailyMissionItem::DailyMissionItem(UI_DailyMission* window)
 void DailyMissionItem::Set(const nimbo::MissionTask& task)
 {
     const auto shown = [this] {
-        return std::tuple(DescText(), m_icon, rewardText, coinIcon, xpIcon, fillerText, filler, goBtn, claimBtn);
+        return std::tuple(DescText(), m_icon, rewardText, coinIcon, xpIcon, FillerText(), filler, goBtn, claimBtn);
     };
     const auto before = shown();
     mission = task;
@@ -124,13 +124,17 @@ void DailyMissionItem::Set(const nimbo::MissionTask& task)
         rewardText = 0;
     }
 
-    fillerText = QString("%1/%2").arg(task.CurrentAmount).arg(task.RequiredAmount);
     filler = task.BarFill();
     goBtn = !task.IsFinished();
     claimBtn = task.IsFinished() && !task.Claimed;
     // A row shown again with the same mission changes nothing in its view.
     if (shown() != before)
         emit changed();
+}
+
+QString DailyMissionItem::FillerText() const
+{
+    return Texts::Progress(mission.CurrentAmount, mission.RequiredAmount);
 }
 
 QString DailyMissionItem::DescText() const

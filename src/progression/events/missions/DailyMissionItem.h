@@ -19,7 +19,7 @@ class DailyMissionItem : public QObject {
     Q_PROPERTY(int rewardText MEMBER rewardText NOTIFY changed) // the amount, which the view writes out
     Q_PROPERTY(bool coinIcon MEMBER coinIcon NOTIFY changed)
     Q_PROPERTY(bool xpIcon MEMBER xpIcon NOTIFY changed)
-    Q_PROPERTY(QString fillerText MEMBER fillerText NOTIFY changed)
+    Q_PROPERTY(QString fillerText READ FillerText NOTIFY changed)
     Q_PROPERTY(double filler MEMBER filler NOTIFY changed)
     Q_PROPERTY(bool goBtn MEMBER goBtn NOTIFY changed)
     Q_PROPERTY(bool claimBtn MEMBER claimBtn NOTIFY changed)
@@ -44,13 +44,13 @@ signals:
 
 private:
     QString DescText() const;
+    QString FillerText() const;
 
     UI_DailyMission* const m_window;
     QString m_icon;
     int rewardText = 0;
     bool coinIcon = false;
     bool xpIcon = false;
-    QString fillerText;
     double filler = 0;
     bool goBtn = false;
     bool claimBtn = false;

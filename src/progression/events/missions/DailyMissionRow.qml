@@ -37,7 +37,7 @@ Card {
                 ProgressBar {
                     objectName: "filler"
                     value: row.modelData.filler
-                    text: Texts.Digits(row.modelData.fillerText)
+                    text: row.modelData.fillerText
                     fillColor: Theme.success
                 }
                 PriceChip {

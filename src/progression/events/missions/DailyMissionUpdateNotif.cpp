@@ -7,17 +7,12 @@
 #include "shell/UI_Manager.h"
 #include "shell/banners/BannerNotificationManager.h"
 #include "ui/text/LocalizationManager.h"
+#include "ui/text/Texts.h"
 
 namespace {
 
 constexpr Seconds PauseBeforeFill = 0.5s;
 constexpr Seconds FillTime = 1s;
-
-// The required amount first, as the notice has always shown it.
-QString Counter(int requiredAmount, int currentAmount)
-{
-    return QString("%1 / %2").arg(requiredAmount).arg(currentAmount);
-}
 
 } // namespace
 
@@ -32,6 +27,12 @@ QString DailyMissionUpdateNotif::DescText() const
     return UI_Manager::LocalisedString(descText);
 }
 
+// With blanks around the slash, which in Persian puts the required amount first.
+QString DailyMissionUpdateNotif::FillerText() const
+{
+    return Texts::Progress(m_shownAmount, m_shownRequired, Texts::Slash::Spaced);
+}
+
 void DailyMissionUpdateNotif::Set(const nimbo::MissionTask& mission)
 {
     descText = mission.LocalisedTitle;
@@ -43,7 +44,8 @@ void DailyMissionUpdateNotif::Set(const nimbo::MissionTask& mission)
     // Read before the set takes the pushed mission. With no mission stored at all, the bar starts empty.
     const Record<nimbo::MissionTask> old = FindMissionById(mission.ID);
     const int oldAmount = old ? old->CurrentAmount : 0;
-    fillerText = Counter(mission.RequiredAmount, oldAmount);
+    m_shownAmount = oldAmount;
+    m_shownRequired = mission.RequiredAmount;
     filler = nimbo::FillTowards(mission.RequiredAmount, oldAmount);
     emit changed();
     StartRoutine(this, Progress(mission.CurrentAmount, mission.RequiredAmount));
@@ -70,7 +72,8 @@ Routine DailyMissionUpdateNotif::Progress(int currentAmount, int requiredAmount)
                                    emit changed();
                                }});
     co_await Wait(FillTime);
-    fillerText = Counter(requiredAmount, currentAmount);
+    m_shownAmount = currentAmount;
+    m_shownRequired = requiredAmount;
     emit changed();
 }
 

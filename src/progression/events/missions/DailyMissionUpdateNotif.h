@@ -14,7 +14,7 @@ class DailyMissionUpdateNotif : public StripNotice {
     QML_ELEMENT
     QML_UNCREATABLE("Made by DailyMissionNotices")
     Q_PROPERTY(QString descText READ DescText NOTIFY changed)
-    Q_PROPERTY(QString fillerText MEMBER fillerText NOTIFY changed)
+    Q_PROPERTY(QString fillerText READ FillerText NOTIFY changed)
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY changed)
     Q_PROPERTY(double filler MEMBER filler NOTIFY changed)
     Q_PROPERTY(bool claimBtn MEMBER claimBtn NOTIFY changed)
@@ -33,6 +33,7 @@ public:
     static void UpdateOldMission(const nimbo::MissionTask& mission);
 
     QString DescText() const;
+    QString FillerText() const;
 
 signals:
     void changed();
@@ -42,7 +43,9 @@ private:
     Routine Progress(int currentAmount, int requiredAmount);
 
     Record<nimbo::LocaliseString> descText;
-    QString fillerText;
+    // The amounts that the counter shows, done and required.
+    int m_shownAmount = 0;
+    int m_shownRequired = 0;
     QString m_icon;
     double filler = 0;
     bool claimBtn = false;

@@ -34,7 +34,7 @@ StripCard {
         ProgressBar {
             objectName: "filler"
             value: root.controller.filler
-            text: Texts.Digits(root.controller.fillerText)
+            text: root.controller.fillerText
             fillColor: Theme.success
         }
     }
