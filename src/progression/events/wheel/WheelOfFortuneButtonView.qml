@@ -80,6 +80,7 @@ TapArea {
                 color: Theme.accentText
                 centered: !view.controller.wide
                 lines: view.controller.wide ? 1 : 2
+                font.pixelSize: view.controller.wide ? Theme.titleSize : Theme.headingSize
             }
             Label {
                 objectName: "tryNowText"
