@@ -56,9 +56,8 @@ TEST_F(GiftEvent, TheCardShowsTheStockAndOpensTheWindowOnTheBoardWithTheMileston
 double Contrast(const QColor& one, const QColor& other)
 {
     const auto luminance = [](const QColor& colour) {
-        const auto channel = [](double value) {
-            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
+        const auto channel
+            = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
     };
     const auto [dark, light] = std::minmax(luminance(one), luminance(other));
@@ -84,7 +83,8 @@ TEST_F(GiftEvent, InTheDarkThemeTheBoardsRowsAreDarkAndTheirNamesAndHeadlinesRea
             const QQuickItem* text = app.Find(QString("listParent/leaderboardItemForEvent[%1]/%2").arg(row).arg(part));
             if (!text || !QRectF(QPointF(), picture.deviceIndependentSize()).contains(text->mapToScene({0, 0})))
                 continue;
-            SCOPED_TRACE(testing::Message() << "row " << row << ", " << part << " " << qPrintable(text->property("text").toString()));
+            SCOPED_TRACE(testing::Message()
+                         << "row " << row << ", " << part << " " << qPrintable(text->property("text").toString()));
             ASSERT_LT(text->property("contentWidth").toDouble(), text->width() - 8);
             const QColor ground = groundBeside(*text);
             EXPECT_LT(ground.lightnessF(), 0.3);

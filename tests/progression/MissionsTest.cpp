@@ -147,8 +147,8 @@ TEST_F(Missions, NoBarsFillRunsOverItsCountInEitherLanguage)
             ASSERT_TRUE(label && ground && fill);
             EXPECT_EQ(label->property("text"), bar->property("text"));
             // The count lies whole on an opaque ground, and that lies over whatever the fill draws.
-            EXPECT_TRUE(ground->mapRectToScene(ground->boundingRect())
-                            .contains(label->mapRectToScene(label->boundingRect())));
+            EXPECT_TRUE(
+                ground->mapRectToScene(ground->boundingRect()).contains(label->mapRectToScene(label->boundingRect())));
             EXPECT_EQ(ground->property("color").value<QColor>().alphaF(), 1.0);
             for (const QQuickItem* item : items) {
                 if (item == fill || item->parentItem() == fill) {
