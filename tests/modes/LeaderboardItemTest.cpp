@@ -79,7 +79,7 @@ TEST_F(LeaderboardRows, ACashPrizeTakesThePlaceOfCoinsAndClaim)
     }
 }
 
-TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNamesAndOnlyRightToLeft)
+TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNamesAndOnlyRightToLeftWithAMark)
 {
     enum class Board { Daily, League, Marathon };
     const struct {
@@ -89,8 +89,9 @@ TEST_F(LeaderboardRows, OnlyAnEventsBoardCutsLongNamesAndOnlyRightToLeft)
         const char* shown;
     } cases[] = {
         {Board::League, LocalizationManager::Persian, "012345678", "012345678"},
-        {Board::League, LocalizationManager::Persian, "0123456789", "012345678"},
-        {Board::Marathon, LocalizationManager::Persian, "0123456789", "012345678"},
+        {Board::League, LocalizationManager::Persian, "0123456789", "012345678\u2026"},
+        {Board::Marathon, LocalizationManager::Persian, "0123456789", "012345678\u2026"},
+        {Board::League, LocalizationManager::Persian, "01234567\U0001F600", "01234567\u2026"},
         {Board::Daily, LocalizationManager::Persian, "0123456789", "0123456789"},
         {Board::League, LocalizationManager::English, "0123456789", "0123456789"},
         {Board::Marathon, LocalizationManager::English, "0123456789", "0123456789"},

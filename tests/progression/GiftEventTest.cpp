@@ -5,6 +5,11 @@
 #include "messages/hub/Profile.h"
 #include "progression/events/gift/GiftEventItemInMenu.h"
 #include "progression/events/gift/GiftEventRows.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
+
+#include <QImage>
+#include <QQuickItem>
 
 using namespace nimbo;
 
@@ -45,6 +50,49 @@ TEST_F(GiftEvent, TheCardShowsTheStockAndOpensTheWindowOnTheBoardWithTheMileston
     EXPECT_EQ(app.TextOf("remainedValueText"), Texts::Number(7));
     EXPECT_EQ(app.Count("msClaimBtns"), 0);
     EXPECT_EQ(app.TextOf("hintText"), Gifts().event.Hint);
+}
+
+// How far apart two colours are in lightness, from 1 to 21.
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel
+            = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_F(GiftEvent, InTheDarkThemeTheBoardsRowsAreDarkAndTheirNamesAndHeadlinesReadOnThem)
+{
+    EnterMainScene();
+    Appearance::Instance->SetDark(true);
+    OpenEvent();
+    const QImage picture = app.Picture();
+    // What is drawn in the middle of the part of a text's line that a short text leaves bare.
+    const auto groundBeside = [&](const QQuickItem& text) {
+        const QRectF place = text.mapRectToScene(text.boundingRect());
+        const double bare = place.width() - text.property("contentWidth").toDouble();
+        const double x = LocalizationManager::IsRightToLeft() ? place.left() + bare / 2 : place.right() - bare / 2;
+        return picture.pixelColor((QPointF(x, place.center().y()) * picture.devicePixelRatio()).toPoint());
+    };
+    int headlines = 0;
+    for (int row = 0; row < app.Count("listParent/leaderboardItemForEvent"); ++row) {
+        for (const char* part : {"playerName", "headline"}) {
+            const QQuickItem* text = app.Find(QString("listParent/leaderboardItemForEvent[%1]/%2").arg(row).arg(part));
+            if (!text || !QRectF(QPointF(), picture.deviceIndependentSize()).contains(text->mapToScene({0, 0})))
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << "row " << row << ", " << part << " " << qPrintable(text->property("text").toString()));
+            ASSERT_LT(text->property("contentWidth").toDouble(), text->width() - 8);
+            const QColor ground = groundBeside(*text);
+            EXPECT_LT(ground.lightnessF(), 0.3);
+            EXPECT_GE(Contrast(text->property("color").value<QColor>(), ground), 4.5);
+            headlines += QString(part) == "headline";
+        }
+    }
+    EXPECT_GE(headlines, 1);
 }
 
 TEST_F(GiftEvent, OnlyAcceptedFriendsAreListedAndEachTakesTheDaysLimit)

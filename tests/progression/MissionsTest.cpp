@@ -11,7 +11,11 @@
 #include "shell/UI_Manager.h"
 #include "shell/time/Utility.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/LocalizationManager.h"
 #include "ui/text/Texts.h"
+
+#include <QColor>
+#include <QQuickItem>
 
 using namespace nimbo;
 
@@ -120,6 +124,39 @@ TEST_F(Missions, TheHeaderCountsTheSetAndOpensTheWindowWithARowForEachMission)
     EXPECT_EQ(app.Property(Row(2, "rewardText"), "art").toString(), "xp");
     EXPECT_TRUE(app.Shows(Row(2, "claimBtn")));
     EXPECT_FALSE(app.Shows(Row(2, "goBtn")));
+}
+
+TEST_F(Missions, NoBarsFillRunsOverItsCountInEitherLanguage)
+{
+    SetProgress(1, 1);
+    SetProgress(2, 1);
+    SetProgress(3, 1);
+    Enter();
+    OpenFromHeader();
+    for (const int language : {LocalizationManager::Persian, LocalizationManager::English}) {
+        LocalizationManager::ChangeLanguage(language);
+        engine.Advance(0.5s);
+        const QList<QQuickItem*> items = app.VisibleItems();
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", language " << language);
+            const QQuickItem* bar = app.Find(Row(row, "filler"));
+            ASSERT_TRUE(bar);
+            const auto* label = bar->property("label").value<QQuickItem*>();
+            const QQuickItem* ground = app.Find(Row(row, "filler/labelGround"));
+            const QQuickItem* fill = app.Find(Row(row, "filler/fill"));
+            ASSERT_TRUE(label && ground && fill);
+            EXPECT_EQ(label->property("text"), bar->property("text"));
+            // The count lies whole on an opaque ground, and that lies over whatever the fill draws.
+            EXPECT_TRUE(
+                ground->mapRectToScene(ground->boundingRect()).contains(label->mapRectToScene(label->boundingRect())));
+            EXPECT_EQ(ground->property("color").value<QColor>().alphaF(), 1.0);
+            for (const QQuickItem* item : items) {
+                if (item == fill || item->parentItem() == fill) {
+                    EXPECT_LT(items.indexOf(item), items.indexOf(ground));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Missions, AClaimCreditsTheRewardOnceAndAsksForALevelCheck)

@@ -17,6 +17,9 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
+#include <QLineF>
+#include <cmath>
+
 using namespace nimbo;
 using State = WheelOfFortuneButton::State;
 
@@ -351,6 +354,33 @@ TEST_F(Wheel, TheDrawTakesTheFirstSlotWhoseRunningWeightReachesItAndOnlySlotsWit
     EXPECT_FALSE(Panel());
 }
 
+TEST_F(Wheel, EveryAmountReadsUprightWhereverTheWheelHasTurnedIt)
+{
+    // How far from upright an amount's line of writing lies on the screen, in degrees.
+    const auto tilt = [this](int slot) {
+        const QQuickItem* text = app.Find(QString("slot%1/rewardTexts").arg(slot));
+        const QLineF baseline(text->mapToScene({0, 0}), text->mapToScene({text->width(), 0}));
+        return std::abs(std::remainder(-baseline.angle(), 360.0));
+    };
+    const auto checkAll = [&](const char* when) {
+        for (int slot = 0; slot < 8; ++slot)
+            EXPECT_LT(tilt(slot), 90) << "slot " << slot << ", " << when;
+    };
+    Start();
+    ShowButton();
+    TapButton();
+    ASSERT_TRUE(Panel());
+    checkAll("before the spin");
+    app.Tap("startWheelButton");
+    for (int step = 0; step < 10; ++step) {
+        engine.Advance(0.37s);
+        checkAll("while it turns");
+    }
+    engine.Advance(2s);
+    ASSERT_TRUE(app.Shows("claimButton"));
+    checkAll("at its slot");
+}
+
 TEST_F(Wheel, ASlotShowsItsExperienceFirstThenItsCoinsAndElseItsTickets)
 {
     const struct {
@@ -400,7 +430,9 @@ TEST_F(Wheel, TheButtonsStateFollowsTheSpinsAndItsWidthTheFreeCoinSection)
         if (row.tryNow) {
             EXPECT_FALSE(app.Property("tryNowText", "truncated").toBool());
         }
-        EXPECT_EQ(app.Shows("wofText"), row.width == 1020);
+        ASSERT_TRUE(app.Shows("wofText"));
+        EXPECT_EQ(app.TextOf("wofText"), Texts::Get("Wheel_Title"));
+        EXPECT_FALSE(app.Property("wofText", "truncated").toBool());
         EXPECT_EQ(app.Shows("fakeButton"), row.width == 1020);
         EXPECT_EQ(Button().ButtonWidth(), row.width);
         EXPECT_EQ(Button().Timer()->IsRunning(), row.state == State::Used);

@@ -4,6 +4,8 @@
 #include "shell/sound/SoundManager.h"
 #include "ui/text/LocalizationManager.h"
 
+#include <QQuickItem>
+
 using nimbo::GameResult;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -136,6 +138,31 @@ TEST_F(QuizTable, ADrawPutsTheRivalFirstInSilenceAndItsPanelCoversTheTable)
     EXPECT_FALSE(app.Shows("NoProfilePanel"));
     app.Tap("winnerPlayerButton");
     EXPECT_TRUE(app.Shows("NoProfilePanel"));
+}
+
+TEST_F(QuizTable, TheResultCutsANameOnlyWhenItsLineHasNoRoomLeft)
+{
+    const struct {
+        const char* nickname;
+        bool cut;
+    } cases[] = {{"Mohammadali", false}, {"Mohammadreza Karimzadeh Tabrizi", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.nickname);
+        Player().Nickname = test.nickname;
+        Play();
+        EndGame(GameResult::Win, 6420, 5180);
+        EXPECT_EQ(app.Property("winnerName", "text").toString(), test.nickname);
+        EXPECT_EQ(app.Property("winnerName", "truncated").toBool(), test.cut);
+        // Each column of figures is as wide as the wider of its two texts, and no wider.
+        for (const char* column : {"Corrects", "Score"}) {
+            double slack = std::numeric_limits<double>::max();
+            for (const char* line : {"winner", "loser"}) {
+                const QQuickItem* figure = app.Find(line + QString(column));
+                slack = std::min(slack, figure->width() - figure->property("contentWidth").toDouble());
+            }
+            EXPECT_LT(slack, 1) << column;
+        }
+    }
 }
 
 TEST_F(QuizTable, TheResultCanBeClosedAfterTheServerHasGone)

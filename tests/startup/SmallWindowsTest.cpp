@@ -3,6 +3,7 @@
 #include "messages/hub/Support.h"
 #include "platform/Preferences.h"
 #include "shell/reminders/LocalNotificationManager.h"
+#include "standin/state/Profiles.h"
 #include "ui/text/LocalText.h"
 
 using namespace nimbo;
@@ -28,6 +29,24 @@ TEST_F(Quitting, AsksFirstUnderTheAdvert)
     app.Tap("confirmBtn");
     EXPECT_TRUE(app.HasQuit());
     EXPECT_TRUE(app.Reminders().contains(LocalNotificationManager::notShowingUp24NotifId));
+}
+
+TEST_F(Quitting, TheBackKeyAsksOverAnAchievementThatIsShowing)
+{
+    StartAndWait();
+    standin::Profiles::Of(standIn).Unlock(Player(), 4);
+    engine.Advance(5s);
+    ASSERT_TRUE(app.Shows("achievementPopUp"));
+
+    app.PressBack();
+    engine.Advance(1s);
+    ASSERT_TRUE(app.Shows("Window_Quit"));
+    const QList<QQuickItem*> items = app.VisibleItems();
+    EXPECT_GT(items.indexOf(app.Find("Window_Quit")), items.indexOf(app.Find("achievementPopUp")));
+    ASSERT_TRUE(app.IsReachable(*app.Find("stayBtn")));
+    app.Tap("stayBtn");
+    EXPECT_FALSE(app.Shows("Window_Quit"));
+    EXPECT_TRUE(app.Shows("achievementPopUp"));
 }
 
 TEST_F(Quitting, DoesNotAskWithoutAnAdvertForThisStore)

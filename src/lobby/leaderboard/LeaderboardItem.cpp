@@ -35,12 +35,12 @@ void LeaderboardItem::OpenProfile() const
 
 QString LeaderboardItem::PlayerName() const
 {
-    if (!m_competition || !LocalizationManager::IsRightToLeft())
+    if (!m_competition || !LocalizationManager::IsRightToLeft() || m_player.Nickname.size() <= LongestNameBesideReward)
         return m_player.Nickname;
 
-    // Half an emoji would be drawn as a box.
+    // Half an emoji would be drawn as a box, and a name cut short says so.
     const QString cut = m_player.Nickname.left(LongestNameBesideReward);
-    return !cut.isEmpty() && cut.back().isHighSurrogate() ? cut.chopped(1) : cut;
+    return (cut.back().isHighSurrogate() ? cut.chopped(1) : cut) + u'\u2026';
 }
 
 QString LeaderboardItem::Headline() const

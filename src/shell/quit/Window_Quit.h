@@ -12,7 +12,7 @@ class Window_Quit : public UI_WindowBase {
 
 public:
     Window_Quit()
-        : UI_WindowBase(WindowType::QuitConfirmation, Layer::Popups)
+        : UI_WindowBase(WindowType::QuitConfirmation, Layer::Dialogs)
     {
     }
 

@@ -89,14 +89,22 @@ Item {
                 HeadingLabel { objectName: "gameName"; text: root.controller.gameName; lines: 1 }
             }
             ZelkorResultLine {
+                id: winnerLine
+
                 prefix: "winner"
                 row: root.controller.winner
                 crowned: !root.controller.isDraw
+                correctsWidth: Math.max(correctsNeeds, loserLine.correctsNeeds)
+                scoreWidth: Math.max(scoreNeeds, loserLine.scoreNeeds)
                 onOpponentClicked: root.controller.OpponentClicked()
             }
             ZelkorResultLine {
+                id: loserLine
+
                 prefix: "loser"
                 row: root.controller.loser
+                correctsWidth: winnerLine.correctsWidth
+                scoreWidth: winnerLine.scoreWidth
                 onOpponentClicked: root.controller.OpponentClicked()
             }
             PrimaryButton { objectName: "OkButton"; textKey: "OK"; onClicked: root.controller.OkClicked() }

@@ -11,6 +11,12 @@ TapArea {
     required property zelkorResultRow row
     property string prefix
     property bool crowned: false
+    // The figures' columns, as wide as the wider of the two lines needs, so that they line up and leave the rest to
+    // the name.
+    readonly property real correctsNeeds: corrects.implicitWidth
+    readonly property real scoreNeeds: score.implicitWidth
+    property real correctsWidth: correctsNeeds
+    property real scoreWidth: scoreNeeds
 
     signal opponentClicked
 
@@ -39,7 +45,14 @@ TapArea {
             photoUrl: line.row.avatar
             frameColor: line.row.isMe ? Theme.experience : Theme.quizRival
         }
-        Label { objectName: line.prefix + "Name"; text: line.row.name; lines: 1; font.bold: true }
+        Label {
+            objectName: line.prefix + "Name"
+            text: line.row.name
+            lines: 1
+            font.bold: true
+            fit: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize
+        }
         Badge {
             objectName: "resignedText"
             textKey: "Zelkor_Resigned"
@@ -52,19 +65,25 @@ TapArea {
 
             Glyph { name: "check_circle"; size: Theme.smallIcon; color: Theme.success }
             CaptionLabel {
+                id: corrects
+
                 objectName: line.prefix + "Corrects"
                 text: Texts.Digits(line.row.corrects)
                 lines: 1
                 font.bold: true
-                Layout.minimumWidth: Theme.largeIcon + Theme.tinyGap
+                Layout.fillWidth: false
+                Layout.preferredWidth: line.correctsWidth
             }
             Art { name: "star"; size: Theme.smallIcon }
             Label {
+                id: score
+
                 objectName: line.prefix + "Score"
                 text: Texts.Number(line.row.score)
                 lines: 1
                 font.bold: true
-                Layout.minimumWidth: Theme.smallPicture
+                Layout.fillWidth: false
+                Layout.preferredWidth: line.scoreWidth
             }
         }
     }

@@ -19,6 +19,7 @@ TapArea {
     background: slab
     contentItem: content
     Layout.fillWidth: true
+    Layout.fillHeight: true // as high as the wheel beside it
     Layout.preferredWidth: 1
     onClicked: offer.button.Clicked()
 

@@ -17,7 +17,8 @@ GiftRowFrame {
     name: item?.playerName ?? ""
     nameColor: item?.textColor ?? Theme.ink
     headline: item?.headline ?? ""
-    headlineColor: top3 ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
+    // The top three's headline is white where that reads, on the dark theme's ground.
+    headlineColor: top3 && !onArt ? Theme.white : item?.hasHeadline ? Theme.headline : Theme.noHeadline
     tint: item?.tint ?? "transparent"
     onClicked: item.OpenProfile()
 
@@ -43,7 +44,7 @@ GiftRowFrame {
     Label {
         objectName: "score"
         text: row.item?.score ?? ""
-        color: row.item?.textColor ?? Theme.ink
+        color: row.onArt ? row.item?.textColor ?? Theme.ink : Theme.text
         font.bold: true
         lines: 1
         Layout.fillWidth: false

@@ -28,7 +28,7 @@ GiftRowFrame {
     CaptionLabel {
         objectName: "limitText"
         text: Texts.Digits(row.item?.limitText ?? "")
-        color: row.item?.textColor ?? Theme.ink
+        color: row.onArt ? row.item?.textColor ?? Theme.ink : Theme.text
         font.bold: true
         lines: 1
         Layout.fillWidth: false

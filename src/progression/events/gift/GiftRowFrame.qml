@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.Shell
 
-// A row on the event's own row picture, which is light in either theme, so its texts are in ink: a leading part, the
-// name in the event's colour over the headline, and then its children.
+// A row on the event's own row picture: a leading part, the name in the event's colour over the headline, and then its
+// children. The picture is light, so in the dark theme a dark ground lies over it and the texts take the theme's
+// colours, which `onArt` tells the rows.
 TapArea {
     id: row
 
@@ -16,6 +17,7 @@ TapArea {
     property string headline
     property color headlineColor: Theme.noHeadline
     property color tint: "transparent"
+    readonly property bool onArt: !Theme.dark
 
     width: ListView.view ? ListView.view.width : undefined
     implicitHeight: Theme.touchTarget + 3 * Theme.tinyGap
@@ -33,9 +35,12 @@ TapArea {
             placeholderGlyph: ""
         }
         Rectangle {
+            objectName: "rowGround"
             anchors { fill: parent; margins: Theme.stroke }
             radius: Theme.cardRadius
-            color: row.tint
+            // The dark ground keeps a hint of a tinted row.
+            color: row.onArt ? row.tint : Qt.tint(Theme.surface, Qt.alpha(row.tint, row.tint.a * 0.12))
+            opacity: row.onArt ? 1 : 0.9
         }
     }
     contentItem: content
@@ -59,7 +64,7 @@ TapArea {
             Label {
                 objectName: "playerName"
                 text: row.name
-                color: row.nameColor
+                color: row.onArt ? row.nameColor : Theme.text
                 font.bold: true
                 lines: 1
             }

@@ -62,7 +62,8 @@ Item {
         }
     }
 
-    // The prizes, each upright on its slice's outer half.
+    // The prizes on their slices' outer halves. An amount turns back against the wheel, so that it reads upright
+    // wherever its slice is: upside down, 80 would pass for 70.
     Item {
         objectName: "rotator"
         anchors.fill: parent
@@ -104,6 +105,7 @@ Item {
                     outlineIndex: 1
                     color: Theme.white
                     text: slot.modelData.amount
+                    rotation: 45 * slot.index - wheel.controller.rotation
                 }
             }
         }

@@ -6,7 +6,7 @@ import Pimora.Progression
 
 // The wheel's button in the free-coin section. A free spin invites a try, an advert spin shows the advert's mark, and with
 // both used it shows the time until they come back. A wide one has the wheel beside its title and caption; a narrow one,
-// half a row beside an offer, puts the wheel over its caption so that the caption has the whole width to wrap in.
+// half a row beside an offer, puts the wheel over its title and caption so that they have the whole width to wrap in.
 TapArea {
     id: view
 
@@ -73,12 +73,14 @@ TapArea {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
 
+            // A narrow one needs its name too: its caption alone does not say what it is.
             TitleLabel {
                 objectName: "wofText"
-                visible: view.controller.wide
                 textKey: "Wheel_Title"
                 color: Theme.accentText
-                lines: 1
+                centered: !view.controller.wide
+                lines: view.controller.wide ? 1 : 2
+                font.pixelSize: view.controller.wide ? Theme.titleSize : Theme.headingSize
             }
             Label {
                 objectName: "tryNowText"

@@ -24,21 +24,6 @@ Rectangle {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
 
-    // A bar without a text makes no label, which would load its font all the same.
-    OnDemand {
-        wanted: bar.text !== ""
-
-        CaptionLabel {
-            id: label
-
-            anchors.centerIn: bar
-            text: bar.text
-            color: Theme.text
-            font.bold: true
-            Component.onCompleted: bar.label = label
-        }
-    }
-
     Rectangle {
         id: fill
 
@@ -48,7 +33,6 @@ Rectangle {
         height: bar.height
         radius: bar.radius
         color: bar.fillColor
-        clip: bar.text !== ""
         visible: bar.position > 0
 
         Rectangle {
@@ -59,20 +43,29 @@ Rectangle {
             radius: height / 2
             color: Theme.gloss
         }
+    }
 
-        // The part of the text that the fill has reached, in a colour that reads on it.
-        OnDemand {
-            wanted: bar.label !== null
+    // The text lies over the fill on a ground of its own, so that the fill's edge never runs through it. A bar
+    // without a text makes no label, which would load its font all the same.
+    OnDemand {
+        wanted: bar.text !== ""
+
+        Rounded {
+            objectName: "labelGround"
+            anchors.centerIn: bar
+            width: label.implicitWidth + 2 * Theme.gap
+            height: bar.height - 2 * bar.border.width
+            radius: height / 2
+            color: bar.color
 
             CaptionLabel {
-                readonly property bool decorative: true
+                id: label
 
-                x: (bar.label?.x ?? 0) - fill.x
-                y: bar.label?.y ?? 0
+                anchors.centerIn: parent
                 text: bar.text
-                color: Theme.textOn(bar.fillColor)
+                color: Theme.text
                 font.bold: true
-                Accessible.ignored: true
+                Component.onCompleted: bar.label = label
             }
         }
     }
