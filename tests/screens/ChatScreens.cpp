@@ -19,7 +19,7 @@ struct ChatScreens : ChatFixture {
         auto card = Member(41, "Sara", 3, true, 45);
         card.HeadlineAchievementID = 4;
         card.LocalisedHeadlineAchievementTitle
-            = nimbo::LocaliseString{.Fa = "قهرمان دوز", .En = "Tic-tac-toe champion"};
+            = nimbo::LocaliseString{.Fa = "استاد بازی", .En = "Grand master"};
         return MakePanel({.type = type,
                           .isGlobal = isGlobal,
                           .channelId = channelId,
