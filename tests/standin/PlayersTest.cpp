@@ -1,4 +1,5 @@
 #include "driver/TestEngine.h"
+#include "messages/hub/Cosmetics.h"
 #include "messages/hub/Friends.h"
 #include "messages/hub/GameCatalogue.h"
 #include "messages/hub/GiftEvent.h"
@@ -6,6 +7,7 @@
 #include "messages/hub/Leagues.h"
 #include "messages/hub/Missions.h"
 #include "messages/hub/Profile.h"
+#include "messages/hub/Resources.h"
 #include "messages/hub/Rooms.h"
 #include "messages/hub/SocialFeed.h"
 #include "standin/ScriptedClient.h"
@@ -16,7 +18,9 @@
 #include "standin/state/Profiles.h"
 
 #include <QFile>
+
 #include <gmock/gmock.h>
+#include <map>
 #include <zlib.h>
 
 using namespace nimbo;
@@ -44,13 +48,13 @@ protected:
             GetLeaderboardReq{.LeaderboardType = LeaderboardType::Weekly, .GameID = Noughts, .RoomTypeID = 1});
         for (const auto& row : board->LeaderboardPlayersInfos)
             shown.emplace_back("board", *row);
-        for (const auto& league : standIn.Data<Records<LeagueInfo>>("leagues.json"))
-            for (const auto& row :
-                 sara.Ask<GetLeagueLeaderboardRes>(GetLeagueLeaderboardReq{.LeagueID = league->ID})
-                     ->LeaderboardPlayersInfos)
+        for (const auto& league : standIn.Data<Records<LeagueInfo>>("leagues.json")) {
+            const auto leagueBoard = sara.Ask<GetLeagueLeaderboardRes>(GetLeagueLeaderboardReq{.LeagueID = league->ID});
+            for (const auto& row : leagueBoard->LeaderboardPlayersInfos)
                 shown.emplace_back("league", *row);
-        for (const auto& row : sara.Ask<GetGiftLeaderboardRes>(GetGiftLeaderboardReq{.EventID = 1})
-                                   ->LeaderboardPlayersInfos)
+        }
+        const auto gifts = sara.Ask<GetGiftLeaderboardRes>(GetGiftLeaderboardReq{.EventID = 1});
+        for (const auto& row : gifts->LeaderboardPlayersInfos)
             shown.emplace_back("gifts", *row);
         for (const auto& group : standIn.groups.publicGroups)
             for (const auto& message : standIn.channels.History(PublicChannel(group.ID)))
@@ -173,6 +177,31 @@ TEST_F(PlayersTest, AGameHasOneNameInEachLanguageWherever)
     const auto noughts = standIn.configs.FindGame(Noughts)->LocalisedName;
     EXPECT_EQ(told->Fa, noughts->Fa);
     EXPECT_EQ(told->En, noughts->En);
+}
+
+// What a league's hint promises is what its rewards are: as many places as it names, and in a cash league only
+// pictures of cash prizes that are there, as the app calls them.
+TEST_F(PlayersTest, ALeaguesHintTellsOfItsRewards)
+{
+    const std::map<int, std::pair<QString, QString>> places{{3, {"سه", "three"}}, {5, {"پنج", "five"}}};
+    for (const auto& league : standIn.Data<Records<LeagueInfo>>("leagues.json")) {
+        SCOPED_TRACE(league->Name.toStdString());
+        const LocaliseString hint = *league->LocalisedHint;
+        ASSERT_TRUE(places.contains(int(league->Rewards.size())));
+        const auto& [fa, en] = places.at(int(league->Rewards.size()));
+        EXPECT_TRUE(hint.Fa.contains(fa + " نفر اول")) << qPrintable(hint.Fa);
+        EXPECT_TRUE(hint.En.contains("top " + en)) << qPrintable(hint.En);
+        EXPECT_EQ(hint.En.contains("cash prizes"), league->HasCashPrize);
+        EXPECT_EQ(hint.Fa.contains("جایزه‌ی نقدی"), league->HasCashPrize);
+        for (const auto& reward : league->Rewards) {
+            EXPECT_EQ(bool(reward->CashPrizeInfo), league->HasCashPrize);
+            EXPECT_EQ(reward->Coin > 0, !league->HasCashPrize);
+            if (reward->CashPrizeInfo) {
+                EXPECT_TRUE(reward->CashPrizeInfo->Image.startsWith("prize-cash-"));
+                EXPECT_TRUE(QFile::exists(":/standin/assets/events/" + reward->CashPrizeInfo->Image));
+            }
+        }
+    }
 }
 
 } // namespace
