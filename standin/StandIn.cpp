@@ -25,6 +25,14 @@ StandIn::StandIn(const Options& options)
         serve(*this);
 }
 
+Account* StandIn::AccountOf(int id)
+{
+    if (Account* account = accounts.Find(id))
+        return account;
+    const auto regular = regulars.Find([id](const auto& each) { return each->ID == id; });
+    return regular ? &accounts.OfRegular(*regular) : nullptr;
+}
+
 QString StandIn::DiscoveryPath(std::optional<int> endpoint)
 {
     return endpoint ? QString("/discovery/%1").arg(*endpoint) : QString("/discovery");

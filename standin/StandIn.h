@@ -64,7 +64,7 @@ public:
 
     nimbo::GameConfigs configs;
     Accounts accounts;
-    Records<nimbo::ShortUserInfo> regulars; // made-up players without accounts, who fill seats, tables and boards
+    Records<nimbo::ShortUserInfo> regulars; // made-up players, who fill seats, tables, boards and the chat
     Rooms rooms{*this};
     Channels channels{*this};
     Friendships friendships{store};
@@ -83,6 +83,9 @@ public:
     std::vector<std::function<void(Account&, nimbo::GetPlayerRankInEventsRes&)>> rankParts;
     // Likewise for the friend list.
     std::vector<std::function<void(Account&, nimbo::GetFriendsRes&)>> friendListParts;
+
+    // The account of a player, or of a regular: everybody whom the stand-in shows has one.
+    Account* AccountOf(int id);
 
     // The overrides of the app's settings that point it here.
     QJsonObject settings;

@@ -98,6 +98,8 @@ public:
         standin::ServeListedLeagues(m_standIn);
         standin::ServeListedMarathons(m_standIn);
         m_standIn.snapshotParts.push_back([](auto&, auto& snapshot) { snapshot.PopUp.Edit().ShowCount = 0; });
+        // The live chat is on only for the start of its own, so that the other starts measure what they always did.
+        m_standIn.configs.EnableLiveChat = false;
         // The tour opens the news and the support thread at their longest.
         m_standIn.hub.Answer<nimbo::GetNewsReq>(nimbo::GetNewsRes{.News = LongNews()});
         m_standIn.hub.Answer<nimbo::GetSupportMessagesReq>(

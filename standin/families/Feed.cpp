@@ -36,7 +36,7 @@ Record<SocialFeedItem> Stretch(const QString& fa, const QString& en, const QStri
                           .LocalisedText = LocaliseString{.Fa = fa, .En = en}};
 }
 
-// "Sara won a game of Noughts and crosses": the winner links to the profile, the game to a quick match.
+// "Sara won a game of Noughts & Crosses": the winner links to the profile, the game to a quick match.
 void TellOfWin(StandIn& standIn, const Room& room)
 {
     if (room.winners.size() != 1)
@@ -53,7 +53,9 @@ void TellOfWin(StandIn& standIn, const Room& room)
     auto& stretches = line.Event.Edit();
     stretches.push_back(Stretch(winner->Nickname, winner->Nickname, "#ff9800", AppSectionsEnum::Profile, winner->ID));
     stretches.push_back(Stretch("یک بازی برد در", "won a game of", "", AppSectionsEnum::None, 0));
-    stretches.push_back(Stretch((*game)->Name, (*game)->Name, "green", AppSectionsEnum::QuickMatch, (*game)->ID));
+    const auto& name = (*game)->LocalisedName;
+    stretches.push_back(Stretch(name ? name->Fa : (*game)->Name, name ? name->En : (*game)->Name, "green",
+                                AppSectionsEnum::QuickMatch, (*game)->ID));
     PostToFeed(standIn, line);
 }
 

@@ -15,7 +15,7 @@ bool IsAt(const Friendships::Pair* pair, Stage stage)
 
 Account& Other(StandIn& standIn, int id)
 {
-    if (Account* other = standIn.accounts.Find(id); other && !other->Deleted)
+    if (Account* other = standIn.AccountOf(id); other && !other->Deleted)
         return *other;
     throw Refusal("No such player");
 }
@@ -32,7 +32,7 @@ GetFriendsRes FriendList(StandIn& standIn, Client& client)
     Account& account = standIn.accounts.Of(client);
     GetFriendsRes reply{.Friends = Records<Friend>::Empty()};
     for (const Friendships::Pair* pair : standIn.friendships.Of(account.ID)) {
-        const Account* other = standIn.accounts.Find(pair->Other(account.ID));
+        const Account* other = standIn.AccountOf(pair->Other(account.ID));
         if (!other || other->Deleted)
             continue;
         reply.Friends.Edit().emplace_back(Friend{.UserInfo = CardOf(*other),
@@ -80,11 +80,16 @@ CanAddFriendNewRes Search(StandIn& standIn, Client& client, const CanAddFriendNe
 AddFriendRes Add(StandIn& standIn, Client& client, const AddFriendReq& request)
 {
     const Account& account = standIn.accounts.Of(client);
-    Account* other = standIn.accounts.Find(request.FriendID);
+    Account* other = standIn.AccountOf(request.FriendID);
     if (Hindrance(standIn, account, other) != AddFriendError::Ok)
         return {};
     const int friendshipId = standIn.friendships.Ask(account.ID, other->ID).FriendshipID;
     Tell(standIn, other->ID, FriendshipEvents::Recieved, account, friendshipId);
+    // A regular is on no device to answer, and says yes to everybody; the asker hears it after the reply.
+    if (!standIn.accounts.Find(other->ID)) {
+        standIn.friendships.Accept(other->ID, account.ID);
+        Tell(standIn, account.ID, FriendshipEvents::Accepted, *other, friendshipId);
+    }
     return {.Result = true,
             .Friend = Friend{.UserInfo = CardOf(*other),
                              .FriendshipState = FriendshipState::WaitingForAnother,

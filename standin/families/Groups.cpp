@@ -292,7 +292,6 @@ void SaySomething(StandIn& standIn, int turn)
 
 void ChatInPublicGroups(StandIn& standIn)
 {
-    standIn.configs.EnableLiveChat = true;
     const QDateTime now = Clock::Instance->UtcNow();
     int turn = 0;
     for (const auto& group : standIn.groups.publicGroups)

@@ -87,28 +87,59 @@ GetProfileRes ProfileOfAccount(StandIn& standIn, Account& account)
     return reply;
 }
 
+// A regular's record is made up the first time that somebody looks, and is the same at every start: some games of
+// each, more for a higher level, and enough for the headline on the card.
+void MakeUpRecord(StandIn& standIn, Account& regular)
+{
+    Profiles& profiles = Profiles::Of(standIn);
+    GameRecord& record = profiles.RecordOf(regular.ID);
+    if (record.TotalPlays() > 0 || standIn.configs.Games.empty())
+        return;
+    const int level = regular.CurrentXpLevel->Level;
+    for (const auto& game : standIn.configs.Games) {
+        const int wins = level / 2 + (regular.ID + 5 * game->ID) % 9;
+        record.Wins.Set(game->ID, wins);
+        record.Plays.Set(game->ID, 2 * wins + (regular.ID + game->ID) % 4);
+    }
+    record.BestStreak = 1 + (regular.ID + level) % 3;
+
+    const auto headline = std::ranges::find(profiles.goals, regular.HeadlineAchievementID, &Goal::ID);
+    if (headline == profiles.goals.end())
+        return;
+    const int first = standIn.configs.Games.At(0)->ID;
+    const int wanting = headline->RequiredAmount
+                        - (headline->Counts == "wins"    ? record.TotalWins()
+                           : headline->Counts == "games" ? record.TotalPlays()
+                                                         : record.BestStreak);
+    if (wanting <= 0)
+        return;
+    if (headline->Counts == "streak") {
+        record.BestStreak += wanting;
+        return;
+    }
+    if (headline->Counts == "wins")
+        record.Wins.Set(first, record.Wins.Value(first) + wanting);
+    record.Plays.Set(first, record.Plays.Value(first) + wanting);
+}
+
 GetProfileRes GetProfile(StandIn& standIn, Client& client, const GetProfileReq& request)
 {
     Account& asker = standIn.accounts.Of(client);
-    if (Account* account = standIn.accounts.Find(request.UserID)) {
-        GetProfileRes reply = ProfileOfAccount(standIn, *account);
-        reply.FriendshipState = standIn.friendships.StateSeenBy(asker.ID, account->ID);
-        if (account == &asker) {
-            reply.ChangeNicknameCost = RenamePrice(standIn, asker);
-            const int limit = EditLimit(standIn, asker);
-            reply.RemainProfileEditCount = limit > 0 ? std::max(0, limit - asker.ProfileEditCount) : -1;
-            reply.CanUploadProfilePhoto = ProfileRules(standIn).ProfilePhoto->Enabled;
-            reply.ZurAvatars = Profiles::Of(standIn).ZurAvatarsOf(asker.ID);
-        }
-        return reply;
-    }
-    // The made-up players have a card and nothing behind it.
-    const auto regular = standIn.regulars.Find([&](const auto& each) { return each->ID == request.UserID; });
-    if (!regular)
+    Account* account = standIn.AccountOf(request.UserID);
+    if (!account)
         throw Refusal("No such player");
-    return {.UserInfo = regular,
-            .FriendshipState = standIn.friendships.StateSeenBy(asker.ID, regular->ID),
-            .CurrentLevel = XpLevelInfo{}};
+    if (!standIn.accounts.Find(account->ID))
+        MakeUpRecord(standIn, *account);
+    GetProfileRes reply = ProfileOfAccount(standIn, *account);
+    reply.FriendshipState = standIn.friendships.StateSeenBy(asker.ID, account->ID);
+    if (account == &asker) {
+        reply.ChangeNicknameCost = RenamePrice(standIn, asker);
+        const int limit = EditLimit(standIn, asker);
+        reply.RemainProfileEditCount = limit > 0 ? std::max(0, limit - asker.ProfileEditCount) : -1;
+        reply.CanUploadProfilePhoto = ProfileRules(standIn).ProfilePhoto->Enabled;
+        reply.ZurAvatars = Profiles::Of(standIn).ZurAvatarsOf(asker.ID);
+    }
+    return reply;
 }
 
 bool HoldsBadWord(const QString& nickname)

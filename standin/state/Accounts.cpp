@@ -2,6 +2,7 @@
 
 #include "messages/hub/Levels.h"
 #include "messages/hub/Resources.h"
+#include "standin/families/Levels.h"
 #include "standin/net/FramedServer.h"
 #include "standin/state/Store.h"
 
@@ -107,6 +108,28 @@ Account& Accounts::Create()
     account.JoinTime = DateTime::From(now);
     account.DailyRewardResetTime = DateTime::From(now.addDays(1));
     return account;
+}
+
+Account& Accounts::OfRegular(const nimbo::ShortUserInfo& card)
+{
+    if (Account* known = FindRegular(card.ID))
+        return *known;
+    Account& account = m_regulars[card.ID];
+    static_cast<nimbo::ShortUserInfo&>(account) = card;
+    account.IsVerified = true;
+    nimbo::ResourceInfo wallet;
+    wallet.VIPAccountDuration = card.IsVip ? 30 * 24 * 3600 : 0;
+    account.Resource = wallet;
+    account.CurrentXpLevel = XpLevelAt(std::max(1, card.UserCurrentXpLevel));
+    // They have been about for a while: some weeks, told apart by their IDs.
+    account.JoinTime = DateTime::From(Clock::Instance->UtcNow().addDays(-30 - card.ID % 90));
+    return account;
+}
+
+Account* Accounts::FindRegular(int id)
+{
+    const auto found = m_regulars.find(id);
+    return found != m_regulars.end() ? &found->second : nullptr;
 }
 
 int Accounts::SignedInOn(const QString& deviceId) const

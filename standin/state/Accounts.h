@@ -3,6 +3,8 @@
 #include "messages/hub/Configuration.h"
 #include "messages/hub/Players.h"
 
+#include <map>
+
 namespace standin {
 
 class Client;
@@ -34,6 +36,11 @@ public:
     void SignOut(const QString& deviceId);
     void SignOutEverywhere(int accountId);
 
+    // The account of a made-up player, made from its card the first time that it is asked for and then kept for as
+    // long as the stand-in lives, unsaved: its level and VIP are the card's, and it is on no device.
+    Account& OfRegular(const nimbo::ShortUserInfo& card);
+    Account* FindRegular(int id);
+
     Account newcomer; // what every new account starts from
 
 private:
@@ -41,6 +48,7 @@ private:
 
     Saved& m_saved;
     const nimbo::GameConfigs& m_configs;
+    std::map<int, Account> m_regulars;
 };
 
 } // namespace standin

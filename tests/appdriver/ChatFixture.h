@@ -32,9 +32,11 @@ struct ChatFixture : GameTest {
     static constexpr int FriendChannel = 1895332204; // friendship 1
     static constexpr int PublicChannel = 513997584;  // public group 1
 
+    // The live chat, which the stand-in's configuration has on, is set up by the tests that are about it.
     explicit ChatFixture(const standin::Options& options = {})
         : GameTest(options)
     {
+        standIn.configs.EnableLiveChat = false;
     }
 
     static ChatManager& Chat() { return *ChatManager::instance; }

@@ -116,4 +116,43 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
     EXPECT_TRUE(engine.AdvanceUntil([&] { return app.Texts("HeaderPanel").contains(Texts::Number(paid)); }));
 }
 
+// The page's own bot, played in the page against one line in many rooms: between the moves that it rates alike it
+// chooses by the room, and a room plays again as it did.
+TEST_F(Journey, TheBotVariesItsMovesByTheRoomAndRepeatsThemInTheSameRoom)
+{
+    EnterLobby();
+    TapPaidRoomType();
+    ASSERT_TRUE(engine.WaitInRealTime(
+        [this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
+    ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));
+    InPage(R"(Promise.all(['bot', 'board'].map(name => import(new URL(`../line-games/${name}.js`, location.href).href)))
+    .then(([{ Bot }, { Board }]) => {
+        const play = seed => {
+            const board = new Board({ columns: 3, rows: 3, line: 3, falls: false });
+            const bot = new Bot(1, seed);
+            const replies = [];
+            for (const cell of [0, 8, 6, 7]) {
+                if (board.cells[cell] !== null || board.lineMadeBy(0, cell))
+                    break;
+                board.cells[cell] = 0;
+                const reply = bot.choose(board);
+                board.cells[reply] = 1;
+                replies.push(reply);
+            }
+            return replies.join(' ');
+        };
+        const rooms = Array.from({ length: 20 }, (_, index) => 5001 + index);
+        window.games = { first: rooms.map(play), again: rooms.map(play) };
+    }, failure => window.games = { failure: String(failure) }); 0)");
+    ASSERT_TRUE(engine.WaitInRealTime([this] { return InPage("window.games !== undefined").toBool(); }));
+    ASSERT_EQ(InPage("window.games.failure ?? ''").toString(), "");
+    const QStringList first = InPage("window.games.first").toStringList();
+    ASSERT_EQ(first.size(), 20);
+    EXPECT_EQ(InPage("window.games.again").toStringList(), first);
+    QStringList lines = first;
+    lines.removeDuplicates();
+    EXPECT_GT(lines.size(), 1) << qPrintable(first.join(", "));
+}
+
 } // namespace

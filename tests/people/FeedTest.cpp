@@ -4,6 +4,7 @@
 #include "people/feed/social/SocialFeedList.h"
 #include "people/feed/social/UI_SocialFeed.h"
 #include "shell/windows/BackManager.h"
+#include "transport/session/NetworkManager.h"
 #include "ui/stage/Stage.h"
 
 #include <QQuickItem>
@@ -139,6 +140,17 @@ TEST_F(FeedTest, TheLiveChatWindowTakesTheChatFromTheOpenPanelAndGivesItBack)
     app.Tap("btnBar");
     engine.Advance(1s);
     EXPECT_THAT(app.Texts("liveChatPanel"), testing::Contains("salam"));
+}
+
+// The stand-in's own configuration has the live chat on: the lobby shows its bar under the games, on the first public
+// group's channel.
+TEST_F(AppTest, TheLiveChatIsOnAsTheStandInIsConfigured)
+{
+    EnterMainScene();
+    EXPECT_TRUE(NetworkManager::Configs->Configs->EnableLiveChat);
+    EXPECT_TRUE(app.Shows("SocialFeedManager"));
+    EXPECT_TRUE(app.Shows("btnBar"));
+    ASSERT_TRUE(ChatManager::instance->LiveChatPanel());
 }
 
 TEST_F(FeedTest, WithoutTheLiveChatThereIsNoBar)

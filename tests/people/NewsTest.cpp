@@ -146,6 +146,29 @@ TEST_F(NewsFeed, AnItemWithALinkFollowsItAndOneWithoutDoesNothing)
     EXPECT_EQ(app.Count("newsScroll/titleText"), 2);
 }
 
+// The built-in news lead somewhere: one of them to the weekly board of noughts and crosses, which nothing else in the
+// lobby opens.
+TEST_F(NewsFeed, TheBuiltInNewsLeadToTheirPlacesOneOfThemToTheBoard)
+{
+    standin::PostBuiltInNews(standIn);
+    EnterMainScene();
+    OpenNews();
+    const int items = app.Count("newsScroll/titleText");
+    ASSERT_EQ(items, std::ssize(Board().News));
+    QList<WindowType> opened;
+    for (int item = 0; item < items; ++item) {
+        OpenNews();
+        TapAndSettle(QString("linkButton[%1]").arg(item));
+        for (const WindowType type : {WindowType::Leaderboard, WindowType::DailyMission, WindowType::NewsPanel})
+            if (IsOpen(type))
+                opened << type;
+        BackManager::instance->BackToHome();
+        engine.Advance(1s);
+    }
+    EXPECT_TRUE(opened.contains(WindowType::Leaderboard));
+    EXPECT_TRUE(opened.contains(WindowType::DailyMission));
+}
+
 TEST_F(NewsFeed, AFailedOrEmptyReplyLeavesTheFeedEmptyAndNoDot)
 {
     for (const bool null : {true, false}) {

@@ -384,3 +384,30 @@ TEST_F(OthersProfile, AFailedRequestOffersToTryAgain)
 }
 
 } // namespace
+
+// Whoever a board shows has a profile behind the row, with the level of the row's card and games to show, and takes a
+// friend request: the request is sent, accepted, and the player is a friend from then on.
+TEST_F(OthersProfile, APlayerOfABoardShowsTheirProfileAndTakesAFriendRequest)
+{
+    Player().IsVerified = true;
+    EnterMainScene();
+    UI_Manager::Instance->OpenLink("Internal::Leaderboard_2");
+    engine.Advance(1s);
+    app.Tap("leaderboardItem[0]");
+    engine.Advance(1s);
+    ASSERT_TRUE(IsOpen(WindowType::OthersProfile));
+    const int shown = Window().FriendId();
+    const auto regular = standIn.regulars.Find([&](const auto& each) { return each->ID == shown; });
+    ASSERT_TRUE(regular);
+    EXPECT_EQ(app.TextOf("username"), regular->Nickname);
+    EXPECT_EQ(Window().Level(), regular->UserCurrentXpLevel);
+    EXPECT_GT(Window().Level(), 0);
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+
+    app.Tap("friendReqBtn");
+    engine.Advance(1s);
+    EXPECT_TRUE(app.ShowsText(Texts::Get("Sent")));
+    EXPECT_FALSE(app.ShowsText(Texts::Get("Error")));
+    EXPECT_TRUE(ModelHasFriend(shown));
+    EXPECT_EQ(standIn.friendships.StateSeenBy(Player().ID, shown), int(nimbo::FriendshipState::Accepted));
+}

@@ -18,8 +18,7 @@ struct ChatScreens : ChatFixture {
         const bool friendChat = type == ChatType::FRIEND;
         auto card = Member(41, "Sara", 3, true, 45);
         card.HeadlineAchievementID = 4;
-        card.LocalisedHeadlineAchievementTitle
-            = nimbo::LocaliseString{.Fa = "قهرمان دوز", .En = "Tic-tac-toe champion"};
+        card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "استاد بازی", .En = "Grand master"};
         return MakePanel({.type = type,
                           .isGlobal = isGlobal,
                           .channelId = channelId,

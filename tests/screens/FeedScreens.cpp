@@ -70,8 +70,8 @@ TEST_F(FeedScreens, SocialFeed)
         int game;
     } wins[] = {
         {"سارا", "Sara", "دوز", "Noughts & Crosses", 2},
-        {"Arash", "Arash", "چهار در یک ردیف", "Four in a Row", 3},
-        {"نیما", "Nima", "زلکر", "Zelkor", 1},
+        {"Arash", "Arash", "چهارتایی", "Four in a Row", 3},
+        {"نیما", "Nima", "برعکس", "Topsy-Turvy", 1},
     };
     for (const auto& win : wins) {
         nimbo::SocialFeedEventHappened line{.Id = QUuid::createUuid()};

@@ -46,7 +46,7 @@ TEST_F(FriendsScreens, Friends)
     Befriend("کاوه", nimbo::FriendshipState::WaitingForMe, 9);
     standin::Account& card = *standIn.accounts.Find(sara);
     card.HeadlineAchievementID = 4;
-    card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "قهرمان دوز", .En = "Noughts champion"};
+    card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "استاد بازی", .En = "Grand master"};
     standIn.channels.PutText(
         ChatManager::GetFriendsChannelId(standIn.friendships.Find(sara, Player().ID)->FriendshipID),
         standin::CardOf(card), "سلام!", QDateTime::currentDateTimeUtc().addSecs(-60));

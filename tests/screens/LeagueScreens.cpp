@@ -31,7 +31,7 @@ struct LeagueScreens : AppTest {
                 .Fa = "هر برد در لیگ ۱۰ امتیاز داره.\nپنج نفر اول سکه می‌برن.",
                 .En = "Each league win scores 10 points.\nThe top five win coins.",
             }};
-        const QString prizes[] = {"prize-headphones.svg", "prize-speaker.svg", "prize-voucher.svg"};
+        const QString prizes[] = {"prize-cash-1.svg", "prize-cash-2.svg", "prize-cash-3.svg"};
         for (int place = 0; place < 5; ++place) {
             RewardInfo reward;
             reward.Coin = 1000 / (place + 1);

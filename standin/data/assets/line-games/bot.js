@@ -27,20 +27,38 @@ function outlook(board, seat, cell, moves) {
     return replies.length > 0 ? -Math.max(...replies) : 0;
 }
 
-// The rival that the page plays itself. At level 1 it leaves nothing to chance and blocks only once in a round, at
-// level 2 it always blocks, and from level 3 on it looks ahead on most of its turns.
+// Numbers from 0 to 1 that follow from the seed alone, so that a match plays again as it did.
+function drawsOf(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let mixed = Math.imul(state ^ (state >>> 15), state | 1);
+        mixed ^= mixed + Math.imul(mixed ^ (mixed >>> 7), mixed | 61);
+        return ((mixed ^ (mixed >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+// The rival that the page plays itself. At level 1 it blocks only once in a round, at level 2 it always blocks, and
+// from level 3 on it looks ahead on most of its turns. Between moves that it rates alike it chooses by the seed of the
+// match, so that one line does not win every game.
 export class Bot {
     seat = 1;
     drawnRoundsAllowed = 3;
     #level;
     #blockedOn = null;
+    #draw;
 
-    constructor(level) {
+    constructor(level, seed = 0) {
         this.#level = level;
+        this.#draw = drawsOf(seed);
     }
 
     async nextMove(board) {
         await pause(ThinkingTime);
+        return this.choose(board);
+    }
+
+    choose(board) {
         const completing = seat => board.choices.find(cell => board.lineMadeBy(seat, cell));
         const win = completing(this.seat);
         if (win !== undefined)
@@ -52,13 +70,15 @@ export class Bot {
             return threat;
         }
 
-        const looksAhead = this.#level > 2 && Math.random() < 0.7;
+        const looksAhead = this.#level > 2 && this.#draw() < 0.7;
         const rated = board.choices.filter(cell => cell !== threat || board.choices.length === 1).map(cell => ({
             cell,
-            rating: worth(board, cell) + (this.#level > 1 ? 3 * Math.random() : 0)
+            rating: worth(board, cell) + (this.#level > 1 ? 3 * this.#draw() : 0)
                 + (looksAhead ? 1000 * outlook(board, this.seat, cell, Foresight) : 0),
         }));
-        return rated.reduce((best, next) => next.rating > best.rating ? next : best).cell;
+        const best = Math.max(...rated.map(each => each.rating));
+        const alike = rated.filter(each => each.rating === best);
+        return alike[Math.floor(this.#draw() * alike.length)].cell;
     }
 
     hear() {}

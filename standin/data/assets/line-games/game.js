@@ -43,8 +43,8 @@ function showRoom(room, playerId) {
 }
 
 // A game against the bot needs no service, and the first game of all has no room there.
-function seatBot(service, assets, playerId, settings, botData) {
-    rival = new Bot(settings.BotLevel ?? 1);
+function seatBot(service, assets, roomId, playerId, settings, botData) {
+    rival = new Bot(settings.BotLevel ?? 1, roomId);
     showSeats([
         { ID: playerId, Name: botData.PlayerName, Picture: `${assets}/avatars/${botData.PlayerAvatar}` },
         { Name: botData.BotName || 'حریف', Picture: `${assets}/avatars/owl.svg` },
@@ -87,7 +87,7 @@ async function StartGame(isBotGame, _, serverAddress, assets, roomId, playerId, 
     try {
         const service = new Service(serverAddress, roomId, playerId);
         if (isBotGame)
-            seatBot(service, assets, playerId, settings, JSON.parse(botText));
+            seatBot(service, assets, roomId, playerId, settings, JSON.parse(botText));
         else
             await seatRemoteRival(service, playerId);
 
