@@ -378,6 +378,22 @@ TEST_F(MarathonBoards, AReopenedBoardShowsItsSpinnerWhileItWaitsAndKeepsTheHintG
     EXPECT_FALSE(app.Shows("listSpinner"));
 }
 
+// The hint is written on one line, and where the hub broke its lines the words on either side stay apart.
+TEST_F(MarathonBoards, TheHintKeepsItsWordsApartWhereItsLinesWereBroken)
+{
+    EnterMainScene();
+    Record<MarathonInfo> marathon = LeaderboardItem::FindMarathonById(Id);
+    ASSERT_TRUE(marathon);
+    marathon.Edit().LocalisedHint
+        = LocaliseString{.Fa = "گردونه را بچرخان.\nببر!", .En = "Spin the wheel.\r\n\tWin!\n"};
+    UI_Manager::Instance->OpenWindow(WindowType::Leaderboard,
+                                     {NetworkManager::Configs->Configs->Games.At(0), 0, false, true, marathon, false});
+    engine.Advance(0.2s);
+    EXPECT_EQ(app.TextOf("commentText"), "گردونه را بچرخان. ببر!");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("commentText"), "Spin the wheel. Win!");
+}
+
 TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClaim)
 {
     Me().Played = true;

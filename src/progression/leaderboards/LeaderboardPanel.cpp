@@ -11,6 +11,8 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The phone page of the own profile window.
@@ -20,10 +22,11 @@ constexpr int RoomTabCount = 2;
 // The own rank of a player with no score on the board, in either language.
 const QString NotWonYetText = QStringLiteral("هنوز برنده\n نشده اید");
 
-// A hint is written on one line.
-QString OneLine(QString hint)
+// A hint is written on one line. Where it broke a line, one blank keeps the words on either side apart.
+QString OneLine(const QString& hint)
 {
-    return hint.remove('\t').remove('\n').remove('\r');
+    static const QRegularExpression breaks(" *[\t\r\n][\t\r\n ]*");
+    return QString(hint).replace(breaks, " ").trimmed();
 }
 
 } // namespace
