@@ -3,6 +3,9 @@
 #include "lobby/mascot/Cat.h"
 #include "lobby/mascot/WCWall.h"
 #include "ui/stage/Stage.h"
+#include "ui/text/LocalizationManager.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -127,4 +130,75 @@ TEST(BallWalls, MoveInOnATallScreen)
     EXPECT_NEAR(WCWall{.isH = true}.PlacedFor(tall).y(), -0.197, 0.001);
     EXPECT_NEAR(WCWall{.isVL = true}.PlacedFor(tall).x(), 0.739, 0.001);
     EXPECT_NEAR(WCWall{.isVR = true}.PlacedFor(tall).x(), -0.739, 0.001);
+}
+
+namespace {
+
+// The whole lobby, with all of the stand-in's games and the mascot shown.
+struct MascotOverTheLobby : AppTest {
+    MascotOverTheLobby() { standIn.configs.Cat.Edit().IsActive = true; }
+
+    // What the mascot and its ball draw: the mascot's pictures, and the ball.
+    std::vector<QRectF> Decorations()
+    {
+        std::vector<QRectF> drawn;
+        const QQuickItem* figure = app.Find("mascot")->parentItem()->childItems().value(0);
+        for (const QQuickItem* item : app.VisibleItems()) {
+            if ((item->objectName() == "ballArt" || (figure->isAncestorOf(item) && item->inherits("ImageSetter")))
+                && !item->boundingRect().isEmpty())
+                drawn.push_back(item->mapRectToScene(item->boundingRect()));
+        }
+        return drawn;
+    }
+
+    // Each shown text by the part of it that no clipping item around it cuts away.
+    std::vector<std::pair<QString, QRectF>> ShownTexts()
+    {
+        std::vector<std::pair<QString, QRectF>> texts;
+        for (const QQuickItem* item : app.VisibleItems()) {
+            if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty())
+                continue;
+            QRectF shown = item->mapRectToScene(item->boundingRect());
+            for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+                if (around->clip())
+                    shown &= around->mapRectToScene(around->boundingRect());
+            }
+            if (!shown.isEmpty())
+                texts.emplace_back(item->property("text").toString(), shown);
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(MascotOverTheLobby, NeitherItNorItsBallCoversATextAtAnyPerchOrScroll)
+{
+    for (const bool liveChat : {true, false}) {
+        standIn.configs.EnableLiveChat = liveChat;
+        EnterMainScene();
+        engine.Advance(6s);
+        for (const int language : {LocalizationManager::Persian, LocalizationManager::English}) {
+            LocalizationManager::ChangeLanguage(language);
+            for (std::size_t perch = 0; perch < Cat::catMovePoses.size(); ++perch) {
+                QQuickItem& list = *app.Find("gamesListScroll");
+                const double end = list.property("contentHeight").toDouble() - list.height();
+                ASSERT_GT(end, 200);
+                for (const double scrolled : {0.0, end / 2, end}) {
+                    list.setProperty("contentY", scrolled);
+                    engine.Advance(0.1s);
+                    for (const QRectF& decoration : Decorations()) {
+                        for (const auto& [text, place] : ShownTexts()) {
+                            EXPECT_FALSE(decoration.intersects(place))
+                                << '"' << text.toStdString() << "\" under a decoration at " << decoration.x() << ","
+                                << decoration.y() << ", perch " << perch << ", scrolled " << scrolled << ", language "
+                                << language << ", live chat " << liveChat;
+                        }
+                    }
+                }
+                list.setProperty("contentY", 0);
+                engine.Advance(7.7s);
+            }
+        }
+    }
 }

@@ -11,6 +11,9 @@ Page {
     // The tables' part is made when their tab first shows, and kept.
     property bool tablesShown: controller.showsTables
 
+    // As tall as the resting mascot, whose figure is 400 high at half its size, and a gap above it.
+    readonly property real mascotLane: 200 + Theme.gap
+
     margin: 0
     spacing: 0
     bottomInset: Theme.footerHeight
@@ -84,6 +87,14 @@ Page {
                 }
             }
         }
+    }
+    // The mascot and its ball play on a lane of their own below the list, so that neither lies over a card's texts
+    // however far the list is scrolled.
+    Item {
+        objectName: "mascotLane"
+        visible: view.controller.cat.active && !view.controller.showsTables
+        Layout.fillWidth: true
+        Layout.preferredHeight: view.mascotLane
     }
     OptionalHost { id: liveChatBar; content: view.controller.liveChatBar }
 

@@ -24,8 +24,9 @@ class Cat : public ViewObject, public shell::Mascot {
     Q_PROPERTY(int sprayMilliseconds READ SprayMilliseconds CONSTANT)
 
 public:
-    // Along the edge at which reading starts, where the cards have their pictures: the other edge has their chevrons.
-    static constexpr std::array catMovePoses{QPointF(0.12, 0.93), QPointF(0.1, 0.62), QPointF(0.09, 0.33)};
+    // On the floor of the lane below the lobby's list, which the list leaves free of texts. The ball lies in the corner
+    // at which reading starts, out of their way.
+    static constexpr std::array catMovePoses{QPointF(0.3, 1), QPointF(0.55, 1), QPointF(0.8, 1)};
 
     Cat();
 

@@ -22,6 +22,7 @@ Item {
         onPressed: view.controller.ball.Kick()
 
         Art {
+            objectName: "ballArt"
             anchors.centerIn: parent
             name: "ball"
             size: view.controller.ball.diameter
@@ -29,12 +30,15 @@ Item {
         }
     }
 
+    // The lowest it goes is standing on the view's floor, where the lobby keeps its lane free of texts.
     Item {
         x: view.width * view.mirrored(view.controller.position.x)
-        y: view.height * view.controller.position.y
+        y: Math.min(view.height * view.controller.position.y, view.height - figure.height * figure.scale / 2)
 
         // It looks towards the middle of the page.
         CatFigure {
+            id: figure
+
             anchors.centerIn: parent
             cat: view.controller
             scale: view.controller.size
