@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -35,14 +36,25 @@ bool IsAllowed(const QUrl& url)
 
 } // namespace
 
+QString UrlOpener::SchemeForLog(const QString& link)
+{
+    // What QUrl takes for the scheme of a link without one can be a host name, or a word as long as the link.
+    static const QRegularExpression plainScheme(QRegularExpression::anchoredPattern("[a-z][a-z0-9+-]{0,31}"));
+    const QString scheme = QUrl(link.trimmed()).scheme();
+    return plainScheme.match(scheme).hasMatch() ? scheme : QString();
+}
+
 bool UrlOpener::Open(const QString& link)
 {
     const QUrl url(link.trimmed());
-    if (IsAllowed(url) && Launch(url))
+    if (link.size() <= LongestLink && IsAllowed(url) && Launch(url))
         return true;
 
     // The rest of a link may hold a token or an address.
-    Log::Warning(QString("A link with the scheme \"%1\" was not opened").arg(url.scheme()));
+    if (const QString scheme = SchemeForLog(link); !scheme.isEmpty())
+        Log::Warning(QString("A link with the scheme \"%1\" was not opened").arg(scheme));
+    else
+        Log::Warning("A link without a scheme that can be read was not opened");
     return false;
 }
 

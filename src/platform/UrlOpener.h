@@ -18,6 +18,12 @@ public:
     // after a warning in the log that names only the scheme, when it was refused or nothing could open it.
     bool Open(const QString& link);
 
+    // The link's scheme where it reads as one, for the log; otherwise nothing.
+    static QString SchemeForLog(const QString& link);
+
+    // Longer than any page, mail or store link that the app has reason to open.
+    static constexpr qsizetype LongestLink = 8 * 1024;
+
 private:
     virtual bool Launch(const QUrl& url) = 0;
 

@@ -56,6 +56,21 @@ TEST_F(UrlOpener, RefusesEveryOtherScheme)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
+// What reads as a scheme where there is none, a host or a long word, stays out of the log, and so does a link that is
+// longer than any the app has reason to open.
+TEST_F(UrlOpener, RefusesALinkTooLongAndLogsNoHostForAScheme)
+{
+    const QString overlong = "https://example.org/" + QString(platform::UrlOpener::LongestLink, 'a');
+    EXPECT_TRUE(opener.Open(overlong.left(platform::UrlOpener::LongestLink)));
+    EXPECT_FALSE(opener.Open(overlong));
+
+    for (const QString& link : {QString("bad.example.org:443/login"), QString(100 * 1024, 'b') + ":x"})
+        EXPECT_FALSE(opener.Open(link));
+    EXPECT_EQ(platform::UrlOpener::SchemeForLog("bad.example.org:443/login"), "");
+    EXPECT_EQ(platform::UrlOpener::SchemeForLog(" Steam://run/10"), "steam");
+    EXPECT_EQ(opener.opened.size(), 1);
+}
+
 TEST_F(UrlOpener, TakesTheStoreSchemesFromTheBuildsSettings)
 {
     const platform::Settings builtIn;

@@ -126,7 +126,8 @@ TEST_F(PushReceiving, ABadMessageOpensNothingAndLeavesNoAddressInTheLog)
         {.link = address + "top", .notification = Shown, .data = {{"link", address + "a"}, {"link_myket", address}}},
         {.notification = Shown, .data = {{"link", address + long100k}}},
         {.notification = Shown, .data = {{"link", long100k + ":" + address}}},
-        {.notification = Shown, .data = {{"place", "news"}, {"link", address}, {"link_myket", address}}},
+        {.notification = Shown, .data = {{"place", address}, {"link", address}, {"link_myket", address}}},
+        {.notification = Shown, .data = {{"link", "bad.example.org:443/login"}}},
     };
     EnterMainScene();
     for (const auto& message : cases)
@@ -134,8 +135,34 @@ TEST_F(PushReceiving, ABadMessageOpensNothingAndLeavesNoAddressInTheLog)
 
     EXPECT_TRUE(app.OpenedUrls().isEmpty());
     EXPECT_EQ(UI_Manager::pushNotifAction, std::nullopt);
-    EXPECT_FALSE(engine.Logged("bad.example.org"));
     EXPECT_TRUE(engine.Logged("Left the links of a push message that shows nothing"));
+
+    // Neither the link of 100 KB nor a link without a scheme opens when its notice is tapped.
+    int notices = 0;
+    for (; app.Shows("pushNotice") && notices < 10; ++notices) {
+        app.Tap("pushNotice/notificationButton");
+        engine.Advance(Slide);
+    }
+    EXPECT_EQ(notices, 4);
+    EXPECT_EQ(app.OpenedUrls(), QStringList({address + "a", address}));
+    EXPECT_FALSE(engine.Logged("bad.example.org"));
+    EXPECT_FALSE(engine.Logged(long100k));
+}
+
+TEST_F(PushReceiving, AMessageThatComesBeforeTheMainSceneWaitsForItsStrip)
+{
+    hub.Hold<nimbo::AuthenticateReq>();
+    StartApp();
+    Arrive({.notification = Shown, .data = {{"link", "https://example.org/news"}}});
+    EXPECT_FALSE(app.Shows("pushNotice"));
+
+    hub.Release<nimbo::AuthenticateReq>();
+    engine.Settle();
+    engine.Advance(2s);
+    ASSERT_TRUE(app.Shows("pushNotice"));
+    EXPECT_TRUE(app.OpenedUrls().isEmpty());
+    app.Tap("pushNotice/notificationButton");
+    EXPECT_EQ(app.OpenedUrls(), QStringList{"https://example.org/news"});
 }
 
 TEST_F(PushReceiving, StartedByATapTheAppHoldsItsActionAndOpensItsLinksAndTheNextStartDoesNot)

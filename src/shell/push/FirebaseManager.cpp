@@ -20,8 +20,18 @@ namespace {
 // The rest of a link may hold a token or someone's address.
 QString LinkForLog(const QString& link)
 {
-    const QString scheme = QUrl(link.trimmed()).scheme();
+    const QString scheme = platform::UrlOpener::SchemeForLog(link);
     return scheme.isEmpty() ? "<link>" : "<" + scheme + " link>";
+}
+
+// Anyone who has the device's token writes these values, so only a number is logged as it stands: a place or a code
+// that is none may be an address as well.
+QString DataForLog(const QString& key, const QString& value)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern("-?[0-9]{1,12}"));
+    if (key == "link" || key.startsWith("link_"))
+        return LinkForLog(value);
+    return number.match(value).hasMatch() ? value : QString("<%1 characters>").arg(value.size());
 }
 
 void LogMessage(const PushMessage& message)
@@ -40,7 +50,7 @@ void LogMessage(const PushMessage& message)
     if (!message.data.isEmpty())
         Log::Info("data:");
     for (const auto& [key, value] : message.data.asKeyValueRange())
-        Log::Info("  " + key + ": " + (key == "link" || key.startsWith("link_") ? LinkForLog(value) : value));
+        Log::Info("  " + key + ": " + DataForLog(key, value));
 }
 
 // 0 when the key is absent, and nothing when its value is not a decimal integer: Latin digits after an optional minus,
@@ -74,23 +84,6 @@ QStringList LinksOf(const PushMessage& message)
     if (const QString store = StoreLinkKey(); !store.isEmpty() && message.data.contains(store))
         links << message.data[store];
     return links;
-}
-
-// Whoever has this device's token can send it a push, so a link opens only when the player chooses its notification:
-// a tap in the tray, or on the strip when it comes while the app is running.
-void OfferLinks(const PushMessage& message, const QStringList& links)
-{
-    if (message.tapped) {
-        for (const QString& link : links)
-            platform::UrlOpener::Instance->Open(link);
-    } else if (!message.notification) {
-        Log::Info("Left the links of a push message that shows nothing");
-    } else if (!BannerNotificationManager::instance) {
-        Log::Info("Left the links of a push message that came before the main scene");
-    } else {
-        BannerNotificationManager::instance->NewNotice<PushNotice>(message.notification->title,
-                                                                   message.notification->body, links);
-    }
 }
 
 } // namespace
@@ -145,4 +138,25 @@ void FirebaseManager::OnMessageReceived(const PushMessage& message)
         UI_Manager::pushNotifAction = {static_cast<PushNotifOnClickPlace>(*place), *code};
     if (const QStringList links = LinksOf(message); !links.isEmpty())
         OfferLinks(message, links);
+}
+
+// Whoever has this device's token can send it a push, so a link opens only when the player chooses its notification:
+// a tap in the tray, or on the strip when it comes while the app is running. One that comes before the main scene
+// waits for the strip.
+void FirebaseManager::OfferLinks(const PushMessage& message, const QStringList& links)
+{
+    if (message.tapped) {
+        for (const QString& link : links)
+            platform::UrlOpener::Instance->Open(link);
+    } else if (!message.notification) {
+        Log::Info("Left the links of a push message that shows nothing");
+    } else {
+        StartRoutine(this, ShowOnTheStrip(message.notification->title, message.notification->body, links));
+    }
+}
+
+Routine FirebaseManager::ShowOnTheStrip(QString title, QString body, QStringList links)
+{
+    co_await WaitWhile([] { return !BannerNotificationManager::instance; });
+    BannerNotificationManager::instance->NewNotice<PushNotice>(std::move(title), std::move(body), std::move(links));
 }

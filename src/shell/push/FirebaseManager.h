@@ -25,6 +25,8 @@ private:
     void OnTokenReceived(const QString& token);
     Routine SaveToken(QString token);
     void OnMessageReceived(const platform::PushMessage& message);
+    void OfferLinks(const platform::PushMessage& message, const QStringList& links);
+    Routine ShowOnTheStrip(QString title, QString body, QStringList links);
 
     Publication<FirebaseManager> m_publication{instance, this};
 };
