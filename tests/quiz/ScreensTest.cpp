@@ -2,6 +2,7 @@
 
 #include "appdriver/QuizTableTest.h"
 #include "shell/sound/SoundManager.h"
+#include "ui/stage/Stage.h"
 #include "ui/text/LocalizationManager.h"
 
 #include <QQuickItem>
@@ -29,6 +30,35 @@ struct QuizTable : QuizTableTest {
     }
 
     QString ColourOf(const QString& control) { return app.Property(control, "color").value<QColor>().name(); }
+
+    // The statement's painted lines, on the canvas. The label centres them both ways.
+    QRectF DrawnQuestion()
+    {
+        const QQuickItem& label = *app.Find("questionText");
+        const QSizeF drawn(label.property("contentWidth").toDouble(), label.property("contentHeight").toDouble());
+        const QPointF corner((label.width() - drawn.width()) / 2, (label.height() - drawn.height()) / 2);
+        return label.mapRectToScene(QRectF(corner, drawn));
+    }
+
+    // The stamps, plates and chips that lie on the card's edges and can be seen, with what of the statement they cover.
+    QStringList Covering()
+    {
+        const QRectF question = DrawnQuestion();
+        QStringList covering;
+        for (const char* name : {"gameStartedBanner", "correctAnswerBanner", "wrongAnswerBanner", "timesUpBanner",
+                                 "questionNumberPlate", "scoreSumUpPlate", "scoreSumHolder", "negativePointChip"}) {
+            const QQuickItem* item = app.Find(name);
+            qreal opacity = 1;
+            for (const QQuickItem* above = item; above; above = above->parentItem())
+                opacity *= above->opacity();
+            const QRectF shape = item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+            if (opacity > 0 && shape.intersects(question)) {
+                const QRectF over = shape.intersected(question);
+                covering << QString("%1 %2x%3").arg(name).arg(over.width()).arg(over.height());
+            }
+        }
+        return covering;
+    }
     QStringList Heard() { return app.Audio().heard.filter("quiz-"); }
 };
 
@@ -78,6 +108,65 @@ TEST_F(QuizTable, EachSumUpShowsItsPartsAndLivesItsOwnTime)
     EXPECT_EQ(app.Count("ZelkorScoreSumUp"), 2);
     engine.Advance(100ms);
     EXPECT_EQ(app.Count("ZelkorScoreSumUp"), 1);
+}
+
+TEST_F(QuizTable, NothingOnTheCardsEdgesCoversTheStatement)
+{
+    const struct {
+        int language;
+        const char* statement;
+    } cases[] = {
+        // The longest of the stand-in's, and ones that take the card's every line.
+        {LocalizationManager::English, "The opposite faces of a standard die add up to seven."},
+        {LocalizationManager::Persian, "صفحهٔ شطرنج ۳۲ تا خونهٔ تیره و ۳۲ تا خونهٔ روشن داره."},
+        {LocalizationManager::English,
+         "The light that leaves the surface of the Sun takes a little more than eight minutes "
+         "to reach the Earth."},
+        {LocalizationManager::Persian, "نوری که از سطح خورشید بیرون می‌آد "
+                                       "کمی بیشتر از هشت دقیقه "
+                                       "طول می‌کشه تا به زمین برسه."},
+    };
+    for (const QSize window : {QSize(540, 1110), QSize(540, 960)}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(QString("%1 at %2").arg(test.statement).arg(window.height()).toStdString());
+            OpenTable(WithPenalty);
+            Stage::Instance->Window().resize(window);
+            LocalizationManager::ChangeLanguage(test.language);
+            StartGame();
+            zelkor::AllQuestions all;
+            for (int count = 0; count < 10; ++count) {
+                all.Questions.Edit().push_back(test.statement);
+                all.Answers.Edit().push_back(true);
+            }
+            Say(all);
+
+            Ask(1);
+            ASSERT_TRUE(app.Shows("gameStartedBanner"));
+            EXPECT_THAT(Covering(), IsEmpty()) << "on the first question";
+            app.Tap("yesButton");
+            engine.Advance(1s);
+            ASSERT_TRUE(app.Shows("scoreSumUpPlate"));
+            EXPECT_THAT(Covering(), IsEmpty()) << "summing up";
+            engine.Advance(1900ms);
+            EXPECT_THAT(Covering(), IsEmpty()) << "before the points fly";
+            engine.Advance(2s);
+
+            Ask(2);
+            engine.Advance(4s);
+            EXPECT_THAT(Covering(), IsEmpty()) << "with the time running out";
+            app.Tap("noButton");
+            engine.Advance(1s);
+            ASSERT_TRUE(app.Shows("negativePointChip"));
+            EXPECT_THAT(Covering(), IsEmpty()) << "penalised";
+
+            Ask(3);
+            engine.Advance(10s);
+            ASSERT_TRUE(app.Shows("timesUpBanner"));
+            EXPECT_THAT(Covering(), IsEmpty()) << "when the time is up";
+            EXPECT_FALSE(app.Property("questionText", "truncated").toBool());
+            EndGame(GameResult::Win, 900, 500);
+        }
+    }
 }
 
 TEST_F(QuizTable, AWrongAnswerWithoutAPenaltySpeaksOfNone)

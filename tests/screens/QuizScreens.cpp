@@ -50,6 +50,33 @@ TEST_F(QuizScreens, FromAPenaltyToALoss)
     DrawResult("quiz-loss", GameResult::Lose, 4100, 5950);
 }
 
+TEST_F(QuizScreens, LongStatements)
+{
+    OpenTable(WithPenalty);
+    StartGame();
+    zelkor::AllQuestions all;
+    for (int count = 0; count < 5; ++count) {
+        all.Questions.Edit().push_back("نوری که از سطح خورشید بیرون می‌آد "
+                                       "کمی بیشتر از هشت دقیقه "
+                                       "طول می‌کشه تا به زمین برسه.");
+        all.Questions.Edit().push_back("The light that leaves the surface of the Sun takes a little more than eight "
+                                       "minutes to reach the Earth.");
+        all.Answers.Edit().insert(all.Answers.Edit().end(), {true, true});
+    }
+    Say(all);
+
+    Ask(3, 1200, 900);
+    app.Tap("yesButton");
+    engine.Advance(1s);
+    DrawScreens(app, "quiz-long-sum-up");
+    engine.Advance(4s);
+
+    Ask(4, 2050, 1400);
+    app.Tap("noButton");
+    engine.Advance(1s);
+    DrawScreens(app, "quiz-long-penalty");
+}
+
 TEST_F(QuizScreens, FromACustomRoomToADraw)
 {
     OpenTable(Free, 1);

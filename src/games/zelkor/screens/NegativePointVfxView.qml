@@ -10,6 +10,7 @@ Item {
     ZelkorPointsChip {
         id: chip
 
+        objectName: "negativePointChip"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height * 2 / 3
         points: root.controller.negativePoint

@@ -23,9 +23,12 @@ Slab {
     })[shown]
     readonly property color ink: wrong || shown === ZelkorUI.CorrectAnswer ? Theme.accentText : Theme.ink
 
+    // With the penalty's line under the verdict.
+    readonly property real tallest: Theme.touchTarget + Theme.gap
+
     objectName: look.name ?? ""
     width: words.implicitWidth + 2 * Theme.pageMargin
-    height: penalised ? Theme.touchTarget + Theme.gap : Theme.smallPicture
+    height: penalised ? tallest : Theme.smallPicture
     radius: Theme.pageMargin
     color: look.color ?? Theme.reward
     lipColor: Theme.lipOf(color)

@@ -7,6 +7,10 @@ Item {
     id: card
 
     required property ZelkorUI table
+    // How far from the upper and the lower edge a statement keeps clear, for what is stamped or set on them. The hint
+    // comes before any of that.
+    property real band: Theme.largeIcon
+    readonly property real margin: hasQuestion ? band : Theme.largeIcon
 
     readonly property ZelkorLogic logic: table.zelkorLogic
     readonly property bool hasQuestion: logic.round.questionNumber > 0
@@ -28,7 +32,7 @@ Item {
 
         TitleLabel {
             objectName: "questionText"
-            anchors { fill: parent; margins: Theme.pageMargin; topMargin: Theme.largeIcon; bottomMargin: Theme.largeIcon }
+            anchors { fill: parent; margins: Theme.pageMargin; topMargin: card.margin; bottomMargin: card.margin }
             text: card.hasQuestion ? card.logic.round.question : Texts.Get("Zelkor_Hint", [card.logic.waitingSeconds])
             centered: true
             font.pixelSize: (Theme.titleSize + Theme.displaySize) / 2
@@ -42,6 +46,7 @@ Item {
     }
 
     Slab {
+        objectName: "questionNumberPlate"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: Theme.gap }
         width: Theme.picture
         height: Theme.largeIcon

@@ -48,6 +48,7 @@ Item {
     Rectangle {
         id: plate
 
+        objectName: "scoreSumUpPlate"
         anchors { fill: parts; leftMargin: -Theme.wideGap; rightMargin: -Theme.wideGap }
         radius: Theme.pageMargin
         color: Theme.ink

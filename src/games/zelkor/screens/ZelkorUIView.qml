@@ -88,9 +88,15 @@ Item {
         anchors { left: buttons.left; right: buttons.right; bottom: timer.top; bottomMargin: Theme.pageMargin + root.spare / 20 }
         height: Theme.largePicture + Theme.wideGap + root.spare / 3
         table: root.controller
+        // The statement stays out of the bands of the banner, tilted and at its tallest, and of the effects' points,
+        // alike above and below so that a short one keeps the card's middle. A long one shrinks to fit between them.
+        band: Math.max(Theme.gap + verdict.tallest / 2 + width * Math.sin(Math.abs(verdict.rotation) * Math.PI / 180) / 2,
+                       Theme.wideGap + (Theme.touchTarget + Theme.tinyGap) / 2)
     }
 
     ZelkorBanner {
+        id: verdict
+
         anchors { horizontalCenter: card.horizontalCenter; verticalCenter: card.top; verticalCenterOffset: Theme.gap }
         banner: root.controller.banner
         negativePoint: root.controller.negativePoint
