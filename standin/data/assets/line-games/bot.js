@@ -43,7 +43,7 @@ function drawsOf(seed) {
 
 // The rival that the page plays itself. At level 1 it blocks only once in a round, at level 2 it always blocks, and
 // from level 3 on it looks ahead on most of its turns. Its ratings, and the choice between moves that it rates alike,
-// follow the seed of the match, so that one line of moves does not win every game.
+// follow the seed of the match, so that on noughts and crosses no line of moves wins every game.
 export class Bot {
     seat = 1;
     drawnRoundsAllowed = 3;
