@@ -6,6 +6,53 @@ using namespace nimbo;
 
 namespace {
 
+// For scripts on the page's own Bot and Board: how a line of the player's moves goes in a round of noughts and crosses
+// against the bot of the level in the room, which is "won", "lost", "drawn", "taken" when the bot takes one of the
+// line's cells first, or "open" when the line ends before the round does; and the lines that `ends` picks out, which
+// it tells from those to follow further and those to leave.
+const QString Lines = R"(
+    const outcome = (level, room, line) => {
+        const board = new Board({ columns: 3, rows: 3, line: 3, falls: false });
+        const bot = new Bot(level, room);
+        for (const cell of line) {
+            if (board.cells[cell] !== null)
+                return 'taken';
+            const won = board.lineMadeBy(0, cell);
+            board.cells[cell] = 0;
+            if (won)
+                return 'won';
+            if (board.choices.length === 0)
+                return 'drawn';
+            const reply = bot.choose(board);
+            const lost = board.lineMadeBy(1, reply);
+            board.cells[reply] = 1;
+            if (lost)
+                return 'lost';
+        }
+        return 'open';
+    };
+    const linesWhere = ends => {
+        const found = [];
+        const follow = line => {
+            const end = ends(line);
+            if (end === 'found')
+                found.push(line);
+            else if (end === 'follow')
+                for (let cell = 0; cell < 9; ++cell)
+                    if (!line.includes(cell))
+                        follow([...line, cell]);
+        };
+        follow([]);
+        return found;
+    };
+)";
+
+// The first line that wins in the room of the game that the page started, against the bot of its room type.
+const QString WinningLine = "(Bot, Board) => {" + Lines + R"(
+    const [room, level] = [started[4], JSON.parse(started[6]).BotLevel ?? 1];
+    return linesWhere(line => ({ won: 'found', open: 'follow' })[outcome(level, room, line)])[0] ?? [];
+})";
+
 // The stand-in's own page in the real browser. The page runs in real time, and the app on the test clock.
 struct Journey : HostTest {
     Journey() { app.usesRealBrowser = true; }
@@ -45,6 +92,30 @@ struct Journey : HostTest {
                                                              share.value(1).toDouble() * frame->height()});
     }
 
+    // Opens the paid room type's game, up to the page that waits for a rival.
+    void LoadPage()
+    {
+        EnterLobby();
+        TapPaidRoomType();
+        ASSERT_TRUE(engine.WaitInRealTime(
+            [this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
+        ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
+        ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));
+    }
+
+    // Calls the script, a function of the page's own Bot and Board, in the page, and gives what it returns.
+    QVariant WithBot(const QString& script)
+    {
+        InPage(QString("window.found = undefined; Promise.all(['bot', 'board'].map("
+                       "    name => import(new URL(`../line-games/${name}.js`, location.href).href)))"
+                       ".then(([{ Bot }, { Board }]) => window.found = { value: (%1)(Bot, Board) },"
+                       "      failure => window.found = { failure: String(failure) }); 0")
+                   .arg(script));
+        EXPECT_TRUE(engine.WaitInRealTime([this] { return InPage("window.found !== undefined").toBool(); }));
+        EXPECT_EQ(InPage("window.found?.failure ?? ''").toString(), "");
+        return InPage("window.found?.value");
+    }
+
     // Taps the cell on the stage, as a finger would, once the board holds so many pieces.
     void Play(int cell, int piecesBefore)
     {
@@ -82,19 +153,21 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
     ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
 
     ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));
-    InPage("var calls = [], call = c2_callFunction;"
-           "c2_callFunction = (name, values) => { calls.push(name); call(name, values); }; 0");
+    InPage("var calls = [], started, call = c2_callFunction;"
+           "c2_callFunction = (name, values) => {"
+           "    calls.push(name); if (name === 'StartGame') started = values; call(name, values); }; 0");
     MakeMatch();
     EXPECT_EQ(Coins(), StartingCoins - Fee);
     engine.Advance(PauseAfterMatch);
     ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameReallyStarted"); }));
 
-    // This room type's bot takes the middle, and blocks only the first threat.
-    ASSERT_NO_FATAL_FAILURE(Play(0, 0));
-    ASSERT_NO_FATAL_FAILURE(Play(1, 2));
-    ASSERT_NO_FATAL_FAILURE(Play(6, 4));
+    // The bot plays as its room's ID has it, so the player plays a line that wins against the same bot in that room.
+    const QVariantList line = WithBot(WinningLine).toList();
+    ASSERT_FALSE(line.isEmpty()) << qPrintable(InPage("JSON.stringify(started)").toString());
+    for (int move = 0; move + 1 < line.size(); ++move)
+        ASSERT_NO_FATAL_FAILURE(Play(line[move].toInt(), 2 * move));
     EXPECT_EQ(InPage("calls.join()"), "StartGame,SetAudioOptions");
-    ASSERT_NO_FATAL_FAILURE(Play(3, 6));
+    ASSERT_NO_FATAL_FAILURE(Play(line.back().toInt(), 2 * (line.size() - 1)));
 
     // The result waits for its button, however long the player takes to read it.
     ASSERT_TRUE(engine.WaitInRealTime([this] { return InPage("!document.getElementById('result').hidden").toBool(); }));
@@ -120,14 +193,8 @@ TEST_F(Journey, AVipPicksAGameWinsItAndIsPaid)
 // chooses by the room, and a room plays again as it did.
 TEST_F(Journey, TheBotVariesItsMovesByTheRoomAndRepeatsThemInTheSameRoom)
 {
-    EnterLobby();
-    TapPaidRoomType();
-    ASSERT_TRUE(engine.WaitInRealTime(
-        [this] { return engine.Logged("GameLoaded Received.") && engine.Logged("download finished"); }));
-    ASSERT_TRUE(engine.AdvanceUntil([this] { return app.Shows("MatchmakingPanel"); }, 3s));
-    ASSERT_TRUE(engine.WaitInRealTime([this] { return Heard("GameLoaded"); }));
-    InPage(R"(Promise.all(['bot', 'board'].map(name => import(new URL(`../line-games/${name}.js`, location.href).href)))
-    .then(([{ Bot }, { Board }]) => {
+    ASSERT_NO_FATAL_FAILURE(LoadPage());
+    const QVariantMap games = WithBot(R"((Bot, Board) => {
         const play = seed => {
             const board = new Board({ columns: 3, rows: 3, line: 3, falls: false });
             const bot = new Bot(1, seed);
@@ -143,16 +210,44 @@ TEST_F(Journey, TheBotVariesItsMovesByTheRoomAndRepeatsThemInTheSameRoom)
             return replies.join(' ');
         };
         const rooms = Array.from({ length: 20 }, (_, index) => 5001 + index);
-        window.games = { first: rooms.map(play), again: rooms.map(play) };
-    }, failure => window.games = { failure: String(failure) }); 0)");
-    ASSERT_TRUE(engine.WaitInRealTime([this] { return InPage("window.games !== undefined").toBool(); }));
-    ASSERT_EQ(InPage("window.games.failure ?? ''").toString(), "");
-    const QStringList first = InPage("window.games.first").toStringList();
+        return { first: rooms.map(play), again: rooms.map(play) };
+    })")
+                                  .toMap();
+    const QStringList first = games.value("first").toStringList();
     ASSERT_EQ(first.size(), 20);
-    EXPECT_EQ(InPage("window.games.again").toStringList(), first);
+    EXPECT_EQ(games.value("again").toStringList(), first);
     QStringList lines = first;
     lines.removeDuplicates();
     EXPECT_GT(lines.size(), 1) << qPrintable(first.join(", "));
+}
+
+// Every line of the player's moves, followed through a hundred rooms, meets one where it loses or where the bot takes
+// one of its cells first, at every level. The easy bot still loses to the line that beats it most often.
+TEST_F(Journey, NoLineWinsInEveryRoomAndTheEasyBotStillLosesOften)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadPage());
+    const QVariantMap found = WithBot("(Bot, Board) => {" + Lines + R"(
+        const rooms = Array.from({ length: 100 }, (_, index) => 5001 + index);
+        const unstopped = level => linesWhere(line => {
+            const ends = rooms.map(room => outcome(level, room, line));
+            if (ends.some(end => end === 'lost' || end === 'taken'))
+                return 'leave';
+            return ends.includes('open') ? 'follow' : 'found';
+        }).map(line => line.join(' '));
+        const wins = line => rooms.filter(room => outcome(1, room, line) === 'won').length;
+        return { unstopped: [1, 2, 3].map(unstopped), wins: [[0, 1, 6, 3], [0, 8, 6, 7], [1, 7, 3]].map(wins) };
+    })")
+                                  .toMap();
+    const QVariantList unstopped = found.value("unstopped").toList();
+    ASSERT_EQ(unstopped.size(), 3);
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_EQ(unstopped[level - 1].toStringList(), QStringList()) << "level " << level;
+    const QVariantList wins = found.value("wins").toList();
+    ASSERT_EQ(wins.size(), 3);
+    EXPECT_GE(wins[0].toInt(), 80) << "0 1 6 3";
+    EXPECT_GT(wins[1].toInt(), 20) << "0 8 6 7";
+    EXPECT_LT(wins[1].toInt(), 80) << "0 8 6 7";
+    EXPECT_EQ(wins[2].toInt(), 0) << "1 7 3";
 }
 
 } // namespace

@@ -3,6 +3,9 @@ import { pause } from './pause.js';
 
 const ThinkingTime = 650;
 const Foresight = 4; // moves
+// How far the seed sways the bot's ratings. Worth goes up in whole steps, so at level 1 the seed chooses only between
+// cells a step apart, as the middle and a corner are after the player's first corner; from level 2 on it reaches further.
+const Sway = { easy: 1.5, other: 3 };
 
 // How much a cell adds to the lines that either player can still make.
 function worth(board, cell) {
@@ -39,8 +42,8 @@ function drawsOf(seed) {
 }
 
 // The rival that the page plays itself. At level 1 it blocks only once in a round, at level 2 it always blocks, and
-// from level 3 on it looks ahead on most of its turns. Between moves that it rates alike it chooses by the seed of the
-// match, so that one line does not win every game.
+// from level 3 on it looks ahead on most of its turns. Its ratings, and the choice between moves that it rates alike,
+// follow the seed of the match, so that on noughts and crosses no line of moves wins every game.
 export class Bot {
     seat = 1;
     drawnRoundsAllowed = 3;
@@ -73,7 +76,7 @@ export class Bot {
         const looksAhead = this.#level > 2 && this.#draw() < 0.7;
         const rated = board.choices.filter(cell => cell !== threat || board.choices.length === 1).map(cell => ({
             cell,
-            rating: worth(board, cell) + (this.#level > 1 ? 3 * this.#draw() : 0)
+            rating: worth(board, cell) + (this.#level > 1 ? Sway.other : Sway.easy) * this.#draw()
                 + (looksAhead ? 1000 * outlook(board, this.seat, cell, Foresight) : 0),
         }));
         const best = Math.max(...rated.map(each => each.rating));
