@@ -155,8 +155,9 @@ TEST_F(Start, KeepsThePopupForAfterTheFirstGameAndShowsOnlyWhatItHas)
 // A pop-up's outside link opens on a tap of its button, and one that leads to this device does not.
 TEST_F(Start, APopupsButtonOpensItsOutsideLink)
 {
-    for (const auto& [id, link, opened] : {std::tuple(5, "External::https://example.org/news", "https://example.org/news"),
-                                           {6, "External::file:///etc/passwd", ""}}) {
+    for (const auto& [id, link, opened] :
+         {std::tuple(5, "External::https://example.org/news", "https://example.org/news"),
+          {6, "External::file:///etc/passwd", ""}}) {
         popUp = PopUp{.Id = id, .ShowCount = 1, .Content = "News", .ButtonText = "Read", .ButtonLink = link};
         StartAndWait();
         const auto openedBefore = app.OpenedUrls().size();
