@@ -137,6 +137,37 @@ TEST_F(Marathons, TheRollButtonSetsItsPriceApartByNothingThatReadsAsADigit)
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 }
 
+// A game's name, and the sign of a slot, read upright on the screen wherever the wheel has turned it: at the bottom
+// they would stand on their heads.
+TEST_F(Marathons, EverySlotReadsUprightWhereverTheWheelHasTurnedIt)
+{
+    const auto checkAll = [this](const char* when) {
+        for (int slot = 0; slot < 8; ++slot) {
+            for (const char* face : {"itemTexts", "rollAgainItems", "plusItems", "minusItems"}) {
+                const QQuickItem* item = app.Find(QString("slot%1/%2").arg(slot).arg(face));
+                if (!item)
+                    continue;
+                const QLineF baseline(item->mapToScene({0, 0}), item->mapToScene({item->width(), 0}));
+                EXPECT_LT(std::abs(std::remainder(-baseline.angle(), 360.0)), 1)
+                    << "slot " << slot << " " << face << ", " << when;
+            }
+        }
+    };
+    Wheel(2, 5);
+    Me().Played = true;
+    Player().Resource.Edit().Coin = 500;
+    EnterMainScene();
+    OpenWheel();
+    checkAll("on opening");
+    app.Tap("rollBtn");
+    for (int step = 0; step < 6; ++step) {
+        engine.Advance(0.41s);
+        checkAll("while it turns");
+    }
+    engine.Advance(3s);
+    checkAll("at its slot");
+}
+
 TEST_F(Marathons, APlusSlotOnOpeningPlaysNothingAndAFreeWheelSaysSo)
 {
     Wheel(3, 0);

@@ -73,7 +73,7 @@ Item {
         }
     }
 
-    // The slots themselves.
+    // The slots themselves, each upright on its place of the wheel.
     Item {
         id: rotator
 
@@ -91,6 +91,9 @@ Item {
                 required property int index
                 readonly property var modelData: wheel.controller.wheel[index]
                 readonly property int face: modelData.face
+                // What a slot shows turns back against the wheel, so that a name, a picture or a sign reads upright
+                // wherever the slot is: at the bottom a name would stand on its head.
+                readonly property real upright: 45 * index - wheel.controller.rotation
 
                 objectName: "slot" + index
                 width: wheel.radius * 0.5
@@ -102,6 +105,7 @@ Item {
                 Column {
                     anchors.centerIn: parent
                     spacing: 0
+                    rotation: slot.upright
                     visible: slot.face === UI_MarathonPanel.Game
 
                     RemotePicture {
@@ -126,6 +130,7 @@ Item {
                 Glyph {
                     objectName: "rollAgainItems"
                     anchors.centerIn: parent
+                    rotation: slot.upright
                     visible: slot.face === UI_MarathonPanel.TryAgain
                     name: "replay"
                     size: slot.width * 0.6
@@ -134,6 +139,7 @@ Item {
                 Rectangle {
                     objectName: slot.face === UI_MarathonPanel.PlusOne ? "plusItems" : "minusItems"
                     anchors.centerIn: parent
+                    rotation: slot.upright
                     visible: slot.face === UI_MarathonPanel.PlusOne || slot.face === UI_MarathonPanel.MinusOne
                     width: slot.width * 0.7
                     height: width
