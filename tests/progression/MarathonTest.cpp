@@ -123,7 +123,7 @@ TEST_F(Marathons, TheCardOpensTheWheelOnItsLastStopAndARollPaysAndSpinsToTheHubs
     EXPECT_EQ(Coins(), StandInCoins());
 }
 
-// Beside Persian digits a middle dot reads as a zero, and the price as ten times itself.
+// Beside Persian digits a middle dot reads as a zero, and the price as ten times itself; a dash reads as a minus.
 TEST_F(Marathons, TheRollButtonSetsItsPriceApartByNothingThatReadsAsADigit)
 {
     Wheel(2, 5);
@@ -131,7 +131,7 @@ TEST_F(Marathons, TheRollButtonSetsItsPriceApartByNothingThatReadsAsADigit)
     Player().Resource.Edit().Coin = 500;
     EnterMainScene();
     OpenWheel();
-    EXPECT_EQ(app.TextOf("rollBtn"), "همین حالا بچرخون – ۵۰");
+    EXPECT_EQ(app.TextOf("rollBtn"), "همین حالا بچرخون (۵۰)");
     LocalizationManager::ChangeLanguage(LocalizationManager::English);
     EXPECT_EQ(app.TextOf("rollBtn"), "Spin now · 50");
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);

@@ -27,7 +27,10 @@ struct LeagueScreens : AppTest {
             .ActiveBanner = "cash-league.svg",
             .PreActiveBanner = "cash-league-soon.svg",
             .LeaderboardTopBanner = "cash-league-top.svg",
-            .LocalisedHint = LocaliseString{
+            .LocalisedHint = cash ? LocaliseString{
+                .Fa = "هر برد در لیگ ۱۰ امتیاز داره.\nسه نفر اول جایزه‌ی نقدی می‌برن.",
+                .En = "Each league win scores 10 points.\nThe top three win cash prizes.",
+            } : LocaliseString{
                 .Fa = "هر برد در لیگ ۱۰ امتیاز داره.\nپنج نفر اول سکه می‌برن.",
                 .En = "Each league win scores 10 points.\nThe top five win coins.",
             }};

@@ -56,9 +56,12 @@ QString SpecialOfferInShop::OldPriceText() const
     return oldPriceShown ? Texts::Number(m_oldPrice) : QString();
 }
 
+// The currency is written in Persian in either language. A line takes its direction from its first letter, so in
+// English the mark keeps the price on the left of it.
 QString SpecialOfferInShop::NewPriceText() const
 {
-    return Texts::Number(m_price) + " تومان";
+    const QString price = Texts::Number(m_price) + " تومان";
+    return LocalizationManager::IsRightToLeft() ? price : QChar(u'\u200E') + price;
 }
 
 ShopPanel::ShopPanel()
