@@ -79,6 +79,17 @@ TEST_F(FreeCoins, TheOffersTakenAreHiddenAndTheWheelButtonFillsWhatIsLeft)
     }
 }
 
+// A reward of four figures is grouped as the shop's are, in either language.
+TEST_F(FreeCoins, ARewardOfFourFiguresIsGrouped)
+{
+    standIn.configs.FreeCoinInfos.Edit().Instagram.Edit().Reward.Edit().Coin = 1500;
+    Open();
+    EXPECT_EQ(app.TextOf("instagramButton/coinsText"), "+۱٬۵۰۰");
+    LocalizationManager::ChangeLanguage(LocalizationManager::English);
+    EXPECT_EQ(app.TextOf("instagramButton/coinsText"), "+1,500");
+    LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
+}
+
 TEST_F(FreeCoins, EachSocialPageIsOpenedAndPaidOnceASecondLater)
 {
     const struct {

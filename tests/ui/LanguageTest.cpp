@@ -83,6 +83,7 @@ TEST_F(Language, NumbersTakeTheLanguagesSeparatorsAndUnitsTheFormOfTheirCount)
         {[](int in) { return Texts::Decimal(1.1 * 50, in); }, "55", "۵۵"},
         {[](int in) { return Texts::Decimal(qQNaN(), in); }, "0", "۰"},
         {[](int in) { return Texts::Digits("8.50 of 1. 74%", in); }, "8.50 of 1. 74%", "۸٫۵۰ of ۱. ۷۴٪"},
+        {[](int in) { return Texts::Digits("+1,500, 2", in); }, "+1,500, 2", "+۱٬۵۰۰, ۲"},
         {[](int in) {
              return Texts::Get("Won", {"سارا", 2.5}, in);
          },

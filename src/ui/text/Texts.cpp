@@ -86,8 +86,11 @@ QString Digits(QString text, int language)
         return text;
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'.' && i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]))
+        const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
+        if (text[i] == u'.' && betweenDigits)
             text[i] = PersianDecimalPoint;
+        else if (text[i] == u',' && betweenDigits)
+            text[i] = PersianThousands;
         else if (text[i] == u'%' && i > 0 && isDigit(text[i - 1]))
             text[i] = PersianPercent;
     }

@@ -19,7 +19,8 @@ QString Number(qint64 value, int language = LocalizationManager::CurrentLanguage
 // "1,250.5" or "۱٬۲۵۰٫۵", to 15 significant digits; a whole value reads as Number's.
 QString Decimal(double value, int language = LocalizationManager::CurrentLanguageIndex());
 
-// A text such as "04:59", "8.50" or "74%" with the language's digits, decimal point and percent sign.
+// A text such as "04:59", "8.50", "1,500" or "74%" with the language's digits, decimal point, thousands sign and
+// percent sign.
 QString Digits(QString text, int language = LocalizationManager::CurrentLanguageIndex());
 
 // How a count of progress joins its two numbers: by a bare slash, or by a slash with a blank on each side.

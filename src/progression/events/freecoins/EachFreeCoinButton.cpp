@@ -1,9 +1,11 @@
 #include "progression/events/freecoins/EachFreeCoinButton.h"
 
+#include "ui/text/Texts.h"
+
 void EachFreeCoinButton::SetButton(Record<nimbo::RewardInfo> reward, std::function<void()> onClaimButtonClicked)
 {
     _reward = std::move(reward);
-    coinsText = "+" + QString::number(_reward->Coin);
+    coinsText = "+" + Texts::Number(_reward->Coin, LocalizationManager::English);
     claimRewardButton = std::move(onClaimButtonClicked);
     emit changed();
 }
@@ -11,7 +13,7 @@ void EachFreeCoinButton::SetButton(Record<nimbo::RewardInfo> reward, std::functi
 void EachFreeCoinButton::OnActivated()
 {
     if (_reward && _reward->Coin > 0) {
-        coinsText = "+" + QString::number(_reward->Coin);
+        coinsText = "+" + Texts::Number(_reward->Coin, LocalizationManager::English);
         emit changed();
     }
 }

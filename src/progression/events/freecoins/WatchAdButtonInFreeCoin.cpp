@@ -17,7 +17,7 @@ WatchAdButtonInFreeCoin::WatchAdButtonInFreeCoin()
 void WatchAdButtonInFreeCoin::SetButton(Record<nimbo::RewardInfo> reward)
 {
     _reward = std::move(reward);
-    coinsText = "+" + QString::number(_reward->Coin);
+    coinsText = "+" + Texts::Number(_reward->Coin, LocalizationManager::English);
     emit changed();
 }
 
@@ -25,7 +25,7 @@ void WatchAdButtonInFreeCoin::OnActivated()
 {
     RefreshButtonState();
     if (_reward && _reward->Coin > 0) {
-        coinsText = "+" + QString::number(_reward->Coin);
+        coinsText = "+" + Texts::Number(_reward->Coin, LocalizationManager::English);
         emit changed();
     }
 }

@@ -36,7 +36,7 @@ void CosmeticItem::Init(const Record<nimbo::CosmeticCollection>& collection, con
         SetButtonState(true, false, false);
 
     // An item without a price is free, and has none to show.
-    priceText = cosmetic->Cost ? QString::number(cosmetic->Cost->Coin) : QString();
+    priceText = cosmetic->Cost ? Texts::Number(cosmetic->Cost->Coin, LocalizationManager::English) : QString();
     emit changed();
 }
 
