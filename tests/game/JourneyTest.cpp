@@ -6,24 +6,34 @@ using namespace nimbo;
 
 namespace {
 
-// For scripts on the page's own Bot and Board: how a line of the player's moves goes in a round of noughts and crosses
-// against the bot of the level in the room, which is "won", "lost", "drawn", "taken" when the bot takes one of the
-// line's cells first, or "open" when the line ends before the round does; and the lines that `ends` picks out, which
-// it tells from those to follow further and those to leave.
+// For scripts on the page's own Bot and Board: how a line of the player's taps goes in a round against the bot of the
+// level in the room, on noughts and crosses unless another board is given, which is "won", "lost", "drawn", "taken"
+// when the tap finds no room, or "open" when the line ends before the round does; and the lines that `ends` picks out,
+// which it tells from those to follow further and those to leave.
 const QString Lines = R"(
-    const outcome = (level, room, line) => {
-        const board = new Board({ columns: 3, rows: 3, line: 3, falls: false });
+    const NoughtsAndCrosses = { columns: 3, rows: 3, line: 3, falls: false };
+    const FourInARow = { columns: 7, rows: 6, line: 4, falls: true };
+    const blanks = new Map();
+    const outcome = (level, room, line, shape = NoughtsAndCrosses) => {
+        if (!blanks.has(shape))
+            blanks.set(shape, new Board(shape));
+        const blank = blanks.get(shape);
+        const board = Object.assign(Object.create(Board.prototype), blank, { cells: [...blank.cells] });
         const bot = new Bot(level, room);
-        for (const cell of line) {
-            if (board.cells[cell] !== null)
+        let moves = 0;
+        for (const tap of line) {
+            const cell = board.landingOf(tap);
+            if (cell === undefined)
                 return 'taken';
             const won = board.lineMadeBy(0, cell);
+            bot.hear(moves++, cell);
             board.cells[cell] = 0;
             if (won)
                 return 'won';
             if (board.choices.length === 0)
                 return 'drawn';
             const reply = bot.choose(board);
+            ++moves;
             const lost = board.lineMadeBy(1, reply);
             board.cells[reply] = 1;
             if (lost)
@@ -222,7 +232,8 @@ TEST_F(Journey, TheBotVariesItsMovesByTheRoomAndRepeatsThemInTheSameRoom)
 }
 
 // Every line of the player's moves, followed through a hundred rooms, meets one where it loses or where the bot takes
-// one of its cells first, at every level. The easy bot still loses to the line that beats it most often.
+// one of its cells first, at every level. The easy bot still loses to the line that beats it most often. On four in a
+// row, no line of up to six column taps wins in every room against the bot of either of its room types.
 TEST_F(Journey, NoLineWinsInEveryRoomAndTheEasyBotStillLosesOften)
 {
     ASSERT_NO_FATAL_FAILURE(LoadPage());
@@ -235,7 +246,38 @@ TEST_F(Journey, NoLineWinsInEveryRoomAndTheEasyBotStillLosesOften)
             return ends.includes('open') ? 'follow' : 'found';
         }).map(line => line.join(' '));
         const wins = line => rooms.filter(room => outcome(1, room, line) === 'won').length;
-        return { unstopped: [1, 2, 3].map(unstopped), wins: [[0, 1, 6, 3], [0, 8, 6, 7], [1, 7, 3]].map(wins) };
+        // The bot has no four before the player's fourth tap, so lines are read there and at full length only; the
+        // room that stopped the last line is tried first.
+        const Taps = 6;
+        const winningEverywhere = level => {
+            const order = [...rooms];
+            const found = [];
+            const follow = line => {
+                if (line.length === 4 || line.length === Taps) {
+                    let isOpen = false;
+                    for (const [index, room] of order.entries()) {
+                        const end = outcome(level, room, line, FourInARow);
+                        if (end === 'lost' || end === 'taken' || (end === 'open' && line.length === Taps)) {
+                            order.unshift(...order.splice(index, 1));
+                            return;
+                        }
+                        isOpen ||= end === 'open';
+                    }
+                    if (!isOpen)
+                        return found.push(line.join(' '));
+                }
+                if (line.length < Taps)
+                    for (let column = 0; column < FourInARow.columns; ++column)
+                        follow([...line, column]);
+            };
+            follow([]);
+            return found;
+        };
+        return {
+            unstopped: [1, 2, 3].map(unstopped),
+            wins: [[0, 1, 6, 3], [0, 8, 6, 7], [1, 7, 3]].map(wins),
+            fourInARow: [1, 2].map(winningEverywhere),
+        };
     })")
                                   .toMap();
     const QVariantList unstopped = found.value("unstopped").toList();
@@ -248,6 +290,10 @@ TEST_F(Journey, NoLineWinsInEveryRoomAndTheEasyBotStillLosesOften)
     EXPECT_GT(wins[1].toInt(), 20) << "0 8 6 7";
     EXPECT_LT(wins[1].toInt(), 80) << "0 8 6 7";
     EXPECT_EQ(wins[2].toInt(), 0) << "1 7 3";
+    const QVariantList fourInARow = found.value("fourInARow").toList();
+    ASSERT_EQ(fourInARow.size(), 2);
+    for (int level = 1; level <= 2; ++level)
+        EXPECT_EQ(fourInARow[level - 1].toStringList(), QStringList()) << "four in a row, level " << level;
 }
 
 } // namespace

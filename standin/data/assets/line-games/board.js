@@ -19,8 +19,12 @@ export class Board {
 
     // The cells that can be taken now. A piece that falls needs the floor or another piece under it.
     get choices() {
-        const isFree = cell => this.cells[cell] === null;
-        return [...this.cells.keys()].filter(cell => isFree(cell) && !(this.falls && isFree(cell + this.columns)));
+        const found = [];
+        for (let cell = 0; cell < this.cells.length; ++cell) {
+            if (this.cells[cell] === null && !(this.falls && this.cells[cell + this.columns] === null))
+                found.push(cell);
+        }
+        return found;
     }
 
     // Where a tap on the cell puts a piece, if anywhere.

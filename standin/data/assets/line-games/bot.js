@@ -6,6 +6,9 @@ const Foresight = 4; // moves
 // How far the seed sways the bot's ratings. Worth goes up in whole steps, so at level 1 the seed chooses only between
 // cells a step apart, as the middle and a corner are after the player's first corner; from level 2 on it reaches further.
 const Sway = { easy: 1.5, other: 3 };
+// How often the bot at level 1 answers the player's last piece by putting its own on top of it, so that on four in a
+// row too a line of moves meets another board in some rooms.
+const Answering = 0.1;
 
 // How much a cell adds to the lines that either player can still make.
 function worth(board, cell) {
@@ -41,15 +44,17 @@ function drawsOf(seed) {
     };
 }
 
-// The rival that the page plays itself. At level 1 it blocks only once in a round, at level 2 it always blocks, and
-// from level 3 on it looks ahead on most of its turns. Its ratings, and the choice between moves that it rates alike,
-// follow the seed of the match, so that on noughts and crosses no line of moves wins every game.
+// The rival that the page plays itself. At level 1 it blocks only once in a round and now and then answers the
+// player's last piece, at level 2 it always blocks, and from level 3 on it looks ahead on most of its turns. Its
+// ratings, its answers and the choice between moves that it rates alike follow the seed of the match, so that no line
+// of moves wins every game.
 export class Bot {
     seat = 1;
     drawnRoundsAllowed = 3;
     #level;
     #blockedOn = null;
     #draw;
+    #heard = null;
 
     constructor(level, seed = 0) {
         this.#level = level;
@@ -62,7 +67,8 @@ export class Bot {
     }
 
     choose(board) {
-        const completing = seat => board.choices.find(cell => board.lineMadeBy(seat, cell));
+        const choices = board.choices;
+        const completing = seat => choices.find(cell => board.lineMadeBy(seat, cell));
         const win = completing(this.seat);
         if (win !== undefined)
             return win;
@@ -73,8 +79,12 @@ export class Bot {
             return threat;
         }
 
+        const above = board.cells[this.#heard] === 1 - this.seat ? board.landingOf(this.#heard) : undefined;
+        if (this.#level === 1 && above !== undefined && above !== threat && this.#draw() < Answering)
+            return above;
+
         const looksAhead = this.#level > 2 && this.#draw() < 0.7;
-        const rated = board.choices.filter(cell => cell !== threat || board.choices.length === 1).map(cell => ({
+        const rated = choices.filter(cell => cell !== threat || choices.length === 1).map(cell => ({
             cell,
             rating: worth(board, cell) + (this.#level > 1 ? Sway.other : Sway.easy) * this.#draw()
                 + (looksAhead ? 1000 * outlook(board, this.seat, cell, Foresight) : 0),
@@ -84,7 +94,9 @@ export class Bot {
         return alike[Math.floor(this.#draw() * alike.length)].cell;
     }
 
-    hear() {}
+    hear(_, cell) {
+        this.#heard = cell;
+    }
 
     async settle(result) {
         report('EndGameWithBot', { Result: result });
