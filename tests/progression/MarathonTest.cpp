@@ -1,4 +1,5 @@
 #include "appdriver/GameTest.h"
+#include "appdriver/Reading.h"
 #include "lobby/Ports.h"
 #include "lobby/home/EventRows.h"
 #include "lobby/home/UI_GamePanel.h"
@@ -144,12 +145,9 @@ TEST_F(Marathons, EverySlotReadsUprightWhereverTheWheelHasTurnedIt)
     const auto checkAll = [this](const char* when) {
         for (int slot = 0; slot < 8; ++slot) {
             for (const char* face : {"itemTexts", "rollAgainItems", "plusItems", "minusItems"}) {
-                const QQuickItem* item = app.Find(QString("slot%1/%2").arg(slot).arg(face));
-                if (!item)
-                    continue;
-                const QLineF baseline(item->mapToScene({0, 0}), item->mapToScene({item->width(), 0}));
-                EXPECT_LT(std::abs(std::remainder(-baseline.angle(), 360.0)), 1)
-                    << "slot " << slot << " " << face << ", " << when;
+                if (const QQuickItem* item = app.Find(QString("slot%1/%2").arg(slot).arg(face))) {
+                    EXPECT_LT(TiltOf(*item), 1) << "slot " << slot << " " << face << ", " << when;
+                }
             }
         }
     };

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "appdriver/Reading.h"
 #include "progression/shop/ShopItems.h"
 #include "progression/shop/ShopPanel.h"
 #include "shell/UI_Manager.h"
@@ -6,9 +7,7 @@
 #include "shell/time/Utility.h"
 #include "ui/text/LocalizationManager.h"
 
-#include <QGlyphRun>
 #include <QQuickItem>
-#include <QTextLayout>
 
 using namespace nimbo;
 
@@ -23,27 +22,6 @@ SpecialOffer Offer(const QString& title, int remain, int oldPrice, int vipSecond
     item.RewardInfo.Edit().Coin = 5000;
     item.RewardInfo.Edit().VIPAccountDuration = vipSeconds;
     return {.PurchaseItem = item, .Title = title, .RemainTime = remain};
-}
-
-// Whether the label lays out `first` on the left of `second`, as a text item lays out a line: in the direction of its
-// first letter.
-bool ReadsFromTheLeft(const QQuickItem& label, const QString& first, const QString& second)
-{
-    const QString text = label.property("text").toString();
-    QTextLayout layout(text, label.property("font").value<QFont>());
-    QTextOption option;
-    option.setTextDirection(Qt::LayoutDirectionAuto);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const auto leftOf = [&](const QString& part) {
-        qreal left = std::numeric_limits<qreal>::max();
-        for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf(part)), int(part.size())))
-            left = std::min(left, run.boundingRect().left());
-        return left;
-    };
-    return leftOf(first) < leftOf(second);
 }
 
 struct Shop : ShopFixture {
@@ -84,7 +62,9 @@ TEST_F(Shop, TheTabAsksOnceForOffersAndShowsThemOnTopInTheServersOrder)
     LocalizationManager::ChangeLanguage(LocalizationManager::English);
     EXPECT_EQ(app.TextOf(Offer(1, "vipText")), "VIP 2 روز");
     EXPECT_EQ(app.TextOf(Offer(0, "newPriceText")), "49,000 تومان");
-    EXPECT_TRUE(ReadsFromTheLeft(*app.Find(Offer(0, "newPriceText")), "49,000", "تومان"));
+    const QQuickItem& price = *app.Find(Offer(0, "newPriceText"));
+    EXPECT_TRUE(
+        StandsLeftOf(price.property("text").toString(), price.property("font").value<QFont>(), "49,000", "تومان"));
     EXPECT_EQ(app.TextOf(Offer(0, "oldPriceText")), "98,000");
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 

@@ -1,5 +1,6 @@
 #include "appdriver/AppTest.h"
 #include "appdriver/EmbeddedHost.h"
+#include "appdriver/Reading.h"
 #include "messages/hub/Profile.h"
 #include "messages/hub/Shop.h"
 #include "messages/hub/ShopConfiguration.h"
@@ -356,15 +357,10 @@ TEST_F(Wheel, TheDrawTakesTheFirstSlotWhoseRunningWeightReachesItAndOnlySlotsWit
 
 TEST_F(Wheel, EveryAmountReadsUprightWhereverTheWheelHasTurnedIt)
 {
-    // How far from upright an amount's line of writing lies on the screen, in degrees.
-    const auto tilt = [this](int slot) {
-        const QQuickItem* text = app.Find(QString("slot%1/rewardTexts").arg(slot));
-        const QLineF baseline(text->mapToScene({0, 0}), text->mapToScene({text->width(), 0}));
-        return std::abs(std::remainder(-baseline.angle(), 360.0));
-    };
-    const auto checkAll = [&](const char* when) {
+    const auto checkAll = [this](const char* when) {
         for (int slot = 0; slot < 8; ++slot)
-            EXPECT_LT(tilt(slot), 90) << "slot " << slot << ", " << when;
+            EXPECT_LT(TiltOf(*app.Find(QString("slot%1/rewardTexts").arg(slot))), 90)
+                << "slot " << slot << ", " << when;
     };
     Start();
     ShowButton();

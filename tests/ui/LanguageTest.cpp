@@ -1,11 +1,9 @@
 #include "appdriver/KitDriver.h"
+#include "appdriver/Reading.h"
 #include "platform/Preferences.h"
 #include "ui/text/Texts.h"
 #include "ui/text/WesternDigits.h"
 #include "ui/theme/Appearance.h"
-
-#include <QGlyphRun>
-#include <QTextLayout>
 
 namespace {
 
@@ -122,21 +120,9 @@ TEST_F(Language, ACountOfProgressShowsTheCountDoneLeftOfTheTotal)
     for (const int language : {English, Persian}) {
         for (const Texts::Slash slash : {Texts::Slash::Tight, Texts::Slash::Spaced}) {
             const QString text = Texts::Progress(3, 1200, slash, language);
-            QTextLayout layout(text, QFont(LocalizationManager::Language(language).FontAsset));
-            QTextOption option;
-            option.setTextDirection(Qt::LayoutDirectionAuto);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
-            const auto leftOf = [&](qint64 number) {
-                const QString written = Texts::Number(number, language);
-                qreal left = std::numeric_limits<qreal>::max();
-                for (const QGlyphRun& run : layout.glyphRuns(int(text.indexOf(written)), int(written.size())))
-                    left = std::min(left, run.boundingRect().left());
-                return left;
-            };
-            EXPECT_LT(leftOf(3), leftOf(1200)) << language << " " << text.toStdString();
+            EXPECT_TRUE(StandsLeftOf(text, QFont(LocalizationManager::Language(language).FontAsset),
+                                     Texts::Number(3, language), Texts::Number(1200, language)))
+                << language << " " << text.toStdString();
         }
     }
 }
