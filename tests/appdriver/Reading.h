@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/TestEngine.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QLineF>
@@ -7,6 +9,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 // How a player reads what the scene draws.
@@ -36,4 +39,19 @@ inline double TiltOf(const QQuickItem& item)
 {
     const QLineF baseline(item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}));
     return std::abs(std::remainder(-baseline.angle(), 360.0));
+}
+
+// Checks a wheel before it turns, at `steps` moments of its turn, and where it stops: `spin` sets it turning, and it
+// stops within `rest` of the last moment.
+inline void ThroughATurn(TestEngine& engine, const std::function<void()>& spin, int steps, Seconds step, Seconds rest,
+                         const std::function<void(const char* when)>& check)
+{
+    check("before it turns");
+    spin();
+    for (int moment = 0; moment < steps; ++moment) {
+        engine.Advance(step);
+        check("while it turns");
+    }
+    engine.Advance(rest);
+    check("where it stops");
 }

@@ -156,14 +156,8 @@ TEST_F(Marathons, EverySlotReadsUprightWhereverTheWheelHasTurnedIt)
     Player().Resource.Edit().Coin = 500;
     EnterMainScene();
     OpenWheel();
-    checkAll("on opening");
-    app.Tap("rollBtn");
-    for (int step = 0; step < 6; ++step) {
-        engine.Advance(0.41s);
-        checkAll("while it turns");
-    }
-    engine.Advance(3s);
-    checkAll("at its slot");
+    ThroughATurn(
+        engine, [this] { app.Tap("rollBtn"); }, 6, 0.41s, 3s, checkAll);
 }
 
 TEST_F(Marathons, APlusSlotOnOpeningPlaysNothingAndAFreeWheelSaysSo)

@@ -366,15 +366,9 @@ TEST_F(Wheel, EveryAmountReadsUprightWhereverTheWheelHasTurnedIt)
     ShowButton();
     TapButton();
     ASSERT_TRUE(Panel());
-    checkAll("before the spin");
-    app.Tap("startWheelButton");
-    for (int step = 0; step < 10; ++step) {
-        engine.Advance(0.37s);
-        checkAll("while it turns");
-    }
-    engine.Advance(2s);
-    ASSERT_TRUE(app.Shows("claimButton"));
-    checkAll("at its slot");
+    ThroughATurn(
+        engine, [this] { app.Tap("startWheelButton"); }, 10, 0.37s, 2s, checkAll);
+    EXPECT_TRUE(app.Shows("claimButton"));
 }
 
 TEST_F(Wheel, ASlotShowsItsExperienceFirstThenItsCoinsAndElseItsTickets)
