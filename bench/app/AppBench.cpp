@@ -402,6 +402,19 @@ void RunStarts(int starts, const char* kind, const std::function<void(int start)
     }
 }
 
+// Only the starts that tour the app, for the times of its windows: some 2 minutes each, where the whole bench takes
+// more than half an hour.
+void MeasureOpenings()
+{
+    constexpr int TourStarts = 5;
+    Bench bench;
+    Figures unused;
+    bench.RunApp(unused, false);
+    Figures app;
+    RunStarts(TourStarts, " touring the app", [&](int) { bench.RunApp(app, true); });
+    PrintOpenings(app);
+}
+
 void Measure()
 {
     Bench bench;
@@ -443,7 +456,10 @@ try {
     FrameLoop loop;
     FramePump pump(loop);
     Log::SetFilter(LogType::Error);
-    bench::Measure();
+    if (application.arguments().contains("--openings"))
+        bench::MeasureOpenings();
+    else
+        bench::Measure();
 } catch (const platform::Failure& failure) {
     std::fprintf(stderr, "app_bench: %s\n", failure.what());
     return EXIT_FAILURE;

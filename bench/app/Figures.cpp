@@ -147,9 +147,25 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         "the 200th\n",
         games.Median(GameSeconds), games.Median(GamesResidentFirst), games.Median(GamesResidentLast));
 
+    PrintOpenings(app);
+}
+
+void PrintOpenings(const Figures& app)
+{
+    using namespace sample;
+
+    const Measure openings[] = {
+        {"Chat: 100 pushes into the open chat", app.Median(ChatPushes), FrameAt60Hz, "ms", 1},
+        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FrameAt60Hz, "ms", 3},
+        {"  later opening", app.Median(FriendsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FrameAt60Hz, "ms", 3},
+        {"  later opening", app.Median(GroupsLaterOpening), FrameAt60Hz, "ms", 1},
+    };
+    PrintTable("Openings within the tour", openings);
+
     std::printf("\n%-62s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
                 "First wall", "Later wall");
-    for (const QString& name : windows)
+    for (const QString& name : app.NamesAfter(FirstOpening))
         std::printf("%-62s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
                     app.Median(LaterOpening + name), app.Median(FirstOpeningWall + name),
                     app.Median(LaterOpeningWall + name));

@@ -31,4 +31,7 @@ private:
 void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveChat, const Figures& shopAndEvents,
                    const Figures& reopening, const Figures& games);
 
+// The times of every window alone, and those of the tour's rows that open or fill one, for the tour's starts only.
+void PrintOpenings(const Figures& app);
+
 } // namespace bench
