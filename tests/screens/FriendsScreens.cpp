@@ -49,7 +49,7 @@ TEST_F(FriendsScreens, Friends)
     card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "استاد بازی", .En = "Grand master"};
     standIn.channels.PutText(
         ChatManager::GetFriendsChannelId(standIn.friendships.Find(sara, Player().ID)->FriendshipID),
-        standin::CardOf(card), "سلام!", QDateTime::currentDateTimeUtc().addSecs(-60));
+        standin::CardOf(card), "سلام!", Clock::Instance->UtcNow().addSecs(-60));
     OpenPeople();
     DrawScreens(app, "people-friends");
 
