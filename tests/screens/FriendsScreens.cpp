@@ -95,7 +95,7 @@ TEST_F(FriendsScreens, NoFriendsNoRequestsAndTheGroups)
     app.PressBack();
     app.Tap("UI_FriendsPanel/groupsTabBtn");
     engine.Advance(1s);
-    DrawScreens(app, "people-groups");
+    DrawScreens(app, "people-groups-tab");
 }
 
 } // namespace
