@@ -34,6 +34,7 @@ void PictureItem::componentComplete()
 {
     QQuickItem::componentComplete();
     Decode();
+    polish();
 }
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
@@ -42,7 +43,18 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
     if (now.size() != before.size()) {
         Decode();
         update();
+        polish();
     }
+}
+
+// Polished after the layouts above, which place the item in theirs, and before the frame is drawn.
+void PictureItem::updatePolish()
+{
+    if (m_placed && m_placedSize == size())
+        return;
+    m_placed = true;
+    m_placedSize = size();
+    emit placedChanged();
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

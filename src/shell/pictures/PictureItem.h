@@ -13,6 +13,10 @@ class PictureItem : public QQuickItem {
     // For a panel: the width of the rim that keeps its size while the middle stretches.
     Q_PROPERTY(int rim MEMBER m_rim NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ IsReady NOTIFY readyChanged)
+    // The size that layouts have given the item by the time its frame is drawn, and whether it has had one: what
+    // stands in for the picture is drawn at that size alone, not at each that the item passes while it is placed.
+    Q_PROPERTY(QSizeF placedSize READ PlacedSize NOTIFY placedChanged)
+    Q_PROPERTY(bool placed READ IsPlaced NOTIFY placedChanged)
 
 public:
     enum FillMode {
@@ -31,6 +35,8 @@ public:
 
     bool IsReady() const { return !m_image.isNull(); }
     bool IsDecoding() const { return m_decoding; }
+    QSizeF PlacedSize() const { return m_placedSize; }
+    bool IsPlaced() const { return m_placed; }
 
     // Only the newest loader may draw, so that a late picture never lands on a row that has been reused.
     QPointer<QObject> loader;
@@ -39,12 +45,14 @@ signals:
     void shapeChanged();
     void radiusChanged();
     void readyChanged();
+    void placedChanged();
 
 protected:
     void componentComplete() override;
 
 private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
     PictureShape Shape() const;
@@ -61,4 +69,6 @@ private:
     bool m_decoding = false;
     QImage m_image;
     bool m_imageChanged = false;
+    QSizeF m_placedSize;
+    bool m_placed = false;
 };

@@ -29,10 +29,11 @@ ImageSetter {
             anchors.fill: parent
             name: picture.placeholder
         }
+        // Laid out once the layouts have placed the picture, rather than at each size on the way.
         Glyph {
             anchors.centerIn: parent
-            name: picture.placeholder ? "" : picture.placeholderGlyph
-            size: Math.max(1, Math.min(Theme.largeIcon, picture.width / 2, picture.height / 2))
+            name: picture.placeholder || !picture.placed ? "" : picture.placeholderGlyph
+            size: Math.max(1, Math.min(Theme.largeIcon, picture.placedSize.width / 2, picture.placedSize.height / 2))
             color: Theme.primaryOutline
         }
     }

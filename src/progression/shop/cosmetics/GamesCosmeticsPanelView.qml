@@ -46,6 +46,8 @@ Page {
     GridView {
         id: cards
 
+        property bool drawn: false
+
         objectName: "cosmeticItemsParent"
         cellWidth: width / 3
         cellHeight: cellWidth + Theme.touchTarget
@@ -54,6 +56,9 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         // A card that scrolls out waits to show the next item, instead of being made anew for it.
         reuseItems: true
+        // The cards out of sight, which the grid keeps ready for scrolling, are made after the first frame, so that
+        // the first opening makes only those in sight.
+        cacheBuffer: drawn ? 320 : 0
         Layout.fillWidth: true
         Layout.fillHeight: true
 
@@ -68,6 +73,15 @@ Page {
             width: parent.width
             textKey: "Cosmetics_Empty"
             visible: cards.count === 0
+        }
+    }
+
+    Connections {
+        target: cards.Window.window
+        enabled: !cards.drawn
+
+        function onFrameSwapped() {
+            Qt.callLater(() => cards.drawn = true); // qmllint disable type
         }
     }
 
