@@ -109,6 +109,9 @@ Page {
 
         MessageInput {
             objectName: "inputField"
+            // Made at no width, so that its placeholder is fitted once, to the width that the row gives it, and not
+            // first to the field's own, on which every size down to the smallest was tried and made as a font.
+            width: 0
             text: view.controller.inputText
             placeholderText: view.controller.placeholder
             enabled: view.controller.replyOpen
