@@ -76,25 +76,31 @@ RowLayout {
 
         LongClick { onLongClick: row.list.LongClicked(row.index) }
 
-        RowLayout {
-            visible: row.showsSender
-            spacing: Theme.tinyGap
+        // The sender's name and the sticker are made only for the rows that show them.
+        Loader {
+            active: row.showsSender
+            visible: active
+            Layout.fillWidth: true
 
-            CaptionLabel {
-                objectName: "nameText"
-                text: row.senderName
-                lines: 1
-                font.bold: true
-                color: row.nameColor !== undefined ? row.nameColor : row.inGame ? row.ink : Theme.primary
-                Layout.fillWidth: false
-                Layout.maximumWidth: Theme.picture * 1.5
-            }
-            CaptionLabel {
-                objectName: "headlineText"
-                text: row.headline
-                lines: 1
-                visible: !row.inGame && text !== ""
-                color: row.hasHeadline ? Theme.headline : Theme.noHeadline
+            sourceComponent: RowLayout {
+                spacing: Theme.tinyGap
+
+                CaptionLabel {
+                    objectName: "nameText"
+                    text: row.senderName
+                    lines: 1
+                    font.bold: true
+                    color: row.nameColor !== undefined ? row.nameColor : row.inGame ? row.ink : Theme.primary
+                    Layout.fillWidth: false
+                    Layout.maximumWidth: Theme.picture * 1.5
+                }
+                CaptionLabel {
+                    objectName: "headlineText"
+                    text: row.headline
+                    lines: 1
+                    visible: !row.inGame && text !== ""
+                    color: row.hasHeadline ? Theme.headline : Theme.noHeadline
+                }
             }
         }
         Label {
@@ -105,13 +111,17 @@ RowLayout {
             Layout.fillWidth: false
             Layout.maximumWidth: row.width * 0.78 - 2 * Theme.wideGap
         }
-        ImageSetter {
-            objectName: "stickerImage"
-            visible: row.isSticker
-            stickerPackName: row.stickerPack
-            stickerName: row.stickerFile
-            implicitWidth: row.isEmoji ? Theme.largeIcon * 1.5 : Theme.picture
-            implicitHeight: implicitWidth
+        Loader {
+            active: row.isSticker
+            visible: active
+
+            sourceComponent: ImageSetter {
+                objectName: "stickerImage"
+                stickerPackName: row.stickerPack
+                stickerName: row.stickerFile
+                implicitWidth: row.isEmoji ? Theme.largeIcon * 1.5 : Theme.picture
+                implicitHeight: implicitWidth
+            }
         }
         CaptionLabel {
             objectName: "timeText"

@@ -25,8 +25,14 @@ Page {
         emptyKey: "Support_Empty"
         emptyArt: "chat"
 
-        // The first opening makes the view after the window has asked for the end, so the view goes there itself.
-        Component.onCompleted: Qt.callLater(list.positionViewAtEnd) // qmllint disable type
+        // The first opening makes the view after the window has asked for the end, so the view goes there itself,
+        // before it lays out any row: laid out from the top first, a long thread made a screen of its oldest bubbles
+        // only to leave them. The page then gives the view its room, which it takes from the end.
+        Component.onCompleted: {
+            list.positionViewAtEnd();
+            Qt.callLater(list.positionViewAtEnd); // qmllint disable type
+        }
+        onHeightChanged: if (atYEnd) list.positionViewAtEnd()
         Connections {
             target: view.controller
             function onScrollToEndChanged() { Qt.callLater(list.positionViewAtEnd) } // qmllint disable type
@@ -103,6 +109,9 @@ Page {
 
         MessageInput {
             objectName: "inputField"
+            // Made at no width, so that its placeholder is fitted once, to the width that the row gives it, and not
+            // first to the field's own, on which every size down to the smallest was tried and made as a font.
+            width: 0
             text: view.controller.inputText
             placeholderText: view.controller.placeholder
             enabled: view.controller.replyOpen

@@ -11,10 +11,13 @@ LocalizeText {
     property int fit: Text.FixedSize
 
     // In Qt 6.4 nested layouts miss a height that changes while they are arranging, as wrapped text's does.
-    // Touching a constraint once they have finished makes them measure again.
+    // Touching a constraint once they have finished makes them measure again. A label that does not wrap, or that no
+    // layout arranges, keeps its height, and only lets them finish.
     function remeasure() {
         for (let item = parent; item; item = item.parent)
             item.ensurePolished()
+        if (wrapMode === Text.NoWrap || !(parent instanceof Layout))
+            return
         Layout.minimumHeight += 1
         Layout.minimumHeight -= 1
     }
