@@ -99,7 +99,7 @@ ColumnLayout {
                 Layout.fillHeight: true
 
                 Glyph { name: stat.modelData.glyph; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
-                HeadingLabel { text: stat.modelData.value; centered: true; lines: 1 }
+                HeadingLabel { text: view.controller.statValues[stat.index] ?? ""; centered: true; lines: 1 }
                 CaptionLabel { textKey: stat.modelData.key; centered: true; lines: 2; color: Theme.mutedText }
             }
         }
@@ -136,6 +136,6 @@ ColumnLayout {
         }
     }
 
-    HeadingLabel { textKey: "OthersProfile_Games"; visible: view.controller.games.length > 0 }
+    HeadingLabel { textKey: "OthersProfile_Games"; visible: view.controller.gameCount > 0 }
     Item { implicitHeight: Theme.tinyGap }
 }
