@@ -115,6 +115,8 @@ ColumnLayout {
         spacing: Theme.gap
         clip: true
         reuseItems: true
+        // None made past the ends of the strip, where they would only wait.
+        cacheBuffer: 0
         implicitHeight: Theme.picture + 2 * Theme.captionSize + 2 * Theme.tinyGap
         visible: count > 0
         // The cells are kept across players, so that a strip of the same length only rebinds them.

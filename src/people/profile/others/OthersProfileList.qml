@@ -13,6 +13,7 @@ ItemList {
     model: controller.games
     spacing: Theme.gap
     empty: false
+    cacheBuffer: 0
     delegate: GameItemInProfileView {}
 
     header: OthersProfileHeader {
