@@ -210,9 +210,9 @@ TEST_F(OthersProfile, ShowsALineForEachActiveGameWithItsOwnEntry)
     Open(profile);
 
     // The list makes only the lines in sight.
-    const QVariantList games = Window().property("games").toList();
-    ASSERT_EQ(games.size(), 3);
-    const auto line = [&](int index) { return games[index].value<GameItemInProfile>(); };
+    const ProfileGames& games = Window().Games();
+    ASSERT_EQ(games.Count(), 3);
+    const auto line = [&](int index) { return games.At(index); };
     EXPECT_EQ(app.TextOf("gameItem[0]/xpBarFill"), Texts::Number(10) + " / " + Texts::Number(5));
     EXPECT_EQ(line(1).XpBarText(), "MAX");
     EXPECT_EQ(line(2).GamesCountTxt(), "تعداد بازي : " + Texts::Number(44));

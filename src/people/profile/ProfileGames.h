@@ -20,6 +20,7 @@ public:
     void Redraw();
 
     int Count() const { return static_cast<int>(m_items.size()); }
+    const GameItemInProfile& At(int row) const { return m_items.at(row); }
 
     int rowCount(const QModelIndex& = {}) const override { return Count(); }
     QVariant data(const QModelIndex& index, int role) const override;

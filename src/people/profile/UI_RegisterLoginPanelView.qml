@@ -42,10 +42,14 @@ Page {
         header: ProfileMainHeader {
             width: ListView.view.width
             controller: view.controller // qmllint disable unqualified
+            // The list's origin has already moved up with the header, and going there at once makes only the games
+            // in sight: positioning the view at its beginning first laid the games out from where the list stood.
             onHeightChanged: {
                 const list = ListView.view;
-                if (list.showsTop)
-                    list.positionViewAtBeginning();
+                if (list.showsTop) {
+                    list.cancelFlick();
+                    list.contentY = list.originY;
+                }
             }
         }
     }

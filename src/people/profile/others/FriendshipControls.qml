@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pimora.Ui
 import Pimora.People
 
-// What the viewer can do about the friendship with the player of a profile. Each state shows its own part.
+// What the viewer can do about the friendship with the player of a profile. Each state shows its own part, and only
+// the parts that it shows are made.
 ColumnLayout {
     id: controls
 
@@ -11,47 +12,67 @@ ColumnLayout {
 
     spacing: Theme.gap
 
-    PrimaryButton {
-        objectName: "friendReqBtn"
-        textKey: "OthersProfile_AddFriend"
-        glyph: "person_add"
-        visible: controls.controller.friendReqBtnShown
-        onClicked: controls.controller.FriendReqClicked()
+    OnDemand {
+        wanted: controls.controller.friendReqBtnShown
+        kept: true
+
+        PrimaryButton {
+            objectName: "friendReqBtn"
+            textKey: "OthersProfile_AddFriend"
+            glyph: "person_add"
+            onClicked: controls.controller.FriendReqClicked()
+        }
     }
-    ListRow {
-        objectName: "friendReqPending"
-        glyph: "schedule_send"
-        textKey: "OthersProfile_RequestSent"
-        subtitleKey: "OthersProfile_RequestSentHint"
-        tappable: false
-        visible: controls.controller.friendReqPendingShown
+    OnDemand {
+        wanted: controls.controller.friendReqPendingShown
+        kept: true
+
+        ListRow {
+            objectName: "friendReqPending"
+            glyph: "schedule_send"
+            textKey: "OthersProfile_RequestSent"
+            subtitleKey: "OthersProfile_RequestSentHint"
+            tappable: false
+        }
     }
-    ListRow {
-        objectName: "friendReqPendingForMe"
-        glyph: "mark_email_unread"
-        tint: Theme.success
-        textKey: "OthersProfile_RequestForMe"
-        subtitleKey: "OthersProfile_RequestForMeHint"
-        tappable: false
-        visible: controls.controller.friendReqPendingForMeShown
+    OnDemand {
+        wanted: controls.controller.friendReqPendingForMeShown
+        kept: true
+
+        ListRow {
+            objectName: "friendReqPendingForMe"
+            glyph: "mark_email_unread"
+            tint: Theme.success
+            textKey: "OthersProfile_RequestForMe"
+            subtitleKey: "OthersProfile_RequestForMeHint"
+            tappable: false
+        }
     }
     RowLayout {
         spacing: Theme.gap
 
-        QuietButton {
-            objectName: "removeFriendBtn"
-            textKey: "Chat_RemoveFriend"
-            glyph: "person_remove"
-            visible: controls.controller.removeFriendShown
-            onClicked: controls.controller.RemoveFriendClicked()
+        OnDemand {
+            wanted: controls.controller.removeFriendShown
+            kept: true
+
+            QuietButton {
+                objectName: "removeFriendBtn"
+                textKey: "Chat_RemoveFriend"
+                glyph: "person_remove"
+                onClicked: controls.controller.RemoveFriendClicked()
+            }
         }
-        Toggle {
-            objectName: "blockFriendBtn"
-            text: controls.controller.blockBtnText
-            checkable: false
-            checked: controls.controller.isBlocked
-            visible: controls.controller.blockFriendBtnShown
-            onClicked: controls.controller.BlockFriendClicked()
+        OnDemand {
+            wanted: controls.controller.blockFriendBtnShown
+            kept: true
+
+            Toggle {
+                objectName: "blockFriendBtn"
+                text: controls.controller.blockBtnText
+                checkable: false
+                checked: controls.controller.isBlocked
+                onClicked: controls.controller.BlockFriendClicked()
+            }
         }
     }
 }

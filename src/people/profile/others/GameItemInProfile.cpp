@@ -23,15 +23,6 @@ QList<GameItemInProfile> GameItemInProfile::ForActiveGames(const Records<nimbo::
     return items;
 }
 
-QVariantList GameItemInProfile::ViewList(const QList<GameItemInProfile>& items)
-{
-    QVariantList list;
-    list.reserve(items.size());
-    for (const GameItemInProfile& item : items)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
-
 QString GameItemInProfile::GameName() const
 {
     return UI_Manager::LocalisedString(game->LocalisedName);

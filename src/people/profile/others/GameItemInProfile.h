@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 // One game's line of a profile, the own or another player's: the player's level in that game, the way to the next one,
 // and how often they played and won it. A plain value that writes its texts when the view reads them, so that they
@@ -32,7 +31,6 @@ public:
     // index that `levels` lacks gets no line.
     static QList<GameItemInProfile> ForActiveGames(const Records<common::nimbo::GameConfigs::GameConfig>& games,
                                                    const Records<common::nimbo::GameLevelInfo>& levels, Owner owner);
-    static QVariantList ViewList(const QList<GameItemInProfile>& items);
 
     QString GameName() const;
     QString Icon() const;

@@ -99,7 +99,7 @@ ColumnLayout {
                 Layout.fillHeight: true
 
                 Glyph { name: stat.modelData.glyph; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
-                HeadingLabel { text: stat.modelData.value; centered: true; lines: 1 }
+                HeadingLabel { text: view.controller.statValues[stat.index] ?? ""; centered: true; lines: 1 }
                 CaptionLabel { textKey: stat.modelData.key; centered: true; lines: 2; color: Theme.mutedText }
             }
         }
@@ -115,6 +115,8 @@ ColumnLayout {
         spacing: Theme.gap
         clip: true
         reuseItems: true
+        // None made past the ends of the strip, where they would only wait.
+        cacheBuffer: 0
         implicitHeight: Theme.picture + 2 * Theme.captionSize + 2 * Theme.tinyGap
         visible: count > 0
         // The cells are kept across players, so that a strip of the same length only rebinds them.
@@ -136,6 +138,6 @@ ColumnLayout {
         }
     }
 
-    HeadingLabel { textKey: "OthersProfile_Games"; visible: view.controller.games.length > 0 }
+    HeadingLabel { textKey: "OthersProfile_Games"; visible: view.controller.gameCount > 0 }
     Item { implicitHeight: Theme.tinyGap }
 }

@@ -13,13 +13,16 @@ ItemList {
     model: controller.games
     spacing: Theme.gap
     empty: false
+    cacheBuffer: 0
     delegate: GameItemInProfileView {}
 
     header: OthersProfileHeader {
         width: ListView.view.width
         controller: list.controller // qmllint disable unqualified
         // A list keeps its place when its header grows, as this one does when the profile comes, which would leave
-        // the top of the card out of sight.
-        onHeightChanged: if (!ListView.view.moving) ListView.view.positionViewAtBeginning()
+        // the top of the card out of sight. The list's origin has already moved up with the header: going there at
+        // once makes only the games in sight, where positioning the view at its beginning first laid the games out
+        // from the top of the list and made a screen of them.
+        onHeightChanged: if (!ListView.view.moving) ListView.view.contentY = ListView.view.originY
     }
 }

@@ -55,9 +55,9 @@ void Toast(const QString& key)
     SnackbarManager::instance->NewSnackbar(LocalizationManager::GetLocalizedValue(key));
 }
 
-QVariantMap Stat(const QString& key, const QString& glyph, const QString& value)
+QVariantMap Stat(const QString& key, const QString& glyph)
 {
-    return {{"key", key}, {"glyph", glyph}, {"value", value}};
+    return {{"key", key}, {"glyph", glyph}};
 }
 
 } // namespace
@@ -73,7 +73,10 @@ void OthersProfilePanel::OnCreated()
     m_achievements = new AchievementCells(*this, true, this);
     // Names, titles and numbers are written in the language of the moment.
     UI_Manager::Instance->OnLangChanged.Subscribe(this, [this] {
+        if (m_status != Status::Shown)
+            return;
         WriteRows();
+        m_games->Redraw();
         emit profileChanged();
     });
     if (!FriendsManager::instance)
@@ -120,8 +123,8 @@ void OthersProfilePanel::ShowProfile(int userId)
     }
     Log::Info(QString("ShowProfile ID: %1").arg(userId));
     HideFriendshipControls();
+    // The figures and the games of the player before stay, out of sight, until the reply sets them again in place.
     m_profile = nullptr;
-    WriteRows();
     SetStatus(Status::Loading);
     // A reply that comes after the window has moved on to another player is not shown. A profile that comes goes
     // straight from loading to shown.
@@ -340,16 +343,12 @@ qreal OthersProfilePanel::XpFill() const
     return std::clamp(m_profile->CurrentLevel->Progress, 0, 100) / 100.0;
 }
 
-QVariantList OthersProfilePanel::Stats() const
+QVariantList OthersProfilePanel::Stats()
 {
-    const nimbo::GetProfileRes& res = *m_profile;
-    return {Stat("OthersProfile_GamesCount"_key, "sports_esports", Texts::Number(res.TotalGamePlayCount)),
-            Stat("OthersProfile_WinRate"_key, "percent",
-                 Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%')),
-            Stat("OthersProfile_LeagueWins"_key, "military_tech", Texts::Number(res.LeagueWonCount)),
-            Stat("OthersProfile_Days"_key, "calendar_month", Texts::Number(res.UserLifeTime)),
-            Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department", Texts::Number(res.GameUnbeatenRecord)),
-            Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run", Texts::Number(res.MarathonUnbeatenRecord))};
+    return {Stat("OthersProfile_GamesCount"_key, "sports_esports"), Stat("OthersProfile_WinRate"_key, "percent"),
+            Stat("OthersProfile_LeagueWins"_key, "military_tech"), Stat("OthersProfile_Days"_key, "calendar_month"),
+            Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department"),
+            Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run")};
 }
 
 void OthersProfilePanel::RefreshAchList()
@@ -360,11 +359,14 @@ void OthersProfilePanel::RefreshAchList()
 
 void OthersProfilePanel::WriteRows()
 {
-    m_games = Games();
-}
-
-QVariantList OthersProfilePanel::Games() const
-{
-    return GameItemInProfile::ViewList(GameItemInProfile::ForActiveGames(
-        NetworkManager::Configs->Configs->Games, m_profile->UserGamesLevel, GameItemInProfile::Owner::Other));
+    // In the order of Stats().
+    const nimbo::GetProfileRes& res = *m_profile;
+    m_statValues = {Texts::Number(res.TotalGamePlayCount),
+                    Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%'),
+                    Texts::Number(res.LeagueWonCount),
+                    Texts::Number(res.UserLifeTime),
+                    Texts::Number(res.GameUnbeatenRecord),
+                    Texts::Number(res.MarathonUnbeatenRecord)};
+    m_games->Set(GameItemInProfile::ForActiveGames(NetworkManager::Configs->Configs->Games, m_profile->UserGamesLevel,
+                                                   GameItemInProfile::Owner::Other));
 }

@@ -2,9 +2,11 @@
 
 #include "engine/Publication.h"
 #include "messages/hub/Profile.h"
+#include "people/profile/ProfileGames.h"
 #include "people/profile/achievements/AchievementCells.h"
 #include "shell/windows/UI_WindowBase.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 namespace common::nimbo {
@@ -30,9 +32,12 @@ class OthersProfilePanel : public UI_WindowBase {
     Q_PROPERTY(int claimedXp READ ClaimedXp NOTIFY profileChanged)
     Q_PROPERTY(int maxXp READ MaxXp NOTIFY profileChanged)
     Q_PROPERTY(qreal xpFill READ XpFill NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList stats READ Stats NOTIFY profileChanged)
+    // The figures' labels and glyphs, which stay, and their values, which each profile and language write.
+    Q_PROPERTY(QVariantList stats READ Stats CONSTANT)
+    Q_PROPERTY(QStringList statValues MEMBER m_statValues NOTIFY profileChanged)
     Q_PROPERTY(AchievementCells* achievements MEMBER m_achievements CONSTANT)
-    Q_PROPERTY(QVariantList games MEMBER m_games NOTIFY profileChanged)
+    Q_PROPERTY(ProfileGames* games MEMBER m_games CONSTANT)
+    Q_PROPERTY(int gameCount READ GameCount NOTIFY profileChanged)
     Q_PROPERTY(bool friendReqBtnShown MEMBER friendReqBtnShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingShown MEMBER friendReqPendingShown NOTIFY controlsChanged)
     Q_PROPERTY(bool friendReqPendingForMeShown MEMBER friendReqPendingForMeShown NOTIFY controlsChanged)
@@ -85,7 +90,9 @@ public:
     int MaxXp() const;
     qreal XpFill() const;
     const std::vector<AchItemInProfile*>& AchievementRows() const { return m_achievements->Rows(); }
-    QVariantList Stats() const;
+    static QVariantList Stats();
+    const ProfileGames& Games() const { return *m_games; }
+    int GameCount() const { return m_games->Count(); }
     QString BlockBtnText() const;
 
 signals:
@@ -102,9 +109,9 @@ private:
     void HideFriendshipControls();
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);
-    // The game rows are written once for each reply and each language, so that a view reads them as they are.
+    // The figures and the game rows are written once for each reply and each language, so that a view reads them as
+    // they are. The rows are kept and set again in place.
     void WriteRows();
-    QVariantList Games() const;
     void RefreshAchList();
 
     int friendId = 0;
@@ -112,7 +119,8 @@ private:
     Status m_status = Status::Loading;
     Record<common::nimbo::GetProfileRes> m_profile;
     AchievementCells* m_achievements = nullptr;
-    QVariantList m_games;
+    QStringList m_statValues;
+    ProfileGames* m_games = new ProfileGames(this);
     bool friendReqBtnShown = false;
     bool friendReqPendingShown = false;
     bool friendReqPendingForMeShown = false;
