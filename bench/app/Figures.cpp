@@ -12,6 +12,10 @@ namespace bench {
 namespace {
 
 constexpr double FrameAt60Hz = 1000.0 / 60;
+// A window's opening, of the main thread's time: the first within some two and a half 60 Hz frames, a later one within
+// less than one, so that a phone several times slower than a core here still opens it within a few frames.
+constexpr double FirstOpeningLimit = 40;
+constexpr double LaterOpeningLimit = 12;
 constexpr double LoadingSceneWait = 1000;
 
 struct Measure {
@@ -23,10 +27,10 @@ struct Measure {
 };
 
 Measure SlowestOpening(const Figures& app, const QString& kind, const QString& title, const QStringList& windows,
-                       double frames)
+                       double limit)
 {
     const QString slowest = std::ranges::max(windows, {}, [&](const QString& name) { return app.Median(kind + name); });
-    return {QString("%1 (%2)").arg(title, slowest), app.Median(kind + slowest), FrameAt60Hz, "ms", frames};
+    return {QString("%1 (%2)").arg(title, slowest), app.Median(kind + slowest), limit, "ms", 1};
 }
 
 void PrintTable(const char* title, std::span<const Measure> measures)
@@ -89,8 +93,8 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"Start to the lobby's first frame, less the 1 s wait", app.Median(LobbyFrame) - LoadingSceneWait,
          bare.Median(FirstFrame), "ms", 4},
         {"Resident memory in the lobby, before any page", app.Median(Resident), bare.Median(Resident), "MiB", 2},
-        SlowestOpening(app, FirstOpening, "Slowest window, first opening", windows, 3),
-        SlowestOpening(app, LaterOpening, "  later opening", windows, 1),
+        SlowestOpening(app, FirstOpening, "Slowest window, first opening", windows, FirstOpeningLimit),
+        SlowestOpening(app, LaterOpening, "  later opening", windows, LaterOpeningLimit),
         {"A reply's last byte to its callback: hub", app.Median(HubReply), FrameAt60Hz, "ms", 1},
         {"  chat", app.Median(ChatReply), FrameAt60Hz, "ms", 1},
         {"Processor use hidden, hub and chat connected, of a core", app.Median(HiddenUse), 100, "%", 0.01},
@@ -101,8 +105,8 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
 
     const Measure parts[] = {
         {"First frame that shows the loading scene", app.Median(LoadingFrame), bare.Median(FirstFrame), "ms", 1.5},
-        SlowestOpening(app, FirstOpening, "Slowest first opening without a web page", pageless, 3),
-        SlowestOpening(app, LaterOpening, "Slowest later opening without a web page", pageless, 1),
+        SlowestOpening(app, FirstOpening, "Slowest first opening without a web page", pageless, FirstOpeningLimit),
+        SlowestOpening(app, LaterOpening, "Slowest later opening without a web page", pageless, LaterOpeningLimit),
         {"Frame time scrolling 1,000 tables, against 20", scrollFrame(ManyTables), scrollFrame(FewTables), "ms", 1.2},
         {"Frame time scrolling 500 cosmetics, against 20", cosmeticsScrollFrame(ManyCosmetics),
          cosmeticsScrollFrame(FewCosmetics), "ms", 1.2},
@@ -110,14 +114,14 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
          boardScrollFrame(FewBoardRows), "ms", 1.2},
         {"Processor use hidden after 1,000 friends, of a core", app.Median(HiddenUse), 100, "%", 0.01},
         {"Chat: 200 friends' panels made and joined", app.Median(ChatPanels), FrameAt60Hz, "ms", 1},
-        {"  a history of 10,000 texts opened and shown", app.Median(ChatHistory), FrameAt60Hz, "ms", 3},
+        {"  a history of 10,000 texts opened and shown", app.Median(ChatHistory), FirstOpeningLimit, "ms", 1},
         {"  frame time scrolling it, against 20 texts", chatScrollFrame(ManyChatTexts), chatScrollFrame(FewChatTexts),
          "ms", 1.2},
         {"  memory for each text held", app.Median(ChatMessageMemory), 2, "KiB", 1},
         {"  100 pushes into the open chat", app.Median(ChatPushes), FrameAt60Hz, "ms", 1},
         {"  memory after 20 openings, against the first", app.Median(ChatReopenedMemory), 1, "", 1.05},
-        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FrameAt60Hz, "ms", 3},
-        {"  later opening", app.Median(FriendsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FirstOpeningLimit, "ms", 1},
+        {"  later opening", app.Median(FriendsLaterOpening), LaterOpeningLimit, "ms", 1},
         {"  a status reply for them all, reordered", app.Median(FriendsStatus), FrameAt60Hz, "ms", 1},
         {"  frame time scrolling them, against 20", friendsScrollFrame(ManyFriends), friendsScrollFrame(FewFriends),
          "ms", 1.2},
@@ -127,8 +131,9 @@ void PrintMeasures(const Figures& app, const Figures& bare, const Figures& liveC
         {"  each frame of its moves after", app.Median(TutorialStepFrame), FrameAt60Hz, "ms", 1},
         {"  hidden while a step waits, of a core", app.Median(TutorialHiddenUse), 100, "%", 0.01},
         {"Feed: a line pushed with 30 shown", app.Median(FeedPush), FrameAt60Hz, "ms", 1},
-        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FrameAt60Hz, "ms", 3},
-        {"  later opening", app.Median(GroupsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FirstOpeningLimit,
+         "ms", 1},
+        {"  later opening", app.Median(GroupsLaterOpening), LaterOpeningLimit, "ms", 1},
         {"  a refresh that returns the same groups", app.Median(GroupsRefresh), FrameAt60Hz, "ms", 1},
         {"  rows that it made", app.Median(GroupsRefreshRows), 1, "", 0},
         {"  games tab with 200 rooms, less its chat tab", app.Median(GroupRoomsUse) - app.Median(GroupChatTabUse), 100,
@@ -156,19 +161,23 @@ void PrintOpenings(const Figures& app)
 
     const Measure openings[] = {
         {"Chat: 100 pushes into the open chat", app.Median(ChatPushes), FrameAt60Hz, "ms", 1},
-        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FrameAt60Hz, "ms", 3},
-        {"  later opening", app.Median(FriendsLaterOpening), FrameAt60Hz, "ms", 1},
-        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FrameAt60Hz, "ms", 3},
-        {"  later opening", app.Median(GroupsLaterOpening), FrameAt60Hz, "ms", 1},
+        {"People: first opening with 1,000 friends", app.Median(FriendsFirstOpening), FirstOpeningLimit, "ms", 1},
+        {"  later opening", app.Median(FriendsLaterOpening), LaterOpeningLimit, "ms", 1},
+        {"Groups: first opening with 10 public and 200 private", app.Median(GroupsFirstOpening), FirstOpeningLimit,
+         "ms", 1},
+        {"  later opening", app.Median(GroupsLaterOpening), LaterOpeningLimit, "ms", 1},
     };
     PrintTable("Openings within the tour", openings);
 
     std::printf("\n%-62s %12s %12s %12s %12s\n", "Window: main thread's time, then wall clock", "First", "Later",
                 "First wall", "Later wall");
-    for (const QString& name : app.NamesAfter(FirstOpening))
-        std::printf("%-62s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms\n", qPrintable(name), app.Median(FirstOpening + name),
-                    app.Median(LaterOpening + name), app.Median(FirstOpeningWall + name),
-                    app.Median(LaterOpeningWall + name));
+    for (const QString& name : app.NamesAfter(FirstOpening)) {
+        const double first = app.Median(FirstOpening + name);
+        const double later = app.Median(LaterOpening + name);
+        std::printf("%-62s %8.2f ms  %8.2f ms  %8.2f ms  %8.2f ms  %s\n", qPrintable(name), first, later,
+                    app.Median(FirstOpeningWall + name), app.Median(LaterOpeningWall + name),
+                    first <= FirstOpeningLimit && later <= LaterOpeningLimit ? "" : "MISSED");
+    }
 }
 
 } // namespace bench

@@ -49,7 +49,7 @@ TEST_F(FriendsScreens, Friends)
     card.LocalisedHeadlineAchievementTitle = nimbo::LocaliseString{.Fa = "استاد بازی", .En = "Grand master"};
     standIn.channels.PutText(
         ChatManager::GetFriendsChannelId(standIn.friendships.Find(sara, Player().ID)->FriendshipID),
-        standin::CardOf(card), "سلام!", QDateTime::currentDateTimeUtc().addSecs(-60));
+        standin::CardOf(card), "سلام!", Clock::Instance->UtcNow().addSecs(-60));
     OpenPeople();
     DrawScreens(app, "people-friends");
 
@@ -95,7 +95,7 @@ TEST_F(FriendsScreens, NoFriendsNoRequestsAndTheGroups)
     app.PressBack();
     app.Tap("UI_FriendsPanel/groupsTabBtn");
     engine.Advance(1s);
-    DrawScreens(app, "people-groups");
+    DrawScreens(app, "people-groups-tab");
 }
 
 } // namespace

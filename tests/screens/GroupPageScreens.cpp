@@ -23,7 +23,7 @@ struct GroupPageScreens : AppTest {
         groupId = group.ID;
         standIn.channels.PutText(ChatManager::GetGroupChannelId(groupId), standin::CardOf(Player()),
                                  QString::fromUtf8("کی بازی می‌کنه؟"),
-                                 QDateTime::currentDateTimeUtc().addSecs(-300));
+                                 Clock::Instance->UtcNow().addSecs(-300));
         EnterMainScene();
         app.Tap("friendsTabBtn");
         engine.Advance(1s);

@@ -31,7 +31,7 @@ struct GroupsScreens : AppTest {
         if (minutesAgo)
             standIn.channels.PutText(ChatManager::GetGroupChannelId(group.ID), standin::CardOf(Player()),
                                      QString::fromUtf8("سلام!"),
-                                     QDateTime::currentDateTimeUtc().addSecs(-60 * *minutesAgo));
+                                     Clock::Instance->UtcNow().addSecs(-60 * *minutesAgo));
         return group.ID;
     }
 

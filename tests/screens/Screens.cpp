@@ -4,6 +4,7 @@
 #include "ui/text/LocalizationManager.h"
 #include "ui/theme/Appearance.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -32,7 +33,10 @@ void Apply(const Look& look)
 void Keep(const QImage& picture, const QString& name)
 {
     if (const QString folder = qEnvironmentVariable("PIMORA_SCREENS_DIR"); !folder.isEmpty()) {
-        EXPECT_TRUE(picture.save(folder + '/' + name + ".png"));
+        // The folder starts empty, and two screens of one name would leave whichever was drawn last.
+        const QString path = folder + '/' + name + ".png";
+        EXPECT_FALSE(QFile::exists(path)) << "Another screen is drawn as " << name.toStdString();
+        EXPECT_TRUE(picture.save(path));
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(StartupScreens, QuitRateAndSupport)
     UI_Manager::Instance->OpenSupport(LocalText::Key("message_support"));
     engine.Advance(1s);
     app.Type("emailInput", "sara@example.org");
-    Draw("support");
+    Draw("support-form");
 }
 
 } // namespace

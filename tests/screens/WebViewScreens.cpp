@@ -33,6 +33,8 @@ TEST_F(WebViewScreens, PagePanel)
 TEST_F(WebViewScreens, PageTest)
 {
     app.settings["PageTest"] = true;
+    // The browser here is a fake that fetches nothing, and the stand-in's own port changes from run to run.
+    app.settings["PageTestHost"] = "127.0.0.1:8080";
     StartApp();
     app.Browser().Latest().Finish();
     app.Browser().Latest().Send("GameClosed?Reason=1");

@@ -36,7 +36,8 @@ ListRow {
             anchors { right: parent.right; bottom: parent.bottom }
             width: Theme.gap * 2
             height: width
-            radius: width / 2
+            // Rounded only while it shows: the software renderer draws a rounded rectangle's corners even when it hides.
+            radius: visible ? width / 2 : 0
             color: Theme.success
             border { color: Theme.surface; width: Theme.stroke }
             visible: row.online

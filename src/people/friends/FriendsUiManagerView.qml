@@ -72,6 +72,7 @@ ColumnLayout {
         loading: view.controller.loading
         emptyKey: "No_Friend"
         emptyArt: "empty"
+        cacheBuffer: 0
 
         Connections {
             target: view.controller

@@ -14,7 +14,8 @@ Rectangle {
 
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + Theme.wideGap)
     implicitHeight: 60
-    radius: height / 2
+    // A badge hides at zero, and the software renderer draws a rounded rectangle's corners even then.
+    radius: visible ? height / 2 : 0
     color: Theme.danger
     visible: text !== ""
 

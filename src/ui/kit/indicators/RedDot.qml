@@ -8,7 +8,8 @@ Rectangle {
     z: 1
     width: 42
     height: width
-    radius: width / 2
+    // Most dots hide, and the software renderer draws a rounded rectangle's corners even then.
+    radius: visible ? width / 2 : 0
     color: Theme.danger
     border.color: Theme.surface
     border.width: Theme.stroke * 1.5

@@ -34,7 +34,9 @@ Item {
             y: (spinner.height - height) * (1 - hop)
             width: spinner.size / 4
             height: width
-            radius: width / 2
+            // A list's spinner hides once it has rows, and the software renderer draws a rounded rectangle's corners
+            // even then.
+            radius: visible ? width / 2 : 0
             color: spinner.colors[index]
         }
     }

@@ -80,8 +80,9 @@ TapArea {
             visible: children.length > 0
             Layout.fillWidth: false
         }
+        // Without its name while it hides, so that it lays out and draws no text.
         Glyph {
-            name: "chevron_right"
+            name: row.chevron ? "chevron_right" : ""
             color: Theme.mutedText
             visible: row.chevron
         }

@@ -10,7 +10,8 @@ Rectangle {
 
     implicitWidth: size
     implicitHeight: size
-    radius: size * 0.3
+    // A row without a glyph hides its tile, and the software renderer draws a rounded rectangle's corners even then.
+    radius: visible ? size * 0.3 : 0
     color: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
 
     Glyph {
