@@ -1,5 +1,6 @@
 #include "appdriver/AppTest.h"
 #include "shell/reddots/RedDotManager.h"
+#include "shell/reddots/RedDotState.h"
 
 using enum RedDotType;
 
@@ -108,6 +109,33 @@ TEST_F(RedDots, TheRollUpCountsOnlyTheRegisteredRowsThatShow)
 
     Dots().RemoveRedDot(&rebuilt);
     EXPECT_FALSE(Dots().IsGroupsListRedDotActive());
+}
+
+// A view's state tells it of a change only when its own answer changes, not at every other dot's coming or going.
+TEST_F(RedDots, AStateSignalsOnlyWhenItsOwnDotChanges)
+{
+    constexpr RedDotType type = FriendsAndGroups_GroupListItem;
+    RedDotItem own(type, 8);
+    Dots().AddRedDot(&own);
+    RedDotState state;
+    state.setProperty("kind", QVariant::fromValue(type));
+    state.setProperty("code", 8);
+    EXPECT_FALSE(state.IsShown());
+    int told = 0;
+    QObject::connect(&state, &RedDotState::shownChanged, [&told] { ++told; });
+
+    RedDotItem other(type, 9);
+    Dots().AddRedDot(&other);
+    other.ShowOrHide(true);
+    Dots().RemoveRedDot(&other);
+    EXPECT_EQ(told, 0);
+
+    own.ShowOrHide(true);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(state.IsShown());
+    Dots().RemoveRedDot(&own);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(state.IsShown());
 }
 
 } // namespace

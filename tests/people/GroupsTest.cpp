@@ -3,6 +3,8 @@
 #include "chat/panel/ChatPanel.h"
 #include "shell/wallet/ResourceManager.h"
 #include "transport/session/NetworkManager.h"
+#include "ui/text/LocalizationManager.h"
+#include "ui/theme/Appearance.h"
 
 using namespace nimbo;
 using testing::ElementsAre;
@@ -155,6 +157,27 @@ TEST_F(Groups, EachShowingRefreshesAndOnlyAChangedListIsRebuilt)
     OpenGroupsTab();
     EXPECT_EQ(rebuilt.count, 1);
     EXPECT_THAT(GroupRows(), ElementsAre(First(), Second(), "Chess masters"));
+}
+
+// The friends tab is out of the window while the groups show, and the language or theme may change meanwhile: its rows
+// rewrap out there and settle once the tab is back, without a layout giving up on a polish loop.
+TEST_F(Groups, TheFriendsTabSettlesAfterTheLanguageChangedWhileTheGroupsShowed)
+{
+    Befriend(MakePlayer("Sara"));
+    EnterMainScene();
+    OpenGroupsTab();
+    for (const bool dark : {false, true}) {
+        for (const int language : {LocalizationManager::English, LocalizationManager::Persian}) {
+            LocalizationManager::ChangeLanguage(language);
+            Appearance::Instance->SetDark(dark);
+            engine.Advance(100ms);
+        }
+    }
+    Appearance::Instance->SetDark(false);
+
+    app.Tap("UI_FriendsPanel/friendsTabBtn");
+    engine.Advance(1s);
+    EXPECT_THAT(FriendRows(), ElementsAre("Sara"));
 }
 
 // The counts come with the list and again whenever the chat leaves a group's panel.

@@ -21,6 +21,7 @@ public:
     Q_INVOKABLE void Tapped() { whenTapped(); }
     void LetViewGoWhenHidden() { ReleaseViewWhenHidden(); }
     void LetViewLeaveWhenHidden() { LeaveWindowWhenHidden(); }
+    void LetViewLeaveHostWhenHidden() { LeaveHostWhenHidden(); }
 
     bool enabled = true;
     ViewObject* page = nullptr;
@@ -142,6 +143,31 @@ TEST_F(Views, AKeptViewLeavesTheWindowWhileItHidesAndComesBackAsItWas)
     EXPECT_EQ(app.Property("Probe/field", "text"), "kept");
     app.Tap("Probe/Probe/page");
     EXPECT_EQ(tapped, QStringList{"page"}) << "on top of the view shown before it";
+}
+
+// An embedded view that hides while its window shows, as a tab does, leaves the window too, and comes back into its
+// host as it was.
+TEST_F(Views, AnEmbeddedViewThatHidesInAShownWindowLeavesItAndComesBackIntoItsHost)
+{
+    Probe* window = Add("window");
+    Probe* page = Add("page", Layer::Embedded, window);
+    page->LetViewLeaveHostWhenHidden();
+    window->page = page;
+    page->SetActive(true);
+    window->SetActive(true);
+    QQuickItem* pageView = page->View();
+    ASSERT_TRUE(pageView && pageView->parentItem());
+    QQuickItem* host = pageView->parentItem();
+
+    page->SetActive(false);
+    EXPECT_EQ(pageView->window(), nullptr);
+
+    page->SetActive(true);
+    EXPECT_EQ(page->View(), pageView) << "the same view, not one made anew";
+    EXPECT_EQ(pageView->parentItem(), host);
+    EXPECT_TRUE(pageView->isVisible());
+    app.Tap("Probe/Probe/page");
+    EXPECT_EQ(tapped, QStringList{"page"});
 }
 
 // What a closed window left to the script heap is collected shortly after, not in whatever opens next; a toast's going

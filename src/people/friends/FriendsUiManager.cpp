@@ -30,6 +30,7 @@ bool IsVerified()
 FriendsUiManager::FriendsUiManager()
     : ViewObject(Layer::Embedded)
 {
+    LeaveHostWhenHidden();
 }
 
 FriendsList* FriendsUiManager::Friends() const

@@ -57,9 +57,11 @@ void UI_FriendsPanel::OnBackClicked()
     UI_WindowBase::OnBackClicked();
 }
 
-// The groups tab asks for the list whenever it shows: it waits for the next opening to say whether it does.
+// Each tab waits for the next opening to say whether it shows: the groups tab asks for the list, and the friends tab
+// for their states, whenever it does.
 void UI_FriendsPanel::OnDeactivated()
 {
+    friendsTab->SetActive(false);
     groupsTab->SetActive(false);
     UI_WindowBase::OnDeactivated();
 }

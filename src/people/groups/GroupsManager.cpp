@@ -22,6 +22,8 @@ GroupsManager::GroupsManager()
     : ViewObject(Layer::Embedded)
     , groupItemsParent(new GroupList(this))
 {
+    // While the friends tab shows instead.
+    LeaveHostWhenHidden();
 }
 
 void GroupsManager::OnCreated()

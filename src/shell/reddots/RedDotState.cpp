@@ -6,10 +6,18 @@ RedDotState::RedDotState(QObject* parent)
     : QObject(parent)
 {
     connect(this, &RedDotState::dotChanged, this, &RedDotState::shownChanged);
-    RedDotManager::Changed.Subscribe(this, &RedDotState::shownChanged);
+    RedDotManager::Changed.Subscribe(this, &RedDotState::Recheck);
 }
 
 bool RedDotState::IsShown() const
 {
-    return RedDotManager::instance && RedDotManager::instance->IsRedDotActive(m_kind, m_code);
+    m_shown = RedDotManager::instance && RedDotManager::instance->IsRedDotActive(m_kind, m_code);
+    return m_shown;
+}
+
+void RedDotState::Recheck()
+{
+    const bool shown = m_shown;
+    if (IsShown() != shown)
+        emit shownChanged();
 }

@@ -20,6 +20,10 @@ signals:
     void shownChanged();
 
 private:
+    void Recheck();
+
     RedDotType m_kind{};
     int m_code = 0;
+    // The answer that the view last read, so that a change of another dot does not make it read again.
+    mutable bool m_shown = false;
 };

@@ -38,6 +38,10 @@ protected:
     // what the scene graph drew it with (the pictures of its rounded corners, its glyphs and its nodes). They are drawn
     // anew, in a few milliseconds, when it shows. An embedded view goes and comes with the one that holds it.
     void LeaveWindowWhenHidden() { m_leavesWhenHidden = m_layer != Layer::Embedded; }
+    // For an embedded view that hides while the one that holds it shows, such as one tab of several: it leaves its
+    // host while it hides, as a window's view leaves the window. Kept there, it would be drawn with the rest, only to
+    // be hidden, each time the window came back.
+    void LeaveHostWhenHidden() { m_leavesWhenHidden = true; }
 
     void SyncView() final;
     void ReleaseView() final;

@@ -12,10 +12,14 @@ LocalizeText {
 
     // In Qt 6.4 nested layouts miss a height that changes while they are arranging, as wrapped text's does.
     // Touching a constraint once they have finished makes them measure again. A label that does not wrap, or that no
-    // layout arranges, keeps its height, and only lets them finish.
+    // layout arranges, keeps its height, and only lets them finish. Out of a window the layouts' own polish waits, so a
+    // forced pass there would count as one more loop of theirs, and after two they give up; touched, they measure again
+    // once back in one.
     function remeasure() {
-        for (let item = parent; item; item = item.parent)
-            item.ensurePolished()
+        if (Window.window) {
+            for (let item = parent; item; item = item.parent)
+                item.ensurePolished()
+        }
         if (wrapMode === Text.NoWrap || !(parent instanceof Layout))
             return
         Layout.minimumHeight += 1
