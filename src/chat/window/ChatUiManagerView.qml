@@ -37,68 +37,79 @@ Item {
         anchors.bottomMargin: view.controller.lift
         spacing: 0
 
-        RowLayout {
-            objectName: "topPanel"
-            visible: view.controller.topPanelShown
-            spacing: Theme.gap
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-            Layout.leftMargin: Theme.wideGap
-            Layout.rightMargin: Theme.wideGap
-            Layout.topMargin: Theme.tinyGap
-            Layout.bottomMargin: Theme.tinyGap
+        // A game's chat has no header: made only for the others, and kept once made.
+        OnDemand {
+            wanted: view.controller.topPanelShown
+            kept: true
 
-            IconButton {
-                objectName: "closeButton"
-                glyph: "arrow_back"
-                textKey: "Back"
-                visible: view.friendChat
-                onClicked: view.controller.CloseClicked()
-            }
-            TapArea {
-                objectName: "iconButton"
-                padding: 0
-                enabled: view.friendChat
-                textKey: "Chat_Profile"
-                onClicked: view.controller.IconClicked()
-
-                contentItem: PlayerAvatar {
-                    objectName: "icon"
-                    size: Theme.smallPicture
-                    avatarId: view.friendChat ? view.controller.avatarId : -1
-                    photoUrl: view.controller.photoUrl
-                    groupIconId: view.friendChat ? -1 : view.controller.groupIconId
-                    vip: view.controller.showsVipBadge
-                }
-            }
-            ColumnLayout {
-                objectName: "nameAndAvatarHolder"
-                spacing: 0
+            RowLayout {
+                objectName: "topPanel"
+                spacing: Theme.gap
                 Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.leftMargin: Theme.wideGap
+                Layout.rightMargin: Theme.wideGap
+                Layout.topMargin: Theme.tinyGap
+                Layout.bottomMargin: Theme.tinyGap
 
-                HeadingLabel {
-                    objectName: "title"
-                    text: view.controller.title || Texts.Get(view.template === ChatUiManager.Live ? "Chat_Live" : "Chat")
-                    lines: 1
+                IconButton {
+                    objectName: "closeButton"
+                    glyph: "arrow_back"
+                    textKey: "Back"
+                    visible: view.friendChat
+                    onClicked: view.controller.CloseClicked()
                 }
-                CaptionLabel {
-                    objectName: "headline"
-                    text: view.controller.headline
-                    lines: 1
-                    visible: view.friendChat && text !== ""
-                    color: view.controller.hasHeadline ? Theme.headline : Theme.noHeadline
+                TapArea {
+                    objectName: "iconButton"
+                    padding: 0
+                    enabled: view.friendChat
+                    textKey: "Chat_Profile"
+                    onClicked: view.controller.IconClicked()
+
+                    contentItem: PlayerAvatar {
+                        objectName: "icon"
+                        size: Theme.smallPicture
+                        avatarId: view.friendChat ? view.controller.avatarId : -1
+                        photoUrl: view.controller.photoUrl
+                        groupIconId: view.friendChat ? -1 : view.controller.groupIconId
+                        vip: view.controller.showsVipBadge
+                    }
                 }
-            }
-            IconButton {
-                objectName: "optionsButton"
-                glyph: "more_vert"
-                textKey: "Chat_Options"
-                flat: true
-                visible: view.friendChat
-                onClicked: view.controller.OptionsClicked()
+                ColumnLayout {
+                    objectName: "nameAndAvatarHolder"
+                    spacing: 0
+                    Layout.fillWidth: true
+
+                    HeadingLabel {
+                        objectName: "title"
+                        text: view.controller.title
+                              || Texts.Get(view.template === ChatUiManager.Live ? "Chat_Live" : "Chat")
+                        lines: 1
+                    }
+                    CaptionLabel {
+                        objectName: "headline"
+                        text: view.controller.headline
+                        lines: 1
+                        visible: view.friendChat && text !== ""
+                        color: view.controller.hasHeadline ? Theme.headline : Theme.noHeadline
+                    }
+                }
+                IconButton {
+                    objectName: "optionsButton"
+                    glyph: "more_vert"
+                    textKey: "Chat_Options"
+                    flat: true
+                    visible: view.friendChat
+                    onClicked: view.controller.OptionsClicked()
+                }
             }
         }
-        Divider { visible: view.controller.topPanelShown }
+        OnDemand {
+            wanted: view.controller.topPanelShown
+            kept: true
+
+            Divider {}
+        }
 
         Item {
             objectName: "pullingUpAndDownHolder"
@@ -147,19 +158,23 @@ Item {
             Layout.leftMargin: Theme.wideGap
             Layout.rightMargin: Theme.wideGap
 
-            Card {
-                objectName: "levelIsLowPanel"
-                visible: view.controller.levelIsLowShown
-                padding: Theme.gap
-                color: Theme.primarySoft
+            OnDemand {
+                wanted: view.controller.levelIsLowShown
+                kept: true
 
-                RowLayout {
-                    spacing: Theme.gap
+                Card {
+                    objectName: "levelIsLowPanel"
+                    padding: Theme.gap
+                    color: Theme.primarySoft
 
-                    Glyph { name: "lock"; color: Theme.primary }
-                    Label {
-                        objectName: "levelIsLowLevelNeeded"
-                        text: Texts.Get("Chat_LevelNeeded", [view.controller.levelNeeded])
+                    RowLayout {
+                        spacing: Theme.gap
+
+                        Glyph { name: "lock"; color: Theme.primary }
+                        Label {
+                            objectName: "levelIsLowLevelNeeded"
+                            text: Texts.Get("Chat_LevelNeeded", [view.controller.levelNeeded])
+                        }
                     }
                 }
             }
@@ -168,33 +183,36 @@ Item {
                 visible: content !== null
                 Layout.fillWidth: true
             }
-            ButtonRow {
-                visible: view.controller.registerShown || view.controller.buyVipShown
-                         || view.controller.contactSupportShown
+            OnDemand {
+                wanted: view.controller.registerShown || view.controller.buyVipShown
+                        || view.controller.contactSupportShown
+                kept: true
 
-                PrimaryButton {
-                    objectName: "registerButton"
-                    textKey: "Chat_Register"
-                    glyph: "person_add"
-                    compact: true
-                    visible: view.controller.registerShown
-                    onClicked: view.controller.RegisterClicked()
-                }
-                RewardButton {
-                    objectName: "buyVipButton"
-                    textKey: "Chat_BuyVip"
-                    art: "crown"
-                    compact: true
-                    visible: view.controller.buyVipShown
-                    onClicked: view.controller.BuyVipClicked()
-                }
-                QuietButton {
-                    objectName: "contactSupportButton"
-                    textKey: "Chat_ContactSupport"
-                    glyph: "support_agent"
-                    compact: true
-                    visible: view.controller.contactSupportShown
-                    onClicked: view.controller.ContactSupportClicked()
+                ButtonRow {
+                    PrimaryButton {
+                        objectName: "registerButton"
+                        textKey: "Chat_Register"
+                        glyph: "person_add"
+                        compact: true
+                        visible: view.controller.registerShown
+                        onClicked: view.controller.RegisterClicked()
+                    }
+                    RewardButton {
+                        objectName: "buyVipButton"
+                        textKey: "Chat_BuyVip"
+                        art: "crown"
+                        compact: true
+                        visible: view.controller.buyVipShown
+                        onClicked: view.controller.BuyVipClicked()
+                    }
+                    QuietButton {
+                        objectName: "contactSupportButton"
+                        textKey: "Chat_ContactSupport"
+                        glyph: "support_agent"
+                        compact: true
+                        visible: view.controller.contactSupportShown
+                        onClicked: view.controller.ContactSupportClicked()
+                    }
                 }
             }
         }
@@ -232,15 +250,18 @@ Item {
                         visible: view.controller.emojiShown
                         onClicked: view.controller.EmojiButtonClicked()
                     }
-                    IconButton {
-                        objectName: "suggestGameButton"
-                        glyph: "sports_esports"
-                        textKey: "Chat_SuggestGame"
-                        flat: true
-                        glyphColor: Theme.primary
-                        visible: view.template === ChatUiManager.Friend || view.template === ChatUiManager.Group
-                        enabled: view.controller.suggestGameUsable
-                        onClicked: view.controller.SuggestGameClicked()
+                    OnDemand {
+                        wanted: view.template === ChatUiManager.Friend || view.template === ChatUiManager.Group
+
+                        IconButton {
+                            objectName: "suggestGameButton"
+                            glyph: "sports_esports"
+                            textKey: "Chat_SuggestGame"
+                            flat: true
+                            glyphColor: Theme.primary
+                            enabled: view.controller.suggestGameUsable
+                            onClicked: view.controller.SuggestGameClicked()
+                        }
                     }
                 }
 
@@ -304,14 +325,17 @@ Item {
                     enabled: view.controller.sendUsable
                     onClicked: view.controller.SendNewChat(view.controller.inputText)
                 }
-                IconButton {
-                    objectName: "muteButton"
-                    glyph: view.controller.muted ? "notifications_off" : "notifications"
-                    textKey: "Chat_Mute"
-                    flat: true
-                    glyphColor: view.controller.iconColor
-                    visible: view.template === ChatUiManager.InGame
-                    onClicked: view.controller.MuteButtonClicked()
+                OnDemand {
+                    wanted: view.template === ChatUiManager.InGame
+
+                    IconButton {
+                        objectName: "muteButton"
+                        glyph: view.controller.muted ? "notifications_off" : "notifications"
+                        textKey: "Chat_Mute"
+                        flat: true
+                        glyphColor: view.controller.iconColor
+                        onClicked: view.controller.MuteButtonClicked()
+                    }
                 }
             }
         }

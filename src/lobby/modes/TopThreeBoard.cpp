@@ -16,19 +16,20 @@ void TopThreeBoard::Load(const Record<nimbo::GameConfigs::GameConfig>& game)
     m_game = game;
     m_loading = false;
     getLeaderboardTopUsersRes = nullptr;
-    ProTabClicked();
-    if (RoomTypesCount() == 1)
-        GetBeginnerLB();
-    else if (RoomTypesCount() > 1)
-        GetTopPlayers();
+    m_legendSelected = false;
+    // A stored board shows at once, on the rows of the one before; without one, the last game's leaders go while the
+    // reply is awaited.
+    const bool shown = RoomTypesCount() == 1 ? GetBeginnerLB() : RoomTypesCount() > 1 && GetTopPlayers();
+    if (!shown)
+        Show({}, NoRank);
 }
 
 template <class Res, class... Args>
-void TopThreeBoard::Fetch(const QString& key, void (TopThreeBoard::*show)(const Res&), Args... request)
+bool TopThreeBoard::Fetch(const QString& key, void (TopThreeBoard::*show)(const Res&), Args... request)
 {
     if (const auto stored = StoredBoards::Load<Res>(key)) {
         (this->*show)(*stored);
-        return;
+        return true;
     }
 
     m_loading = true;
@@ -45,20 +46,21 @@ void TopThreeBoard::Fetch(const QString& key, void (TopThreeBoard::*show)(const 
                 (this->*show)(res);
             StoredBoards::Save(key, res);
         });
+    return false;
 }
 
-void TopThreeBoard::GetBeginnerLB()
+bool TopThreeBoard::GetBeginnerLB()
 {
     const nimbo::GetLeaderboardReq board{
         .LeaderboardType = nimbo::LeaderboardType::Weekly, .GameID = m_game->ID, .RoomTypeID = BeginnerRoomTypeId};
-    Fetch(board.StorageKey(), &TopThreeBoard::SetBeginnerTexts, NetworkManager::SendGetLeaderboard, board.GameID,
-          board.RoomTypeID, board.LeaderboardType);
+    return Fetch(board.StorageKey(), &TopThreeBoard::SetBeginnerTexts, NetworkManager::SendGetLeaderboard, board.GameID,
+                 board.RoomTypeID, board.LeaderboardType);
 }
 
-void TopThreeBoard::GetTopPlayers()
+bool TopThreeBoard::GetTopPlayers()
 {
-    Fetch(nimbo::GetLeaderboardTopUsersReq{.GameID = m_game->ID}.StorageKey(), &TopThreeBoard::OnGetLeaderboardTopUsers,
-          NetworkManager::SendGetLeaderboardTopUsers, m_game->ID);
+    return Fetch(nimbo::GetLeaderboardTopUsersReq{.GameID = m_game->ID}.StorageKey(),
+                 &TopThreeBoard::OnGetLeaderboardTopUsers, NetworkManager::SendGetLeaderboardTopUsers, m_game->ID);
 }
 
 void TopThreeBoard::SetBeginnerTexts(const nimbo::GetLeaderboardRes& res)

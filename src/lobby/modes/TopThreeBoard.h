@@ -30,10 +30,11 @@ signals:
 private:
     static constexpr int NoRank = -1;
 
-    void GetBeginnerLB();
-    void GetTopPlayers();
+    // Whether a stored board has shown at once.
+    bool GetBeginnerLB();
+    bool GetTopPlayers();
     template <class Res, class... Args>
-    void Fetch(const QString& key, void (TopThreeBoard::*show)(const Res&), Args... request);
+    bool Fetch(const QString& key, void (TopThreeBoard::*show)(const Res&), Args... request);
 
     void SetBeginnerTexts(const nimbo::GetLeaderboardRes& res);
     void OnGetLeaderboardTopUsers(const nimbo::GetLeaderboardTopUsersRes& res);

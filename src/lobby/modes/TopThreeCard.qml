@@ -58,16 +58,19 @@ Card {
             }
         }
     }
+    // Counted rather than listed, so that a board of as many leaders, as each opening fetches, is set again on the
+    // rows that show it.
     Repeater {
         id: rows
 
-        model: card.topThree.board.podium
+        model: card.topThree.board.podium.length
 
         RowLayout {
             id: row
 
             required property int index
-            required property LeaderboardItem modelData
+            // None for a moment while a shorter podium takes away the rows past it.
+            readonly property LeaderboardItem modelData: card.topThree.board.podium[index] ?? null
 
             objectName: "topRow"
             spacing: Theme.gap
@@ -75,22 +78,22 @@ Card {
             RankMedal { rank: row.index + 1 }
             Label {
                 objectName: "userText"
-                text: row.modelData.playerName
+                text: row.modelData?.playerName ?? ""
                 lines: 1
                 font.bold: true
             }
             CaptionLabel {
                 objectName: "headline"
-                text: row.modelData.headline
+                text: row.modelData?.headline ?? ""
                 lines: 1
-                color: row.modelData.hasHeadline ? Theme.headline : Theme.noHeadline
+                color: row.modelData?.hasHeadline ? Theme.headline : Theme.noHeadline
                 visible: row.index === 0 && card.topThree.roomTypesCount === 1
             }
             CaptionLabel {
                 objectName: "scoreText"
                 textKey: "Board_Points"
-                values: [row.modelData.score]
-                visible: row.modelData.score !== 0
+                values: [row.modelData?.score ?? 0]
+                visible: (row.modelData?.score ?? 0) !== 0
                 Layout.fillWidth: false
             }
         }

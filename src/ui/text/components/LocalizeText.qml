@@ -29,11 +29,17 @@ Text {
     property Item outlineRing: null
 
     function followOutline() {
-        if (outline.thickness > 0 && !outlineRing) {
-            outlineRing = Qt.createComponent("OutlineRing.qml").createObject(label, {label: label, z: -1})
-        } else if (outline.thickness <= 0 && outlineRing) {
+        // A thin outline's ring has eight copies, a thick one's twelve.
+        const copies = outline.thickness > 4 ? 12 : outline.thickness > 0 ? 8 : 0
+        if ((outlineRing ? outlineRing.children.length : 0) === copies)
+            return
+        if (outlineRing) {
             outlineRing.destroy()
             outlineRing = null
+        }
+        if (copies > 0) {
+            const ring = Qt.createComponent(copies > 8 ? "ThickOutlineRing.qml" : "OutlineRing.qml")
+            outlineRing = ring.createObject(label, {label: label, z: -1})
         }
     }
 
