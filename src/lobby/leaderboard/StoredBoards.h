@@ -4,15 +4,50 @@
 
 #include "codec/Values.h"
 #include "engine/Clock.h"
+#include "platform/Preferences.h"
 #include "transport/storage/DataPersistanceUtility.h"
 
+#include <QHash>
+
 namespace StoredBoards {
+
+// The replies last read, each beside the stored text that it was read from: a window that shows a board again reads
+// the same text, and deciphering and parsing it anew took a third of a reopening of a board of 100 rows.
+template <class Res>
+struct Read {
+    QString text;
+    Record<Res> reply;
+};
+
+// A few boards' worth, as a window shows one game's daily and weekly boards and the lobby a few of its own.
+constexpr qsizetype ReadKept = 4;
+
+template <class Res>
+QHash<QString, Read<Res>>& LastRead()
+{
+    static QHash<QString, Read<Res>> read;
+    return read;
+}
 
 // Null when the hub has to be asked.
 template <class Res>
 Record<Res> Load(const QString& key)
 {
-    const auto stored = DataPersistanceUtility::LoadDataFromPreferences<Record<Res>>(key);
+    auto& read = LastRead<Res>();
+    const auto* preferences = platform::Preferences::Instance;
+    const QString text = preferences && preferences->HasKey(key) ? preferences->GetString(key) : QString();
+    Record<Res> stored;
+    if (const auto kept = read.constFind(key); kept != read.cend() && !text.isEmpty() && kept->text == text) {
+        stored = kept->reply;
+    } else {
+        stored = DataPersistanceUtility::LoadDataFromPreferences<Record<Res>>(key);
+        if (read.size() >= ReadKept && !read.contains(key))
+            read.clear();
+        if (text.isEmpty())
+            read.remove(key);
+        else
+            read.insert(key, {text, stored});
+    }
     return DateTime::From(Clock::Instance->UtcNow()) < stored->ExpireAt ? stored : nullptr;
 }
 
