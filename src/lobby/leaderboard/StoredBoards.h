@@ -51,10 +51,20 @@ Record<Res> Load(const QString& key)
     return DateTime::From(Clock::Instance->UtcNow()) < stored->ExpireAt ? stored : nullptr;
 }
 
+// The reply is kept as read, beside its stored text, for the window that shows it next.
 template <class Res>
 void Save(const QString& key, const Res& reply)
 {
     DataPersistanceUtility::SaveDataToPreferences(reply, key);
+    auto& read = LastRead<Res>();
+    const auto* preferences = platform::Preferences::Instance;
+    if (!preferences || !preferences->HasKey(key)) {
+        read.remove(key);
+        return;
+    }
+    if (read.size() >= ReadKept && !read.contains(key))
+        read.clear();
+    read.insert(key, {preferences->GetString(key), Record<Res>(reply)});
 }
 
 } // namespace StoredBoards
