@@ -29,24 +29,38 @@ QHash<QString, Read<Res>>& LastRead()
     return read;
 }
 
+// What the preferences now hold under the key, with the reply that it reads as; nothing of a key that they lack.
+template <class Res>
+void Remember(const QString& key, const QString& text, const Record<Res>& reply)
+{
+    auto& read = LastRead<Res>();
+    if (text.isEmpty()) {
+        read.remove(key);
+        return;
+    }
+    if (read.size() >= ReadKept && !read.contains(key))
+        read.clear();
+    read.insert(key, {text, reply});
+}
+
+inline QString StoredText(const QString& key)
+{
+    const auto* preferences = platform::Preferences::Instance;
+    return preferences && preferences->HasKey(key) ? preferences->GetString(key) : QString();
+}
+
 // Null when the hub has to be asked.
 template <class Res>
 Record<Res> Load(const QString& key)
 {
-    auto& read = LastRead<Res>();
-    const auto* preferences = platform::Preferences::Instance;
-    const QString text = preferences && preferences->HasKey(key) ? preferences->GetString(key) : QString();
+    const QString text = StoredText(key);
+    const auto& read = LastRead<Res>();
     Record<Res> stored;
     if (const auto kept = read.constFind(key); kept != read.cend() && !text.isEmpty() && kept->text == text) {
         stored = kept->reply;
     } else {
         stored = DataPersistanceUtility::LoadDataFromPreferences<Record<Res>>(key);
-        if (read.size() >= ReadKept && !read.contains(key))
-            read.clear();
-        if (text.isEmpty())
-            read.remove(key);
-        else
-            read.insert(key, {text, stored});
+        Remember(key, text, stored);
     }
     return DateTime::From(Clock::Instance->UtcNow()) < stored->ExpireAt ? stored : nullptr;
 }
@@ -56,15 +70,7 @@ template <class Res>
 void Save(const QString& key, const Res& reply)
 {
     DataPersistanceUtility::SaveDataToPreferences(reply, key);
-    auto& read = LastRead<Res>();
-    const auto* preferences = platform::Preferences::Instance;
-    if (!preferences || !preferences->HasKey(key)) {
-        read.remove(key);
-        return;
-    }
-    if (read.size() >= ReadKept && !read.contains(key))
-        read.clear();
-    read.insert(key, {preferences->GetString(key), Record<Res>(reply)});
+    Remember(key, StoredText(key), Record<Res>(reply));
 }
 
 } // namespace StoredBoards
