@@ -219,4 +219,18 @@ TEST_F(Boards, AGameWithoutQuickMatchesShowsItsNoticeAndAsksForNothing)
     EXPECT_TRUE(Asked().isEmpty());
 }
 
+// A board read again is the one stored now, whoever stored it, and none once it has gone.
+TEST_F(Boards, AStoredBoardReadsAsWhatTheStoreHoldsNow)
+{
+    EnterMainScene();
+    const auto expiry = DateTime::From(Clock::Instance->UtcNow()) + std::chrono::hours(1);
+    StoredBoards::Save("LB21Weekly", GetLeaderboardRes{.MyRank = 3, .ExpireAt = expiry});
+    EXPECT_EQ(StoredBoards::Load<GetLeaderboardRes>("LB21Weekly")->MyRank, 3);
+    DataPersistanceUtility::SaveDataToPreferences(GetLeaderboardRes{.MyRank = 4, .ExpireAt = expiry}, "LB21Weekly");
+    EXPECT_EQ(StoredBoards::Load<GetLeaderboardRes>("LB21Weekly")->MyRank, 4);
+    EXPECT_EQ(StoredBoards::Load<GetLeaderboardRes>("LB21Weekly")->MyRank, 4);
+    DataPersistanceUtility::DeletePreferencesData("LB21Weekly");
+    EXPECT_FALSE(StoredBoards::Load<GetLeaderboardRes>("LB21Weekly"));
+}
+
 } // namespace

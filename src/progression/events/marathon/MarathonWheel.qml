@@ -5,7 +5,8 @@ import Pimora.Shell
 import Pimora.Progression
 
 // The eight slots on their wheel, under a pointer at the top. Slot i faces the pointer when the wheel has turned
-// 45 × i degrees, so the slots run round the other way.
+// 45 × i degrees, so the slots run round the other way. Its round grounds are drawn at the screen's size (Rounded): at
+// the canvas's, their corners' pictures took half of each opening.
 Item {
     id: wheel
 
@@ -23,17 +24,17 @@ Item {
         anchors.fill: parent
         rotation: wheel.controller.rotation
 
-        Rectangle {
+        Rounded {
             anchors.fill: parent
             radius: width / 2
             color: Theme.surface
-            border.color: Theme.rewardLip
-            border.width: Theme.stroke * 3
+            borderColor: Theme.rewardLip
+            borderWidth: Theme.stroke * 3
         }
         Repeater {
             model: 8
 
-            Rectangle {
+            Rounded {
                 id: slice
 
                 required property int index
@@ -136,7 +137,7 @@ Item {
                     size: slot.width * 0.6
                     color: Theme.primary
                 }
-                Rectangle {
+                Rounded {
                     objectName: slot.face === UI_MarathonPanel.PlusOne ? "plusItems" : "minusItems"
                     anchors.centerIn: parent
                     rotation: slot.upright
@@ -158,14 +159,14 @@ Item {
     }
 
     // The hub and the pointer stay still.
-    Rectangle {
+    Rounded {
         anchors.centerIn: parent
         width: wheel.radius * 0.34
         height: width
         radius: width / 2
         color: Theme.reward
-        border.color: Theme.rewardLip
-        border.width: Theme.stroke * 2
+        borderColor: Theme.rewardLip
+        borderWidth: Theme.stroke * 2
 
         Art { anchors.centerIn: parent; name: "crown"; size: parent.width * 0.6 }
     }

@@ -19,7 +19,7 @@ Item {
         id: opening
 
         anchors.fill: parent
-        anchors.margins: frame.border.width - 1
+        anchors.margins: frame.borderWidth - 1
         clip: true
 
         Art {
@@ -38,15 +38,16 @@ Item {
         }
     }
 
-    // Just thick enough to cover the picture's corners, which rounds them without a mask.
-    Rectangle {
+    // Just thick enough to cover the picture's corners, which rounds them without a mask. Drawn at the screen's size,
+    // as the picture of its corners is made anew each time a window shows it.
+    Rounded {
         id: frame
 
         anchors.fill: parent
         radius: avatar.size * 0.25
         color: "transparent"
-        border.color: avatar.frameColor
-        border.width: Math.ceil(avatar.size * 0.075) + 1
+        borderColor: avatar.frameColor
+        borderWidth: Math.ceil(avatar.size * 0.075) + 1
     }
 
     Art {

@@ -10,7 +10,8 @@ Item {
     property real radius
     // The outline's width in the canvas's units.
     property real borderWidth: 0
-    property alias borderColor: ground.border.color
+    // Not an alias: Qt 6.4 crashes on a binding to an alias of a grouped property.
+    property color borderColor: "black"
     // From the canvas to the screen's logical pixels, never above one.
     readonly property real shrink: Theme.pixelScale > 0 ? Math.min(1, Theme.pixelScale / Screen.devicePixelRatio) : 1
 
@@ -23,5 +24,6 @@ Item {
         transformOrigin: Item.TopLeft
         radius: rounded.radius * rounded.shrink
         border.width: rounded.borderWidth * rounded.shrink
+        border.color: rounded.borderColor
     }
 }
