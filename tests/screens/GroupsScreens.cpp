@@ -30,8 +30,7 @@ struct GroupsScreens : AppTest {
         }
         if (minutesAgo)
             standIn.channels.PutText(ChatManager::GetGroupChannelId(group.ID), standin::CardOf(Player()),
-                                     QString::fromUtf8("سلام!"),
-                                     Clock::Instance->UtcNow().addSecs(-60 * *minutesAgo));
+                                     QString::fromUtf8("سلام!"), Clock::Instance->UtcNow().addSecs(-60 * *minutesAgo));
         return group.ID;
     }
 

@@ -345,8 +345,10 @@ qreal OthersProfilePanel::XpFill() const
 
 QVariantList OthersProfilePanel::Stats()
 {
-    return {Stat("OthersProfile_GamesCount"_key, "sports_esports"), Stat("OthersProfile_WinRate"_key, "percent"),
-            Stat("OthersProfile_LeagueWins"_key, "military_tech"), Stat("OthersProfile_Days"_key, "calendar_month"),
+    return {Stat("OthersProfile_GamesCount"_key, "sports_esports"),
+            Stat("OthersProfile_WinRate"_key, "percent"),
+            Stat("OthersProfile_LeagueWins"_key, "military_tech"),
+            Stat("OthersProfile_Days"_key, "calendar_month"),
             Stat("OthersProfile_WinUnbeaten"_key, "local_fire_department"),
             Stat("OthersProfile_MarathonUnbeaten"_key, "directions_run")};
 }
@@ -361,12 +363,10 @@ void OthersProfilePanel::WriteRows()
 {
     // In the order of Stats().
     const nimbo::GetProfileRes& res = *m_profile;
-    m_statValues = {Texts::Number(res.TotalGamePlayCount),
-                    Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%'),
-                    Texts::Number(res.LeagueWonCount),
-                    Texts::Number(res.UserLifeTime),
-                    Texts::Number(res.GameUnbeatenRecord),
-                    Texts::Number(res.MarathonUnbeatenRecord)};
+    m_statValues
+        = {Texts::Number(res.TotalGamePlayCount), Texts::Digits(QString::number(std::clamp(res.WinRate, 0, 100)) + '%'),
+           Texts::Number(res.LeagueWonCount),     Texts::Number(res.UserLifeTime),
+           Texts::Number(res.GameUnbeatenRecord), Texts::Number(res.MarathonUnbeatenRecord)};
     m_games->Set(GameItemInProfile::ForActiveGames(NetworkManager::Configs->Configs->Games, m_profile->UserGamesLevel,
                                                    GameItemInProfile::Owner::Other));
 }

@@ -7,16 +7,16 @@ Item {
 
     required property LocalizeText label
 
-    OutlineRing.Copy { label: ring.label; count: 12; index: 0 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 1 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 2 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 3 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 4 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 5 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 6 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 7 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 8 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 9 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 10 }
-    OutlineRing.Copy { label: ring.label; count: 12; index: 11 }
+    OutlineCopy { label: ring.label; count: 12; index: 0 }
+    OutlineCopy { label: ring.label; count: 12; index: 1 }
+    OutlineCopy { label: ring.label; count: 12; index: 2 }
+    OutlineCopy { label: ring.label; count: 12; index: 3 }
+    OutlineCopy { label: ring.label; count: 12; index: 4 }
+    OutlineCopy { label: ring.label; count: 12; index: 5 }
+    OutlineCopy { label: ring.label; count: 12; index: 6 }
+    OutlineCopy { label: ring.label; count: 12; index: 7 }
+    OutlineCopy { label: ring.label; count: 12; index: 8 }
+    OutlineCopy { label: ring.label; count: 12; index: 9 }
+    OutlineCopy { label: ring.label; count: 12; index: 10 }
+    OutlineCopy { label: ring.label; count: 12; index: 11 }
 }

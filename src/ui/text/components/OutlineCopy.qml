@@ -1,0 +1,27 @@
+import QtQuick
+
+// One copy of an outline ring's text (OutlineRing.qml), moved by the outline's thickness towards its place on the ring.
+Text {
+    required property LocalizeText label
+    required property int count
+    required property int index
+    readonly property bool decorative: true
+    readonly property real angle: 2 * Math.PI * index / count
+
+    x: label.outline.thickness * Math.cos(angle)
+    y: label.outline.thickness * Math.sin(angle)
+    width: label.width
+    height: label.height
+    text: label.text
+    textFormat: Text.PlainText
+    font: label.font
+    fontSizeMode: label.fontSizeMode
+    minimumPixelSize: label.minimumPixelSize
+    color: label.outline.color
+    elide: label.elide
+    wrapMode: label.wrapMode
+    maximumLineCount: label.maximumLineCount
+    horizontalAlignment: label.effectiveHorizontalAlignment
+    verticalAlignment: label.verticalAlignment
+    LayoutMirroring.enabled: false
+}
