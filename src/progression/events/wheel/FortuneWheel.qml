@@ -53,12 +53,12 @@ Item {
                 }
             }
         }
-        Rectangle {
+        Rounded {
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
-            border.color: Theme.rewardLip
-            border.width: Theme.lip
+            borderColor: Theme.rewardLip
+            borderWidth: Theme.lip
         }
     }
 
@@ -112,14 +112,14 @@ Item {
     }
 
     // The hub and the pointer stay still.
-    Rectangle {
+    Rounded {
         anchors.centerIn: parent
         width: wheel.radius * 0.3
         height: width
         radius: width / 2
         color: Theme.reward
-        border.color: Theme.rewardLip
-        border.width: Theme.stroke * 2
+        borderColor: Theme.rewardLip
+        borderWidth: Theme.stroke * 2
 
         Art { anchors.centerIn: parent; name: "star"; size: parent.width * 0.6 }
     }
