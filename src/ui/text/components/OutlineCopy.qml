@@ -1,15 +1,16 @@
 import QtQuick
 
 // One copy of an outline ring's text (OutlineRing.qml), moved by the outline's thickness towards its place on the ring.
+// It takes the text's own alignment, already turned for the language, and so mirrors nothing again: its ring keeps it
+// from mirroring.
 Text {
     required property LocalizeText label
     required property int count
     required property int index
     readonly property bool decorative: true
-    readonly property real angle: 2 * Math.PI * index / count
 
-    x: label.outline.thickness * Math.cos(angle)
-    y: label.outline.thickness * Math.sin(angle)
+    x: label.outline.thickness * Math.cos(2 * Math.PI * index / count)
+    y: label.outline.thickness * Math.sin(2 * Math.PI * index / count)
     width: label.width
     height: label.height
     text: label.text
@@ -23,5 +24,4 @@ Text {
     maximumLineCount: label.maximumLineCount
     horizontalAlignment: label.effectiveHorizontalAlignment
     verticalAlignment: label.verticalAlignment
-    LayoutMirroring.enabled: false
 }

@@ -8,6 +8,10 @@ Item {
 
     required property LocalizeText label
 
+    // One attached object for the ring, rather than one in each copy.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     OutlineCopy { label: ring.label; count: 8; index: 0 }
     OutlineCopy { label: ring.label; count: 8; index: 1 }
     OutlineCopy { label: ring.label; count: 8; index: 2 }
