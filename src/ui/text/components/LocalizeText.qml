@@ -27,8 +27,12 @@ Text {
     // no outline and makes nothing for one, not even a loader: a repeater in every text took some 20 ms of the start,
     // and an idle loader in every text some 0.2 MiB of the lobby.
     property Item outlineRing: null
+    // The ring is made once the text is complete, at its own size and with its own layout, so that its copies lay out
+    // once: made while the text's bindings were still being set, each copy laid out again as the text's size came.
+    property bool outlineFollowed: false
 
     function followOutline() {
+        outlineFollowed = true
         // A thin outline's ring has eight copies, a thick one's twelve.
         const copies = outline.thickness > 4 ? 12 : outline.thickness > 0 ? 8 : 0
         if ((outlineRing ? outlineRing.children.length : 0) === copies)
@@ -43,6 +47,6 @@ Text {
         }
     }
 
-    onOutlineChanged: followOutline()
+    onOutlineChanged: if (outlineFollowed) followOutline()
     Component.onCompleted: followOutline()
 }
