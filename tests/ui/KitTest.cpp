@@ -230,6 +230,39 @@ TEST_F(Kit, APartOnDemandIsMadeWhenWantedAndAKeptOneOnlyOnce)
     }
 }
 
+// The copies behind a text with an outline, each the text's own text at its own size.
+QList<QQuickItem*> OutlineCopies(const QQuickItem& text)
+{
+    QList<QQuickItem*> copies;
+    for (const QQuickItem* ring : text.childItems())
+        copies += ring->childItems();
+    return copies;
+}
+
+TEST_F(Kit, AnOutlineIsARingOfCopiesOfTheTextAtItsSizeAndFollowsItsStyle)
+{
+    kit.Show(R"(Column {
+        Label { objectName: "thin"; text: "Al"; width: 200; outlineIndex: 1 }
+        Label { objectName: "plain"; text: "Al"; width: 200 }
+    })");
+    QQuickItem& thin = *kit.Find("thin");
+    QQuickItem& plain = *kit.Find("plain");
+    ASSERT_EQ(OutlineCopies(thin).size(), 8);
+    for (const QQuickItem* copy : OutlineCopies(thin)) {
+        EXPECT_EQ(copy->property("text"), "Al");
+        EXPECT_EQ(copy->size(), thin.size());
+        EXPECT_NEAR(std::hypot(copy->x(), copy->y()), 3, 0.01) << "the thin outline's thickness away";
+    }
+    EXPECT_TRUE(OutlineCopies(plain).empty());
+
+    // Styles that change once the texts are shown.
+    plain.setProperty("outlineIndex", 2);
+    thin.setProperty("outlineIndex", 0);
+    engine.Advance(100ms);
+    EXPECT_EQ(OutlineCopies(plain).size(), 12);
+    EXPECT_TRUE(OutlineCopies(thin).empty());
+}
+
 TEST_F(Kit, AHiddenViewNeitherMovesNorTakesKeys)
 {
     QQuickItem& page = kit.Show(R"(Page { Spinner { objectName: "spinner" } TextField { objectName: "field" } })");
