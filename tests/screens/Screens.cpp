@@ -5,8 +5,10 @@
 #include "ui/theme/Appearance.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +74,9 @@ QImage SideBySide(const QList<QImage>& pictures)
 void DrawScreens(StageDriver& stage, const QString& name)
 {
     ExpectOnlyPlainText(name);
+    // A text cursor blinks on a timer of real time, so a picture would catch it on or off as the machine's load has
+    // it: here it does not blink, and shows wherever a field has the focus.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     const Look former{"", LocalizationManager::CurrentLanguageIndex(), Appearance::Instance->IsDark()};
     // The software backend does not smooth the corners that it scales, so draw at full size and scale the picture.
     QQuickWindow& window = Stage::Instance->Window();
