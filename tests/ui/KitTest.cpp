@@ -1,6 +1,7 @@
 #include "appdriver/KitDriver.h"
 #include "ui/stage/Stage.h"
 #include "ui/text/LocalizationManager.h"
+#include "ui/text/Texts.h"
 #include "ui/theme/Appearance.h"
 
 #include <QColor>
@@ -198,6 +199,35 @@ TEST_F(Kit, AListShowsItsSpinnerItsEmptyLookOrItsRows)
         list.setProperty("model", rows);
         for (const QString look : {"listSpinner", "emptyState", "row"})
             EXPECT_EQ(kit.Shows(look), look == shown) << qPrintable(look) << " with " << rows << " rows";
+    }
+}
+
+// A board's avatars and rows seldom have these parts, and make them only when they have them.
+TEST_F(Kit, AnAvatarsCrownAndLevelAndARowsGlyphAndChevronShowOnlyWhenItHasThem)
+{
+    QQuickItem& root = kit.Show(R"(Column {
+        property alias vip: avatar.vip
+        property alias level: avatar.level
+        property alias glyph: row.glyph
+        property alias chevron: row.chevron
+
+        Avatar { id: avatar }
+        ListRow { id: row; text: "Row"; width: 600 }
+    })");
+    const std::tuple<bool, int, QString, bool> cases[]
+        = {{false, 0, "", false}, {true, 0, "star", false}, {false, 12, "", true}, {true, 12, "star", true}};
+    for (const auto& [vip, level, glyph, chevron] : cases) {
+        root.setProperty("vip", vip);
+        root.setProperty("level", level);
+        root.setProperty("glyph", glyph);
+        root.setProperty("chevron", chevron);
+        EXPECT_EQ(kit.Shows("avatarCrown"), vip) << "vip " << vip;
+        EXPECT_EQ(kit.Shows("avatarLevel"), level > 0) << "level " << level;
+        if (level > 0) {
+            EXPECT_EQ(kit.TextOf("avatarLevel"), Texts::Number(level));
+        }
+        EXPECT_EQ(kit.Shows("rowGlyph"), !glyph.isEmpty()) << qPrintable(glyph);
+        EXPECT_EQ(kit.Shows("rowChevron"), chevron) << "chevron " << chevron;
     }
 }
 

@@ -77,10 +77,24 @@ void LeaderboardItemsPanel::CreateLeaderboard(const nimbo::GetLeaderboardRes& re
         leaderboardpanel->SetNotWonYet();
     else
         leaderboardpanel->SetOwnRank(res.MyRank, res.MyScore);
+    Fill(res, key);
+    emit shown();
+}
+
+void LeaderboardItemsPanel::FillFromStore()
+{
+    if (isInRequest || !game || !game->HasQuickMatch())
+        return;
+    const QString key = Wanted().StorageKey();
+    if (const auto stored = StoredBoards::Load<nimbo::GetLeaderboardRes>(key))
+        Fill(*stored, key);
+}
+
+void LeaderboardItemsPanel::Fill(const nimbo::GetLeaderboardRes& res, const QString& key)
+{
     if (key != m_filledFrom || res.ExpireAt != m_filledExpiry) {
         m_board->Fill(res.LeaderboardPlayersInfos);
         m_filledFrom = key;
         m_filledExpiry = res.ExpireAt;
     }
-    emit shown();
 }

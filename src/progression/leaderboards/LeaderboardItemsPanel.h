@@ -24,6 +24,9 @@ public:
     void RefreshList();
     void OnGetLeaderboard(const nimbo::GetLeaderboardRes& res);
     void CreateLeaderboard(const nimbo::GetLeaderboardRes& res, const QString& key);
+    // The rows of the kept reply, if there is one, ahead of the window's view: a view made with them makes its podium
+    // and its rows once, where one made empty made the podium first and then set it and made the rows.
+    void FillFromStore();
 
     nimbo::GetLeaderboardReq Wanted() const;
     LeaderboardModel* Board() const { return m_board; }
@@ -39,6 +42,8 @@ protected:
     void OnActivated() override { RefreshList(); }
 
 private:
+    void Fill(const nimbo::GetLeaderboardRes& res, const QString& key);
+
     LeaderboardPanel* leaderboardpanel = nullptr;
     Record<nimbo::GameConfigs::GameConfig> game;
     int currentRoomType = 0;

@@ -116,6 +116,7 @@ void LeaderboardPanel::ShowPlain()
     // The weekly board first.
     DailyToggleChanged(false);
     WeeklyToggleChanged(true);
+    weeklyButton.panel->FillFromStore();
 }
 
 void LeaderboardPanel::SetBoards()

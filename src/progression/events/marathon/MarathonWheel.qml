@@ -103,55 +103,70 @@ Item {
                 y: wheel.radius * 0.2
                 transform: Rotation { origin.x: slot.width / 2; origin.y: wheel.radius * 0.8; angle: -45 * slot.index }
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 0
-                    rotation: slot.upright
-                    visible: slot.face === UI_MarathonPanel.Game
+                // Only the face that the slot shows is made: a hidden sign's round ground would have its corners
+                // drawn all the same. A face once made is kept, hidden, while a new opening empties the wheel until
+                // its detail comes, and shows again with it.
+                OnDemand {
+                    wanted: slot.face === UI_MarathonPanel.Game
+                    kept: true
 
-                    RemotePicture {
-                        objectName: "gameIcons"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        size: slot.width * 0.62
-                        radius: Theme.smallRadius
-                        path: slot.modelData.icon
-                        placeholderGlyph: "videogame_asset"
-                    }
-                    CaptionLabel {
-                        objectName: "itemTexts"
-                        // Narrower than the slot, where the wheel's neighbouring slots begin to cover it.
-                        width: slot.width * 0.7
-                        centered: true
-                        lines: 1
-                        fit: Text.HorizontalFit
-                        minimumPixelSize: 8
-                        text: slot.modelData.text
+                    Column {
+                        anchors.centerIn: slot
+                        spacing: 0
+                        rotation: slot.upright
+
+                        RemotePicture {
+                            objectName: "gameIcons"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            size: slot.width * 0.62
+                            radius: Theme.smallRadius
+                            path: slot.modelData.icon
+                            placeholderGlyph: "videogame_asset"
+                        }
+                        CaptionLabel {
+                            objectName: "itemTexts"
+                            // Narrower than the slot, where the wheel's neighbouring slots begin to cover it.
+                            width: slot.width * 0.7
+                            centered: true
+                            lines: 1
+                            fit: Text.HorizontalFit
+                            minimumPixelSize: 8
+                            text: slot.modelData.text
+                        }
                     }
                 }
-                Glyph {
-                    objectName: "rollAgainItems"
-                    anchors.centerIn: parent
-                    rotation: slot.upright
-                    visible: slot.face === UI_MarathonPanel.TryAgain
-                    name: "replay"
-                    size: slot.width * 0.6
-                    color: Theme.primary
-                }
-                Rounded {
-                    objectName: slot.face === UI_MarathonPanel.PlusOne ? "plusItems" : "minusItems"
-                    anchors.centerIn: parent
-                    rotation: slot.upright
-                    visible: slot.face === UI_MarathonPanel.PlusOne || slot.face === UI_MarathonPanel.MinusOne
-                    width: slot.width * 0.7
-                    height: width
-                    radius: width / 2
-                    color: slot.face === UI_MarathonPanel.PlusOne ? Theme.success : Theme.danger
+                OnDemand {
+                    wanted: slot.face === UI_MarathonPanel.TryAgain
+                    kept: true
 
                     Glyph {
-                        anchors.centerIn: parent
-                        name: slot.face === UI_MarathonPanel.PlusOne ? "exposure_plus_1" : "exposure_neg_1"
-                        size: parent.width * 0.6
-                        color: Theme.accentText
+                        objectName: "rollAgainItems"
+                        anchors.centerIn: slot
+                        rotation: slot.upright
+                        name: "replay"
+                        size: slot.width * 0.6
+                        color: Theme.primary
+                    }
+                }
+                OnDemand {
+                    wanted: slot.face === UI_MarathonPanel.PlusOne || slot.face === UI_MarathonPanel.MinusOne
+                    kept: true
+
+                    Rounded {
+                        objectName: slot.face === UI_MarathonPanel.PlusOne ? "plusItems" : "minusItems"
+                        anchors.centerIn: slot
+                        rotation: slot.upright
+                        width: slot.width * 0.7
+                        height: width
+                        radius: width / 2
+                        color: slot.face === UI_MarathonPanel.PlusOne ? Theme.success : Theme.danger
+
+                        Glyph {
+                            anchors.centerIn: parent
+                            name: slot.face === UI_MarathonPanel.PlusOne ? "exposure_plus_1" : "exposure_neg_1"
+                            size: parent.width * 0.6
+                            color: Theme.accentText
+                        }
                     }
                 }
             }

@@ -36,7 +36,9 @@ Page {
                 visible: view.controller.plusShown || view.controller.minusShown
                 implicitWidth: Theme.largeIcon * 1.4
                 implicitHeight: implicitWidth
-                radius: width / 2
+                // Hidden but for a moment after a spin, and the software renderer draws a rounded rectangle's corners
+                // even then.
+                radius: visible ? width / 2 : 0
                 color: view.controller.plusShown ? Theme.success : Theme.danger
 
                 TitleLabel {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
@@ -46,10 +47,15 @@ TapArea {
 
         spacing: Theme.gap
 
-        GlyphTile {
-            name: row.glyph
-            tint: row.tint
-            visible: row.glyph !== ""
+        // Most rows have neither a glyph nor a chevron, so they make none.
+        OnDemand {
+            wanted: row.glyph !== ""
+
+            GlyphTile {
+                objectName: "rowGlyph"
+                name: row.glyph
+                tint: row.tint
+            }
         }
         RowLayout {
             id: leading
@@ -80,11 +86,14 @@ TapArea {
             visible: children.length > 0
             Layout.fillWidth: false
         }
-        // Without its name while it hides, so that it lays out and draws no text.
-        Glyph {
-            name: row.chevron ? "chevron_right" : ""
-            color: Theme.mutedText
-            visible: row.chevron
+        OnDemand {
+            wanted: row.chevron
+
+            Glyph {
+                objectName: "rowChevron"
+                name: "chevron_right"
+                color: Theme.mutedText
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A player's picture in its frame. The picture is `source` or a child, and the placeholder shows until it does.
@@ -50,25 +51,35 @@ Item {
         borderWidth: Math.ceil(avatar.size * 0.075) + 1
     }
 
-    Art {
-        anchors.horizontalCenter: parent.left
-        anchors.horizontalCenterOffset: avatar.size * 0.14
-        y: -size * 0.48
-        size: avatar.size * 0.46
-        rotation: Theme.rtl ? 22 : -22
-        name: avatar.vip ? "crown" : ""
-    }
+    // A board's or a list's avatars seldom have a crown or a level, so those are made only for the avatars that do.
+    OnDemand {
+        wanted: avatar.vip
 
-    Badge {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: -Theme.lip / 2
-        count: avatar.level
-        maximum: 999
-        color: Theme.primary
-        border.color: Theme.surface
-        border.width: Theme.stroke
-        scale: Math.min(1, avatar.size / 156)
-        transformOrigin: Theme.rtl ? Item.BottomLeft : Item.BottomRight
+        Art {
+            objectName: "avatarCrown"
+            anchors.horizontalCenter: avatar.left
+            anchors.horizontalCenterOffset: avatar.size * 0.14
+            y: -size * 0.48
+            size: avatar.size * 0.46
+            rotation: Theme.rtl ? 22 : -22
+            name: "crown"
+        }
+    }
+    OnDemand {
+        wanted: avatar.level > 0
+
+        Badge {
+            objectName: "avatarLevel"
+            anchors.right: avatar.right
+            anchors.bottom: avatar.bottom
+            anchors.margins: -Theme.lip / 2
+            count: avatar.level
+            maximum: 999
+            color: Theme.primary
+            border.color: Theme.surface
+            border.width: Theme.stroke
+            scale: Math.min(1, avatar.size / 156)
+            transformOrigin: Theme.rtl ? Item.BottomLeft : Item.BottomRight
+        }
     }
 }
