@@ -29,11 +29,14 @@ ImageSetter {
             anchors.fill: parent
             name: picture.placeholder
         }
-        // Laid out once the layouts have placed the picture, rather than at each size on the way.
+        // Laid out once the layouts have placed the picture, rather than at each size on the way. Until then it is
+        // of a size whose font the start has made: at the unplaced size of one, its empty text loaded a font of its own.
         Glyph {
             anchors.centerIn: parent
             name: picture.placeholder || !picture.placed ? "" : picture.placeholderGlyph
-            size: Math.max(1, Math.min(Theme.largeIcon, picture.placedSize.width / 2, picture.placedSize.height / 2))
+            size: picture.placed
+                  ? Math.max(1, Math.min(Theme.largeIcon, picture.placedSize.width / 2, picture.placedSize.height / 2))
+                  : Theme.largeIcon
             color: Theme.primaryOutline
         }
     }
