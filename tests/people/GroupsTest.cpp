@@ -211,6 +211,24 @@ TEST_F(Groups, PublicGroupsShowThePlayersOnlineAndTakeNewCountsInPlace)
     EXPECT_FALSE(app.Shows("groupButton[1]/onlinePlayersCountHolder"));
 }
 
+// The list makes the rows in sight, and the others as it scrolls to them.
+TEST_F(Groups, TheRowsBeyondTheScreenComeAsTheListScrolls)
+{
+    constexpr int Own = 20;
+    const int sara = MakePlayer("Sara");
+    for (int group = 1; group <= Own; ++group)
+        MakeGroup(QString("Group %1").arg(group), sara, {Player().ID});
+    EnterMainScene();
+    OpenGroupsTab();
+    EXPECT_LT(app.Count("groupButton"), 2 + Own);
+    EXPECT_FALSE(app.ShowsText(QString("Group %1").arg(Own)));
+
+    QMetaObject::invokeMethod(app.Find("groupItemsParent"), "positionViewAtEnd");
+    engine.Advance(100ms);
+    EXPECT_TRUE(app.ShowsText(QString("Group %1").arg(Own)));
+    EXPECT_FALSE(app.ShowsText(First()));
+}
+
 // An own group's row marks its chat's unread texts, even those that come while it shows, and a public group's row has
 // no dot.
 TEST_F(Groups, AnOwnGroupsRowMarksItsUnreadChat)
