@@ -211,6 +211,56 @@ TEST_F(Groups, PublicGroupsShowThePlayersOnlineAndTakeNewCountsInPlace)
     EXPECT_FALSE(app.Shows("groupButton[1]/onlinePlayersCountHolder"));
 }
 
+// The list makes the rows in sight, and the others as it scrolls to them.
+TEST_F(Groups, TheRowsBeyondTheScreenComeAsTheListScrolls)
+{
+    constexpr int Own = 20;
+    const int sara = MakePlayer("Sara");
+    for (int group = 1; group <= Own; ++group)
+        MakeGroup(QString("Group %1").arg(group), sara, {Player().ID});
+    EnterMainScene();
+    OpenGroupsTab();
+    EXPECT_LT(app.Count("groupButton"), 2 + Own);
+    EXPECT_FALSE(app.ShowsText(QString("Group %1").arg(Own)));
+
+    QMetaObject::invokeMethod(app.Find("groupItemsParent"), "positionViewAtEnd");
+    engine.Advance(100ms);
+    EXPECT_TRUE(app.ShowsText(QString("Group %1").arg(Own)));
+    EXPECT_FALSE(app.ShowsText(First()));
+}
+
+// An own group's row marks its chat's unread texts, even those that come while it shows, and a public group's row has
+// no dot.
+TEST_F(Groups, AnOwnGroupsRowMarksItsUnreadChat)
+{
+    const int sara = MakePlayer("Sara");
+    const int chess = MakeGroup("Chess club", sara, {Player().ID});
+    MakeGroup("Night owls", sara, {Player().ID});
+    const int channel = ChatManager::GetGroupChannelId(chess);
+    const nimbo::ShortUserInfo card = standin::CardOf(*standIn.accounts.Find(sara));
+    standIn.channels.PutText(channel, card, "hi", engine.clock.UtcNow().addDays(-1));
+    EnterMainScene();
+    OpenGroupsTab();
+    ASSERT_THAT(GroupRows(), ElementsAre(First(), Second(), "Chess club", "Night owls"));
+    const auto marked = [this] {
+        QList<int> rows;
+        for (int i = 0; i < app.Count("groupButton"); ++i) {
+            if (app.Shows(QString("groupButton[%1]/redDot").arg(i)))
+                rows << i;
+        }
+        return rows;
+    };
+    EXPECT_THAT(marked(), IsEmpty());
+
+    standIn.channels.Say(channel, card, "are you there?", chat::Zones::Zone2);
+    engine.Advance(1s);
+    EXPECT_THAT(marked(), ElementsAre(2));
+
+    ChatManager::instance->ShowOrHideRedDot(channel, ChatType::GROUP, false);
+    engine.Advance(100ms);
+    EXPECT_THAT(marked(), IsEmpty());
+}
+
 // Every personal push that names its group is an invitation: a banner, whose tap goes to the groups tab and opens the
 // invitations, and, while the tab shows, an entry of the list. A public push is only logged.
 TEST_F(Groups, AnInvitationIsAnnouncedAndItsBannerLeadsToTheInvitations)

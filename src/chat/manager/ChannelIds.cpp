@@ -46,8 +46,10 @@ int ChatManager::GetFriendOrGroupChannelId(ChatType chatType, int friendshipIdOr
     return -1;
 }
 
-bool ChatManager::IsChannelIdGlobal(int channelId) const
+QSet<int> ChatManager::PublicGroupChannelIds()
 {
-    const QList<int> publicGroups = chatports::groups->PublicGroupIds();
-    return std::ranges::any_of(publicGroups, [channelId](int id) { return GetPublicGroupChannelId(id) == channelId; });
+    QSet<int> channels;
+    for (const int id : chatports::groups->PublicGroupIds())
+        channels.insert(GetPublicGroupChannelId(id));
+    return channels;
 }

@@ -222,14 +222,14 @@ void ChatManager::CreateChatPanelsForGroups(const Records<nimbo::LongGroupInfo>&
     }
 
     Records<chat::JoinToChannelReq> requests;
-    QList<int> listed;
+    QSet<int> listed;
     for (const auto& group : groups) {
         if (!group) {
             LogChatInfo("A group of the list is missing");
             continue;
         }
         const int channelId = GetGroupChannelId(group->ID);
-        listed << channelId;
+        listed.insert(channelId);
         if (GetPanel(channelId))
             continue;
         auto [panel, request] = InstantiateChatPanel(channelId, group->ID, group->Name, group->Icon, ChatType::GROUP,
@@ -240,10 +240,12 @@ void ChatManager::CreateChatPanelsForGroups(const Records<nimbo::LongGroupInfo>&
     if (!requests.empty())
         SendBulkJoin(std::move(requests));
 
-    // A private group that the player has left, or that is gone, takes its panel with it.
+    // A private group that the player has left, or that is gone, takes its panel with it. The public groups' channels
+    // are named once for the whole table, not for each of its panels.
+    const QSet<int> publicChannels = PublicGroupChannelIds();
     std::erase_if(createdChatPanels, [&](const auto& entry) {
         ChatPanel* panel = entry.second;
-        if (!panel || panel->isGlobal || panel->chatType != ChatType::GROUP || IsChannelIdGlobal(entry.first)
+        if (!panel || panel->isGlobal || panel->chatType != ChatType::GROUP || publicChannels.contains(entry.first)
             || listed.contains(entry.first))
             return false;
         m_panelOfChannel.remove(entry.first);
@@ -261,7 +263,9 @@ void ChatManager::SendBulkJoin(Records<chat::JoinToChannelReq> requests)
 
 void ChatManager::EnterInTable(int channelId, ChatPanel* panel)
 {
-    std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
+    // The table and the hash hold the same channels, so only a channel already entered is looked for in the table.
+    if (m_panelOfChannel.contains(channelId))
+        std::erase_if(createdChatPanels, [channelId](const auto& entry) { return entry.first == channelId; });
     createdChatPanels.emplace_back(channelId, panel);
     m_panelOfChannel.insert(channelId, panel);
 }

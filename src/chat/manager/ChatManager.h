@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -66,7 +67,8 @@ public:
     static int GetGameChannelId(int roomId, const QString& gameNameEn);
     // -1 for a kind that is neither a friend's nor a group's.
     static int GetFriendOrGroupChannelId(ChatType chatType, int friendshipIdOrGroupId);
-    bool IsChannelIdGlobal(int channelId) const;
+    // The channels of the public groups that the groups start-up holds.
+    static QSet<int> PublicGroupChannelIds();
     bool IsThisChannelOpened(int channelId) const { return channelId != 0 && channelId == OpenedChatPanelChannelId; }
     static bool GetForceContinueChat(ChatType chatType) { return chatType == ChatType::FRIEND; }
 

@@ -105,8 +105,12 @@ void ChatPanel::SetCallbacks()
     ChatConnection* connection = ChatConnection::Instance;
     if (!connection)
         return;
-    connection->OnChatDisconnected.Unsubscribe(this);
-    connection->OnChatConnectionResumed.Unsubscribe(this);
+    // A panel that has never listened has nothing to take back, and a search of the listeners of a thousand friends'
+    // and groups' panels for it took most of its making.
+    if (std::exchange(m_listened, true)) {
+        connection->OnChatDisconnected.Unsubscribe(this);
+        connection->OnChatConnectionResumed.Unsubscribe(this);
+    }
     connection->OnChatDisconnected.Subscribe(this, &ChatPanel::Instance_OnChatDisconnected);
     // The manager joins its own table's panels again in one request, and these two are not in it.
     if (chatType == ChatType::GAMEPLAY || isLiveChatPanel)

@@ -119,5 +119,7 @@ private:
     void SendCreateRoom(nimbo::GameMode gameMode, int groupId, int gameId, int roomTypeId, int capacity);
 
     bool m_chatAvailable = false;
+    // Whether the panel has listened to a chat connection, whose listeners a later connection takes on.
+    bool m_listened = false;
     ChatGameModeSelectionPanel* m_modeSelection = nullptr;
 };

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -27,35 +28,59 @@ ListRow {
         publicGroupIconId: row.isGlobal ? row.iconId : -1
     }
 
-    RowLayout {
-        objectName: "onlinePlayersCountHolder"
-        spacing: Theme.tinyGap
-        visible: row.isGlobal && row.onlineCount > 0
+    // Each part is made only once a row shows it, and then kept for the groups that the row is reused for.
+    OnDemand {
+        wanted: row.isGlobal && row.onlineCount > 0
+        kept: true
+
+        RowLayout {
+            objectName: "onlinePlayersCountHolder"
+            spacing: Theme.tinyGap
+
+            Glyph {
+                name: "person"
+                size: Theme.smallIcon
+                color: Theme.success
+            }
+            CaptionLabel {
+                objectName: "onlinePlayersCountText"
+                text: Texts.Number(row.onlineCount)
+            }
+        }
+    }
+    OnDemand {
+        wanted: row.locked
+        kept: true
 
         Glyph {
-            name: "person"
-            size: Theme.smallIcon
-            color: Theme.success
-        }
-        CaptionLabel {
-            objectName: "onlinePlayersCountText"
-            text: Texts.Number(row.onlineCount)
+            objectName: "lockImage"
+            name: "lock"
+            color: Theme.mutedText
         }
     }
-    Glyph {
-        objectName: "lockImage"
-        name: "lock"
-        color: Theme.mutedText
-        visible: row.locked
-    }
-    Item {
-        implicitWidth: Theme.gap * 2
-        implicitHeight: Theme.gap * 2
-        visible: !row.isGlobal
+    // An own group's place for its chat's dot, which holds its width while the dot hides.
+    OnDemand {
+        wanted: !row.isGlobal
+        kept: true
 
-        RedDotMark {
-            kind: RedDotType.FriendsAndGroups_GroupListItem
-            code: row.channelId
+        Item {
+            implicitWidth: Theme.gap * 2
+            implicitHeight: Theme.gap * 2
+
+            RedDotState {
+                id: dot
+
+                kind: RedDotType.FriendsAndGroups_GroupListItem
+                code: row.channelId
+            }
+            OnDemand {
+                wanted: dot.shown
+                kept: true
+
+                RedDot {
+                    objectName: "redDot"
+                }
+            }
         }
     }
 

@@ -61,6 +61,8 @@ ColumnLayout {
         loading: view.controller.loading
         emptyKey: "Groups_Empty"
         emptyArt: "empty"
+        // Only the rows in sight are made, with none ready beyond them: the rest come as they scroll in.
+        cacheBuffer: 0
 
         delegate: GroupRow {
             onClicked: view.controller.GroupClicked(index)
