@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
@@ -9,7 +10,7 @@ ListView {
     // For a list whose header shows some of its entries.
     property bool empty: count === 0
     property string emptyKey: "List_Empty"
-    property alias emptyArt: emptyState.art
+    property string emptyArt: "empty"
 
     spacing: Theme.tinyGap
     clip: true
@@ -18,21 +19,26 @@ ListView {
     Layout.fillHeight: true
     Accessible.role: Accessible.List
 
-    Spinner {
-        objectName: "listSpinner"
+    // A list with rows makes neither its spinner nor its empty look.
+    OnDemand {
         parent: list
-        anchors.centerIn: parent
-        visible: list.loading && list.empty
+        wanted: list.loading && list.empty
+
+        Spinner {
+            objectName: "listSpinner"
+            anchors.centerIn: parent
+        }
     }
-
-    EmptyState {
-        id: emptyState
-
-        objectName: "emptyState"
+    OnDemand {
         parent: list
-        anchors.centerIn: parent
-        width: list.width
-        textKey: list.emptyKey
-        visible: !list.loading && list.empty
+        wanted: !list.loading && list.empty
+
+        EmptyState {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: list.width
+            art: list.emptyArt
+            textKey: list.emptyKey
+        }
     }
 }
