@@ -92,9 +92,12 @@ void OthersProfilePanel::ShowWindow(const WindowArgs& args)
     const std::optional<int> userId = UserIdOf(args);
     if (!userId)
         return;
-    UI_WindowBase::ShowWindow(args);
     friendId = *userId;
-    ShowProfile(*userId);
+    // Cleared before the view shows, so that the first opening makes it as it is to show, loading, rather than making
+    // it and then reading every binding again for the change.
+    ClearProfile();
+    UI_WindowBase::ShowWindow(args);
+    AskForProfile(*userId);
     wasInGame = InGameFlagOf(args);
     photoViewShown = false;
     emit photoViewChanged();
@@ -116,16 +119,28 @@ void OthersProfilePanel::OnBackClicked()
 
 void OthersProfilePanel::ShowProfile(int userId)
 {
+    ClearProfile();
+    AskForProfile(userId);
+}
+
+void OthersProfilePanel::ClearProfile()
+{
+    ClearFriendshipControls();
+    // The figures and the games of the player before stay, out of sight, until the reply sets them again in place.
+    m_profile = nullptr;
+    m_status = Status::Loading;
+    emit controlsChanged();
+    emit profileChanged();
+}
+
+void OthersProfilePanel::AskForProfile(int userId)
+{
     if (userId == NetworkManager::ActiveUser->ID) {
         BackManager::instance->BackToHome();
         UI_Manager::Instance->OpenWindow(WindowType::RegisterLogin);
         return;
     }
     Log::Info(QString("ShowProfile ID: %1").arg(userId));
-    HideFriendshipControls();
-    // The figures and the games of the player before stay, out of sight, until the reply sets them again in place.
-    m_profile = nullptr;
-    SetStatus(Status::Loading);
     // A reply that comes after the window has moved on to another player is not shown. A profile that comes goes
     // straight from loading to shown.
     const auto failed = [this, userId] {
@@ -164,12 +179,6 @@ void OthersProfilePanel::ClearFriendshipControls()
 {
     friendReqBtnShown = friendReqPendingShown = friendReqPendingForMeShown = false;
     removeFriendShown = blockFriendBtnShown = false;
-}
-
-void OthersProfilePanel::HideFriendshipControls()
-{
-    ClearFriendshipControls();
-    emit controlsChanged();
 }
 
 void OthersProfilePanel::ShowFriendshipControls(int friendshipState)

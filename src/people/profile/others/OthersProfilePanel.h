@@ -106,7 +106,9 @@ protected:
 
 private:
     void ClearFriendshipControls();
-    void HideFriendshipControls();
+    // Back to loading, with no profile and no friendship controls, and then the request for the player's.
+    void ClearProfile();
+    void AskForProfile(int userId);
     void ShowFriendshipControls(int friendshipState);
     void SetStatus(Status status);
     // The figures and the game rows are written once for each reply and each language, so that a view reads them as
