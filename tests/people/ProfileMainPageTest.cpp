@@ -203,6 +203,61 @@ TEST_F(MainPage, ALanguageSwitchRewritesTheStripAndTheGames)
     LocalizationManager::ChangeLanguage(LocalizationManager::Persian);
 }
 
+// The strip makes only the achievements in sight, with none waiting beyond them, and the rest come as they scroll in,
+// as do the games below the fold.
+TEST_F(MainPage, TheStripAndTheGamesMakeOnlyWhatShows)
+{
+    constexpr int Many = 30;
+    EnterMainScene();
+    GetProfileRes profile;
+    profile.FriendshipState = -1;
+    profile.Achievements = Records<UserAchievement>::Empty();
+    profile.UserGamesLevel = Records<GameLevelInfo>::Empty();
+    for (int id = 1; id <= Many; ++id) {
+        UserAchievement achievement;
+        achievement.ID = id;
+        achievement.LocalisedTitle
+            = LocaliseString{.Fa = QString("دستاورد %1").arg(id), .En = QString("Prize %1").arg(id)};
+        profile.Achievements.Edit().push_back(achievement);
+    }
+    // One for each game of the configuration, of which the page lists those that are active.
+    for (std::size_t game = 0; game < NetworkManager::Configs->Configs->Games.size(); ++game) {
+        GameLevelInfo level;
+        level.Level = 1;
+        level.MaxLevel = 10;
+        profile.UserGamesLevel.Edit().push_back(level);
+    }
+    hub.Answer<GetProfileReq>(profile);
+    OpenProfile();
+
+    // What a list has made, culled or not, and how much of it lies in its sight.
+    const auto made = [](const QQuickItem& view, const QString& row) {
+        int all = 0;
+        int inSight = 0;
+        for (const QQuickItem* item : view.property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (item->objectName() == row) {
+                ++all;
+                inSight += item->mapRectToItem(&view, item->boundingRect()).intersects(view.boundingRect());
+            }
+        }
+        return std::pair(all, inSight);
+    };
+    QQuickItem& strip = *app.Find("achsParent");
+    const auto [cells, cellsInSight] = made(strip, "achItem");
+    EXPECT_GT(cells, 1);
+    EXPECT_EQ(cells, cellsInSight);
+    // The reply grows the header, and the game that stood in sight under the shorter one is still made.
+    QQuickItem& page = *app.Find("profileScroll");
+    const auto [games, gamesInSight] = made(page, "gameItem");
+    EXPECT_LE(games, gamesInSight + 1);
+
+    QMetaObject::invokeMethod(&strip, "positionViewAtEnd");
+    QMetaObject::invokeMethod(&page, "positionViewAtEnd");
+    engine.Advance(100ms);
+    EXPECT_TRUE(app.ShowsText(QString("دستاورد %1").arg(Many)));
+    EXPECT_GT(app.Count("gameItem"), 0);
+}
+
 TEST_F(MainPage, LinksPressTheProfilesButtonsOnceTheWindowIsOpen)
 {
     EnterMainScene();

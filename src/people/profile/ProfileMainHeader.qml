@@ -117,6 +117,8 @@ ColumnLayout {
         Layout.preferredHeight: Theme.picture + Theme.wideGap * 2
         orientation: ListView.Horizontal
         spacing: Theme.gap
+        // None made past the ends of the strip, where they would only wait.
+        cacheBuffer: 0
         // The rows are kept across replies, so that the strip is made again only when their number changes.
         model: view.controller.achievements
         visible: count > 0

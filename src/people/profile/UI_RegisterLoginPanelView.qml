@@ -32,6 +32,8 @@ Page {
         model: view.controller.games
         spacing: Theme.gap
         empty: false
+        // Only the games in sight are made, with none ready below them.
+        cacheBuffer: 0
         // A change of reading direction lays a list out again from its top, and a vertical one has nothing to mirror:
         // its header and lines still follow the page.
         LayoutMirroring.enabled: false
