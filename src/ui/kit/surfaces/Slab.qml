@@ -50,13 +50,14 @@ Item {
         width: slab.width
         height: slab.height - slab.lip
 
+        // Rounded only while it shows: the software renderer draws a hidden rectangle's corners all the same.
         Rectangle {
             visible: !slab.glossy
             width: face.width * slab.shrink
             height: face.height * slab.shrink
             scale: 1 / slab.shrink
             transformOrigin: Item.TopLeft
-            radius: slab.radius * slab.shrink
+            radius: slab.glossy ? 0 : slab.radius * slab.shrink
             color: slab.color
             border.color: slab.border.color
             border.width: slab.border.width * slab.shrink
