@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <functional>
 
 #include <cmath>
 
@@ -228,6 +229,47 @@ TEST_F(Kit, AnAvatarsCrownAndLevelAndARowsGlyphAndChevronShowOnlyWhenItHasThem)
         }
         EXPECT_EQ(kit.Shows("rowGlyph"), !glyph.isEmpty()) << qPrintable(glyph);
         EXPECT_EQ(kit.Shows("rowChevron"), chevron) << "chevron " << chevron;
+    }
+}
+
+// A button makes only the glyph or the art that it has, and a row its subtitle only when it has one: hidden, each was
+// made and laid out all the same.
+TEST_F(Kit, AButtonsGlyphAndArtAndARowsSubtitleAreMadeOnlyWhenItHasThem)
+{
+    QQuickItem& root = kit.Show(R"(Column {
+        property alias glyph: button.glyph
+        property alias art: button.art
+        property alias subtitle: row.subtitle
+
+        PrimaryButton { id: button; text: "Go" }
+        ListRow { id: row; text: "Row"; width: 600 }
+    })");
+    const auto made = [&root](const QString& name) {
+        int count = 0;
+        std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            for (const QQuickItem* child : item.childItems()) {
+                count += child->objectName() == name;
+                visit(*child);
+            }
+        };
+        visit(root);
+        return count;
+    };
+    const std::tuple<QString, QString, QString> cases[]
+        = {{"", "", ""}, {"star", "", "Sub"}, {"", "coin", ""}, {"star", "coin", "Sub"}, {"", "", ""}};
+    for (const auto& [glyph, art, subtitle] : cases) {
+        SCOPED_TRACE(qPrintable(glyph + '|' + art + '|' + subtitle));
+        root.setProperty("glyph", glyph);
+        root.setProperty("art", art);
+        root.setProperty("subtitle", subtitle);
+        EXPECT_EQ(made("buttonGlyph"), glyph.isEmpty() ? 0 : 1);
+        EXPECT_EQ(made("buttonArt"), art.isEmpty() ? 0 : 1);
+        EXPECT_EQ(made("rowSubtitle"), subtitle.isEmpty() ? 0 : 1);
+        EXPECT_EQ(kit.Shows("buttonGlyph"), !glyph.isEmpty());
+        EXPECT_EQ(kit.Shows("buttonArt"), !art.isEmpty());
+        if (!subtitle.isEmpty()) {
+            EXPECT_EQ(kit.TextOf("rowSubtitle"), subtitle);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
@@ -52,16 +53,25 @@ TapArea {
             spacing: Theme.tinyGap
             opacity: button.enabled ? 1 : 0.7
 
-            Glyph {
-                name: button.glyph
-                size: button.compact ? Theme.smallIcon : Theme.titleSize
-                color: caption.color
-                visible: name !== ""
+            // A button has a glyph or a piece of art, or neither, and makes only the one that it has.
+            OnDemand {
+                wanted: button.glyph !== ""
+
+                Glyph {
+                    objectName: "buttonGlyph"
+                    name: button.glyph
+                    size: button.compact ? Theme.smallIcon : Theme.titleSize
+                    color: caption.color
+                }
             }
-            Art {
-                name: button.art
-                size: button.compact ? Theme.titleSize : Theme.icon
-                visible: name !== ""
+            OnDemand {
+                wanted: button.art !== ""
+
+                Art {
+                    objectName: "buttonArt"
+                    name: button.art
+                    size: button.compact ? Theme.titleSize : Theme.icon
+                }
             }
             Label {
                 id: caption

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Pimora.Ui
 
 // A row of a list or a menu: `leading` or a glyph, a text over a subtitle, and then its children.
 TapArea {
@@ -10,9 +11,9 @@ TapArea {
     property alias leading: leading.data
     property string glyph
     property color tint: Theme.primary
-    property alias subtitleKey: subtitle.textKey
-    property alias subtitle: subtitle.text
-    property alias subtitleColor: subtitle.color
+    property string subtitleKey
+    property string subtitle: subtitleKey ? Texts.Get(subtitleKey) : ""
+    property color subtitleColor: Theme.mutedText
     property color color: Theme.surface
     property bool chevron: false
     // Marks the player's own row, or the chosen one.
@@ -29,7 +30,7 @@ TapArea {
     contentItem: content
     Layout.fillWidth: true
     Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
-    Accessible.description: subtitle.text
+    Accessible.description: subtitle
 
     Slab {
         id: slab
@@ -72,11 +73,16 @@ TapArea {
                 lines: 1
                 font.bold: true
             }
-            CaptionLabel {
-                id: subtitle
+            // Made only for a row that has a subtitle, as a board's and a group's rows mostly do not.
+            OnDemand {
+                wanted: row.subtitle !== ""
 
-                lines: 2
-                visible: text !== ""
+                CaptionLabel {
+                    objectName: "rowSubtitle"
+                    text: row.subtitle
+                    color: row.subtitleColor
+                    lines: 2
+                }
             }
         }
         RowLayout {
