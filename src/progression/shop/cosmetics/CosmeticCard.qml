@@ -23,6 +23,8 @@ Item {
             spacing: Theme.tinyGap
 
             TapArea {
+                id: tile
+
                 objectName: "selectButtonOnItem"
                 text: card.modelData.itemName
                 enabled: card.modelData.selectShown
@@ -38,12 +40,17 @@ Item {
                     radius: Theme.smallRadius
                     placeholderGlyph: card.modelData.placeHolder
                 }
-                Glyph {
-                    objectName: "selectedImage"
-                    anchors { top: parent.top; right: parent.right; margins: -Theme.tinyGap / 2 }
-                    name: "check_circle"
-                    color: Theme.success
-                    visible: card.modelData.selectedShown
+                // Only the card of the item in use has its mark.
+                OnDemand {
+                    wanted: card.modelData.selectedShown
+                    kept: true
+
+                    Glyph {
+                        objectName: "selectedImage"
+                        anchors { top: tile.top; right: tile.right; margins: -Theme.tinyGap / 2 }
+                        name: "check_circle"
+                        color: Theme.success
+                    }
                 }
             }
 
