@@ -42,6 +42,19 @@ struct Boards : ModeSelectionFixture {
     bool IsMarked(const QString& tab) { return app.Property(tab, "selected").toBool(); }
     std::size_t Asked() const { return hub.Received<GetLeaderboardReq>().size(); }
 
+    // The headlines that the top three have made, shown or hidden.
+    int HeadlinesMade()
+    {
+        int made = 0;
+        QList<QQuickItem*> items{app.Find("topThree")};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeLast();
+            made += item->objectName() == "headline";
+            items += item->childItems();
+        }
+        return made;
+    }
+
     QStringList TopThree()
     {
         QStringList names;
@@ -137,6 +150,7 @@ TEST_F(Boards, TheTopThreeKeepNothingOfAnotherTabOrGame)
     EXPECT_THAT(TopThree(), ElementsAre("pro1", "pro2", "pro3"));
     EXPECT_EQ(app.TextOf("topRow[0]/scoreText"), "۳۰ امتیاز ");
     EXPECT_EQ(app.TextOf("yourRankText"), "۱۴");
+    EXPECT_EQ(HeadlinesMade(), 0);
 
     Tap("legendTabBtn");
     EXPECT_THAT(TopThree(), ElementsAre("legend1"));
@@ -154,4 +168,6 @@ TEST_F(Boards, TheTopThreeKeepNothingOfAnotherTabOrGame)
     engine.Settle();
     EXPECT_TRUE(app.Shows("beginnerTabBtn"));
     EXPECT_THAT(TopThree(), ElementsAre("week1", "week2", "week3"));
+    EXPECT_TRUE(app.Shows("topRow[0]/headline"));
+    EXPECT_EQ(HeadlinesMade(), 1);
 }

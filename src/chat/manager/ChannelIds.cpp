@@ -5,6 +5,25 @@
 
 #include <zlib.h>
 
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// The id of a number's digits followed by a kind's name, hashed straight from the bytes: the friends list works out a
+// thousand of them at each status reply, where making each text took most of its time.
+int ChannelIdOf(int number, std::string_view kind)
+{
+    char digits[16];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    uLong crc = crc32(0, nullptr, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(digits), uInt(end - digits));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(kind.data()), uInt(kind.size()));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(crc));
+}
+
+} // namespace
+
 int ChatManager::GetChannelIdHash(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -15,17 +34,17 @@ int ChatManager::GetChannelIdHash(const QString& text)
 
 int ChatManager::GetFriendsChannelId(int friendShipId)
 {
-    return GetChannelIdHash(QString::number(friendShipId) + "Friend");
+    return ChannelIdOf(friendShipId, "Friend");
 }
 
 int ChatManager::GetGroupChannelId(int groupId)
 {
-    return GetChannelIdHash(QString::number(groupId) + "Group");
+    return ChannelIdOf(groupId, "Group");
 }
 
 int ChatManager::GetPublicGroupChannelId(int groupId)
 {
-    return GetChannelIdHash(QString::number(groupId) + "Public");
+    return ChannelIdOf(groupId, "Public");
 }
 
 int ChatManager::GetGameChannelId(int roomId, const QString& gameNameEn)

@@ -131,6 +131,8 @@ Item {
                 empty: !view.inGame && count === 0
                 emptyKey: "Chat_Empty"
                 emptyArt: "chat"
+                // Only the bubbles in sight: a burst that takes the list to its end makes none above the screen.
+                cacheBuffer: 0
                 delegate: ChatRow { inGame: view.inGame }
 
                 // The newest row is in view. Not `atYEnd`, which also asks for the bottom margin that

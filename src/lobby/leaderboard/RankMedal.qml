@@ -1,8 +1,8 @@
 import QtQuick
 import Pimora.Ui
 
-// A rank, on gold, silver or bronze for the first three.
-Rectangle {
+// A rank, on gold, silver or bronze for the first three, drawn at the screen's size (`Rounded`).
+Rounded {
     id: medal
 
     property int rank
@@ -12,8 +12,8 @@ Rectangle {
     implicitHeight: Theme.icon + Theme.tinyGap
     radius: height / 2
     color: won ? Theme.medals[rank - 1] : "transparent"
-    border.color: Theme.lipOf(color)
-    border.width: won ? Theme.stroke : 0
+    borderColor: Theme.lipOf(color)
+    borderWidth: won ? Theme.stroke : 0
 
     Label {
         id: label

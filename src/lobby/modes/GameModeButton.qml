@@ -51,7 +51,7 @@ TapArea {
     contentItem: RowLayout {
         spacing: Theme.gap
 
-        Rectangle {
+        Rounded {
             implicitWidth: Theme.picture - Theme.gap
             implicitHeight: implicitWidth
             radius: Theme.smallRadius

@@ -82,12 +82,16 @@ Card {
                 lines: 1
                 font.bold: true
             }
-            CaptionLabel {
-                objectName: "headline"
-                text: row.modelData?.headline ?? ""
-                lines: 1
-                color: row.modelData?.hasHeadline ? Theme.headline : Theme.noHeadline
-                visible: row.index === 0 && card.topThree.roomTypesCount === 1
+            // Only the leader of a game with one room type shows a headline, so the other rows make none.
+            OnDemand {
+                wanted: row.index === 0 && card.topThree.roomTypesCount === 1
+
+                CaptionLabel {
+                    objectName: "headline"
+                    text: row.modelData?.headline ?? ""
+                    lines: 1
+                    color: row.modelData?.hasHeadline ? Theme.headline : Theme.noHeadline
+                }
             }
             CaptionLabel {
                 objectName: "scoreText"

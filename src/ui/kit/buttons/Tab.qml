@@ -22,7 +22,8 @@ TapArea {
     Slab {
         id: slab
 
-        radius: Theme.cardRadius - Theme.stroke
+        // Rounded only while it shows: the software renderer draws a rounded rectangle's corners even when it hides.
+        radius: tab.selected ? Theme.cardRadius - Theme.stroke : 0
         lip: Theme.lip * 0.75
         color: Theme.primary
         lipColor: Theme.lipOf(color)

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A track of Tab buttons. Which one is selected is the window's decision.
-Rectangle {
+// A track of Tab buttons. Which one is selected is the window's decision. The track is drawn at the screen's size
+// (`Rounded`).
+Rounded {
     default property alias tabs: row.data
 
     implicitHeight: Theme.touchTarget

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 
 // A message's bubble. Its corner on the writer's side is sharp, pointing at whoever wrote it: the player's own lean to
-// the end of the line, the others' to its start. Children form a column.
-Rectangle {
+// the end of the line, the others' to its start. Children form a column. The ground is drawn at the screen's size
+// (`Rounded`), as each bubble that comes into sight draws its corners anew.
+Rounded {
     id: bubble
 
     default property alias content: column.data
@@ -17,8 +18,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     radius: Theme.cardRadius
     color: bare ? "transparent" : mine ? Theme.primary : Theme.surface
-    border.color: bare || mine ? "transparent" : Theme.outline
-    border.width: Theme.stroke / 2
+    borderColor: bare || mine ? "transparent" : Theme.outline
+    borderWidth: Theme.stroke / 2
 
     // The sharp corner: a square under the rounded one.
     Rectangle {
@@ -29,15 +30,15 @@ Rectangle {
         anchors.bottom: parent.bottom
         x: atEnd ? parent.width - width : 0
         color: bubble.color
-        border.color: bubble.border.color
-        border.width: bubble.border.width
+        border.color: bubble.borderColor
+        border.width: bubble.borderWidth
         visible: !bubble.bare
 
         Rectangle {
             // Hides the square's inner edges, which would cross the bubble.
-            x: parent.atEnd ? 0 : bubble.border.width
-            width: parent.width - bubble.border.width
-            height: parent.height - bubble.border.width
+            x: parent.atEnd ? 0 : bubble.borderWidth
+            width: parent.width - bubble.borderWidth
+            height: parent.height - bubble.borderWidth
             color: bubble.color
         }
     }

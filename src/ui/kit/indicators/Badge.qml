@@ -1,8 +1,9 @@
 import QtQuick
 import Pimora.Ui
 
-// A small pill with a word, or with a count, in which case it hides at zero.
-Rectangle {
+// A small pill with a word, or with a count, in which case it hides at zero. Its pill is drawn at the screen's size
+// (`Rounded`).
+Rounded {
     id: badge
 
     property int count: 0

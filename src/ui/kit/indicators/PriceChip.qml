@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
 
-// An amount of coins, or of whatever `art` shows.
-Rectangle {
+// An amount of coins, or of whatever `art` shows. Its pill is drawn at the screen's size (`Rounded`).
+Rounded {
     id: chip
 
     property int amount: 0
@@ -15,8 +15,8 @@ Rectangle {
     implicitHeight: 84
     radius: height / 2
     color: art === "coin" ? Theme.rewardSoft : Theme.primarySoft
-    border.color: art === "coin" ? Theme.reward : Theme.primaryOutline
-    border.width: Theme.stroke / 2
+    borderColor: art === "coin" ? Theme.reward : Theme.primaryOutline
+    borderWidth: Theme.stroke / 2
 
     RowLayout {
         id: row

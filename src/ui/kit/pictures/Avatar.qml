@@ -76,8 +76,8 @@ Item {
             count: avatar.level
             maximum: 999
             color: Theme.primary
-            border.color: Theme.surface
-            border.width: Theme.stroke
+            borderColor: Theme.surface
+            borderWidth: Theme.stroke
             scale: Math.min(1, avatar.size / 156)
             transformOrigin: Theme.rtl ? Item.BottomLeft : Item.BottomRight
         }
