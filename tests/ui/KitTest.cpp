@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include <cmath>
 
@@ -302,13 +303,10 @@ TEST_F(Kit, APartOnDemandIsMadeWhenWantedAndAKeptOneOnlyOnce)
     }
 }
 
-// The copies behind a text with an outline, each the text's own text at its own size.
-QList<QQuickItem*> OutlineCopies(const QQuickItem& text)
+// The ring behind a text with an outline, which draws the text's own text at its own size around it.
+QQuickItem* OutlineRing(const QQuickItem& text)
 {
-    QList<QQuickItem*> copies;
-    for (const QQuickItem* ring : text.childItems())
-        copies += ring->childItems();
-    return copies;
+    return text.property("outlineRing").value<QQuickItem*>();
 }
 
 TEST_F(Kit, AnOutlineIsARingOfCopiesOfTheTextAtItsSizeAndFollowsItsStyle)
@@ -319,20 +317,117 @@ TEST_F(Kit, AnOutlineIsARingOfCopiesOfTheTextAtItsSizeAndFollowsItsStyle)
     })");
     QQuickItem& thin = *kit.Find("thin");
     QQuickItem& plain = *kit.Find("plain");
-    ASSERT_EQ(OutlineCopies(thin).size(), 8);
-    for (const QQuickItem* copy : OutlineCopies(thin)) {
-        EXPECT_EQ(copy->property("text"), "Al");
-        EXPECT_EQ(copy->size(), thin.size());
-        EXPECT_NEAR(std::hypot(copy->x(), copy->y()), 3, 0.01) << "the thin outline's thickness away";
-    }
-    EXPECT_TRUE(OutlineCopies(plain).empty());
+    const auto expectRing = [](const QQuickItem& text, int count, double thickness) {
+        const QQuickItem* ring = OutlineRing(text);
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(ring->property("text"), "Al");
+        EXPECT_EQ(ring->size(), text.size());
+        EXPECT_EQ(ring->position(), QPointF());
+        const auto offsets = ring->property("offsets").value<QList<QPointF>>();
+        EXPECT_EQ(offsets.size(), count);
+        for (const QPointF offset : offsets)
+            EXPECT_NEAR(std::hypot(offset.x(), offset.y()), thickness, 0.01) << "the outline's thickness away";
+        std::set<std::pair<double, double>> places;
+        for (const QPointF offset : offsets)
+            places.emplace(offset.x(), offset.y());
+        EXPECT_EQ(places.size(), offsets.size()) << "each drawing in a place of its own";
+    };
+    expectRing(thin, 8, 3);
+    EXPECT_TRUE(plain.childItems().empty());
 
     // Styles that change once the texts are shown.
     plain.setProperty("outlineIndex", 2);
     thin.setProperty("outlineIndex", 0);
     engine.Advance(100ms);
-    EXPECT_EQ(OutlineCopies(plain).size(), 12);
-    EXPECT_TRUE(OutlineCopies(thin).empty());
+    expectRing(plain, 12, 7);
+    EXPECT_TRUE(thin.childItems().empty());
+    plain.setProperty("outlineIndex", 1);
+    expectRing(plain, 8, 3);
+}
+
+// The ring as it was first made, a Text for each drawing, beside the label's own ring: both are shown in turn, and
+// must draw the same pixels.
+constexpr char RingOfCopies[] = R"(Item {
+    id: root
+
+    property int copies: 0
+
+    Label { id: label; objectName: "label"; x: 40; y: 30; text: "Al"; outlineIndex: 1 }
+    Item {
+        parent: label
+        z: -1
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+
+        Repeater {
+            model: root.copies
+
+            Text {
+                required property int index
+
+                x: label.outline.thickness * Math.cos(2 * Math.PI * index / root.copies)
+                y: label.outline.thickness * Math.sin(2 * Math.PI * index / root.copies)
+                width: label.width
+                height: label.height
+                text: label.text
+                textFormat: Text.PlainText
+                font: label.font
+                fontSizeMode: label.fontSizeMode
+                minimumPixelSize: label.minimumPixelSize
+                color: label.outline.color
+                elide: label.elide
+                wrapMode: label.wrapMode
+                maximumLineCount: label.maximumLineCount
+                horizontalAlignment: label.effectiveHorizontalAlignment
+                verticalAlignment: label.verticalAlignment
+            }
+        }
+    }
+})";
+
+TEST_F(Kit, AnOutlineRingDrawsWhatCopiesOfTheTextWouldAndFollowsItsChanges)
+{
+    constexpr int HorizontalFit = 1; // Text.HorizontalFit
+    QQuickItem& root = kit.Show(RingOfCopies);
+    QQuickItem& label = *kit.Find("label");
+    // The ring's picture comes first: showing it again would place its drawings anew.
+    const auto expectCopiesDrawn = [&](const std::string& after) {
+        QQuickItem* ring = OutlineRing(label);
+        ASSERT_TRUE(ring) << after;
+        const QImage drawn = kit.Picture();
+        ring->setVisible(false);
+        const QImage bare = kit.Picture();
+        root.setProperty("copies", ring->property("count"));
+        const QImage copies = kit.Picture();
+        root.setProperty("copies", 0);
+        ring->setVisible(true);
+        EXPECT_FALSE(copies == bare) << after;
+        EXPECT_TRUE(drawn == copies) << after;
+    };
+    expectCopiesDrawn("at first");
+
+    const std::tuple<const char*, QVariant, int> changes[] = {
+        {"text", "A longer text", LocalizationManager::English},
+        {"color", QColor("#FFC531"), LocalizationManager::English},
+        {"width", 120, LocalizationManager::English},
+        {"lines", 2, LocalizationManager::English},
+        {"centered", true, LocalizationManager::English},
+        {"lines", 1, LocalizationManager::English},
+        {"outlineIndex", 2, LocalizationManager::English},
+        {"text", "سارا و دوستانش بازی می‌کنند", LocalizationManager::Persian},
+        {"centered", false, LocalizationManager::Persian},
+        {"lines", 3, LocalizationManager::Persian},
+        {"fit", HorizontalFit, LocalizationManager::Persian},
+        {"outlineIndex", 1, LocalizationManager::Persian},
+        {"width", 400, LocalizationManager::English},
+        {"y", 90.5, LocalizationManager::English},
+    };
+    for (const auto& [name, value, language] : changes) {
+        LocalizationManager::ChangeLanguage(language);
+        label.setProperty(name, value);
+        engine.Advance(100ms);
+        expectCopiesDrawn(std::string(name) + " changed");
+    }
 }
 
 TEST_F(Kit, AHiddenViewNeitherMovesNorTakesKeys)

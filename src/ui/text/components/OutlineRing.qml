@@ -1,23 +1,26 @@
 import QtQuick
+import Pimora.Ui
 
-// The ring of copies behind a text that draws its thick outline: Text.Outline is one pixel wide at most. A thin
-// outline closes with eight copies; a thick one needs twelve to keep its edge round (ThickOutlineRing.qml). The
-// copies are declared rather than repeated, which makes them some fifth quicker.
-Item {
-    id: ring
-
+// The ring behind a text that draws its thick outline: the text drawn `count` times around itself, each a thickness
+// away (OutlineRingItem). A thin outline closes with eight, a thick one needs twelve to keep its edge round. It takes
+// the text's own alignment, already turned for the language, and so mirrors nothing again.
+OutlineRingItem {
     required property LocalizeText label
+    readonly property bool decorative: true
 
-    // One attached object for the ring, rather than one in each copy.
     LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
-
-    OutlineCopy { label: ring.label; count: 8; index: 0 }
-    OutlineCopy { label: ring.label; count: 8; index: 1 }
-    OutlineCopy { label: ring.label; count: 8; index: 2 }
-    OutlineCopy { label: ring.label; count: 8; index: 3 }
-    OutlineCopy { label: ring.label; count: 8; index: 4 }
-    OutlineCopy { label: ring.label; count: 8; index: 5 }
-    OutlineCopy { label: ring.label; count: 8; index: 6 }
-    OutlineCopy { label: ring.label; count: 8; index: 7 }
+    thickness: label.outline.thickness
+    width: label.width
+    height: label.height
+    text: label.text
+    textFormat: Text.PlainText
+    font: label.font
+    fontSizeMode: label.fontSizeMode
+    minimumPixelSize: label.minimumPixelSize
+    color: label.outline.color
+    elide: label.elide
+    wrapMode: label.wrapMode
+    maximumLineCount: label.maximumLineCount
+    horizontalAlignment: label.effectiveHorizontalAlignment
+    verticalAlignment: label.verticalAlignment
 }
