@@ -8,8 +8,10 @@
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
 #include "messages/hub/Session.h"
+#include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
+#include "shell/windows/UI_LoadingPanel.h"
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
@@ -109,6 +111,11 @@ public:
         // such as a reply that it read as its pump began.
         m_engine.AddPump(&m_standIn,
                          [] { return QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); });
+        // Every window that shows, however briefly.
+        m_engine.AddPump(&m_standIn, [this] {
+            NoteWindows();
+            return false;
+        });
         m_standIn.hub.faults.Seed(plan.seed * 2 + 1);
         m_standIn.chat.faults.Seed(plan.seed * 2 + 2);
         for (standin::FramedServer* server : {&m_standIn.hub, &m_standIn.chat}) {
@@ -154,6 +161,8 @@ public:
         if (!HasFailed())
             Finish();
         m_report.logTail = m_engine.log.mid(std::max<qsizetype>(0, m_engine.log.size() - 40));
+        for (const QMetaObject* kind : m_windowsShown)
+            m_report.windows.insert(QString::fromLatin1(kind->className()));
         return std::move(m_report);
     }
 
@@ -190,6 +199,19 @@ private:
                 return QString::fromLatin1(top->metaObject()->className());
         }
         return SceneManager::Instance->ActiveSceneName();
+    }
+
+    // A window is on the back stack while it is active, except the loading overlay, which stays off it.
+    void NoteWindows()
+    {
+        if (BackManager::instance) {
+            for (const UI_WindowBase* window : BackManager::instance->Stack()) {
+                if (window)
+                    m_windowsShown.insert(window->metaObject());
+            }
+        }
+        if (UI_Manager::Instance && UI_Manager::Instance->loadingPanel->IsActiveInHierarchy())
+            m_windowsShown.insert(UI_Manager::Instance->loadingPanel->metaObject());
     }
 
     void Start()
@@ -708,6 +730,7 @@ private:
     StormPlan m_plan;
     QRandomGenerator m_random;
     StormReport m_report;
+    std::set<const QMetaObject*> m_windowsShown;
 
     TestEngine m_engine;
     QuietSockets m_sockets{m_engine}; // before the network thread's pump, which then hands over what they brought
