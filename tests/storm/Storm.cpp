@@ -7,7 +7,11 @@
 #include "driver/QuietSockets.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
+#include "lobby/home/EventRow.h"
+#include "messages/chat/Chat.h"
 #include "messages/hub/Session.h"
+#include "messages/hub/Support.h"
+#include "codec/Enum.h"
 #include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
@@ -15,6 +19,7 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
+#include "standin/families/News.h"
 #include "standin/families/Support.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
@@ -115,6 +120,12 @@ public:
         m_engine.AddPump(&m_standIn, [this] {
             NoteWindows();
             return false;
+        });
+        m_standIn.chat.Replied.Subscribe(&m_engine, [this](standin::Client*, const Union<Message>& request, bool) {
+            if (const auto join = request.As<chat::JoinToChannelReq>()) {
+                m_channels.insert(join->ID);
+                m_channels.insert(join->GroupOrFriendID);
+            }
         });
         m_standIn.hub.faults.Seed(plan.seed * 2 + 1);
         m_standIn.chat.faults.Seed(plan.seed * 2 + 2);
@@ -229,8 +240,14 @@ private:
             AnswerGoogle(step);
         else if (IsPageOpen() && Chance(0.25))
             PlayPage(step);
-        else if (kind < 0.42)
+        else if (kind < 0.34)
             TapSomething(step);
+        else if (kind < 0.37)
+            FollowLink(step);
+        else if (kind < 0.40)
+            TakeLobbyOffer(step);
+        else if (kind < 0.42)
+            TapPush(step);
         else if (kind < 0.47)
             HoldSomething(step);
         else if (kind < 0.55)
@@ -289,14 +306,102 @@ private:
         return QString("%1 '%2'").arg(name.isEmpty() ? item.metaObject()->className() : name, text);
     }
 
+    // Half of the taps go to a control that the run has not tapped yet, where there is one.
     void TapSomething(int step)
     {
-        const auto items = Reachable(IsTappable);
+        auto items = Reachable(IsTappable);
         if (items.isEmpty())
             return;
-        QQuickItem* item = items[Draw(items.size())];
-        Note(step, "tap " + NameOf(*item));
+        QList<QQuickItem*> untapped;
+        for (QQuickItem* item : items) {
+            if (!m_tapped.contains(Screen() + ' ' + NameOf(*item)))
+                untapped << item;
+        }
+        const bool fresh = !untapped.isEmpty() && Chance(0.5);
+        QQuickItem* item = fresh ? untapped[Draw(untapped.size())] : items[Draw(items.size())];
+        const QString name = NameOf(*item);
+        m_tapped.insert(Screen() + ' ' + name);
+        Note(step, (fresh ? "tap the untapped " : "tap ") + name);
         m_app.TapItem(*item);
+    }
+
+    // Where a player could follow a link or take what the lobby offers: the main scene, with neither the loading
+    // overlay nor a game over it.
+    bool OffersLinks()
+    {
+        return IsInMainScene() && UI_Manager::Instance && NetworkManager::Configs && !IsPageOpen()
+               && !m_app.Shows("UI_LoadingPanel") && !UI_Manager::Instance->IsWindowOpen(WindowType::InGame);
+    }
+
+    // An internal link that the app offers: a place, as news, support and the pop-up name them, or the link of a news
+    // item or of the pop-up.
+    void FollowLink(int step)
+    {
+        if (!OffersLinks())
+            return;
+        QStringList links;
+        for (const wire::Enumerator& place : wire::Enumerators<NewsOrMessageItemOnClickPlace>)
+            links << "Internal::" + QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
+        for (const auto& news : standin::NewsBoard::Of(m_standIn).News) {
+            if (!news->Link.isEmpty())
+                links << news->Link;
+        }
+        if (NetworkManager::Instance && NetworkManager::Instance->popUp && !NetworkManager::Instance->popUp->ButtonLink.isEmpty())
+            links << NetworkManager::Instance->popUp->ButtonLink;
+        const QString link = links[Draw(links.size())];
+        Note(step, "follow the link " + link);
+        UI_Manager::Instance->OpenLink(link);
+        m_engine.Settle();
+    }
+
+    // A card of the lobby's timed events, or a tab of the footer.
+    void TakeLobbyOffer(int step)
+    {
+        if (!OffersLinks())
+            return;
+        std::vector<EventRow*> cards;
+        if (IsInLobby() && SceneManager::Instance->ActiveScene()) {
+            for (EventRow* card : SceneManager::Instance->ActiveScene()->FindAll<EventRow>()) {
+                if (card->IsActiveInHierarchy())
+                    cards.push_back(card);
+            }
+        }
+        const int choice = Draw(static_cast<int>(cards.size()) + 3);
+        if (choice < static_cast<int>(cards.size())) {
+            Note(step, QString("open the lobby's event card %1").arg(cards[choice]->metaObject()->className()));
+            cards[choice]->Open();
+        } else if (choice == static_cast<int>(cards.size())) {
+            Note(step, "open the footer's games tab");
+            UI_Manager::Instance->OnGamesTabBtnClicked();
+        } else if (choice == static_cast<int>(cards.size()) + 1) {
+            Note(step, "open the footer's friends tab");
+            UI_Manager::Instance->OnFriendsTabBtnClicked();
+        } else {
+            Note(step, "open the footer's shop tab");
+            UI_Manager::Instance->OnShopTabBtnClicked();
+        }
+        m_engine.Settle();
+    }
+
+    // A push message of any place, tapped in the tray: the app follows it as its main scene next starts, which the tap
+    // brings about at once when it starts the app. A chat's code is one of the channels that the app joined.
+    void TapPush(int step)
+    {
+        const auto& places = wire::Enumerators<PushNotifOnClickPlace>;
+        const wire::Enumerator& place = places[Draw(static_cast<int>(places.size()))];
+        const int code = m_channels.empty() || Chance(0.2) ? 0 : *std::next(m_channels.begin(), Draw(static_cast<int>(m_channels.size())));
+        const bool starts = Chance(0.5);
+        Note(step, QString("tap a push of %1 with code %2 in the tray%3")
+                       .arg(QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())))
+                       .arg(code)
+                       .arg(starts ? ", which starts the app anew" : ""));
+        if (starts)
+            Start();
+        platform::PushMessage push;
+        push.data = {{"place", QString::number(place.value)}, {"code", QString::number(code)}};
+        push.tapped = true;
+        m_app.Push().MessageReceived.Raise(push);
+        m_engine.Settle();
     }
 
     void HoldSomething(int step)
@@ -737,6 +842,9 @@ private:
     NetworkPump m_network{m_engine};
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
+
+    std::set<QString> m_tapped; // each control that the run tapped, on its screen
+    std::set<int> m_channels;   // the chat channels that the app joined, and their groups and friendships
 
     // Real pushes, the last of each class, by server, and whether a push is the storm's own.
     std::map<const standin::FramedServer*, std::map<QString, Union<Message>>> m_realPushes;
