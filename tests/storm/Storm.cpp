@@ -19,6 +19,10 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
+#include "standin/families/DigMap.h"
+#include "standin/families/Families.h"
+#include "standin/families/Gifts.h"
+#include "standin/families/Missions.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
 #include "standin/state/Wallet.h"
@@ -57,6 +61,10 @@ const QStringList& TypedTexts()
         QString(600, u'ب'),
         "line one\nline two",
         "<b>bold</b> %1 ../..",
+        // What a form asks for: a phone number, an e-mail address, a code.
+        "09121234567",
+        "sara@example.com",
+        "12345",
     };
     return texts;
 }
@@ -110,6 +118,16 @@ public:
         , m_random(plan.seed)
     {
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
+        // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
+        // runs in real time.
+        standin::ServePopup(m_standIn);
+        standin::ServeListedLeagues(m_standIn);
+        standin::ServeListedMarathons(m_standIn);
+        standin::PostBuiltInNews(m_standIn);
+        standin::OfferBuiltInMissions(m_standIn);
+        standin::GreetNewPlayers(m_standIn);
+        standin::BefriendNewPlayers(m_standIn);
+        standin::RunDigMapEvent(m_standIn);
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
         // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
@@ -339,37 +357,45 @@ private:
     {
         if (!OffersLinks())
             return;
-        QStringList links;
+        QStringList places, links;
         for (const wire::Enumerator& place : wire::Enumerators<NewsOrMessageItemOnClickPlace>)
-            links << "Internal::" + QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
+            places << "Internal::" + QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
         for (const auto& news : standin::NewsBoard::Of(m_standIn).News) {
             if (!news->Link.isEmpty())
                 links << news->Link;
         }
-        if (NetworkManager::Instance && NetworkManager::Instance->popUp && !NetworkManager::Instance->popUp->ButtonLink.isEmpty())
-            links << NetworkManager::Instance->popUp->ButtonLink;
-        const QString link = links[Draw(links.size())];
+        if (const auto& popUp = NetworkManager::Instance ? NetworkManager::Instance->popUp : nullptr;
+            popUp && !popUp->ButtonLink.isEmpty())
+            links << popUp->ButtonLink;
+        // Half of them a place, half the link of an item.
+        const QStringList& drawn = links.isEmpty() || Chance(0.5) ? places : links;
+        const QString link = drawn[Draw(drawn.size())];
         Note(step, "follow the link " + link);
         UI_Manager::Instance->OpenLink(link);
         m_engine.Settle();
     }
 
-    // A card of the lobby's timed events, or a tab of the footer.
+    // A card of the lobby's timed events, after going back to the lobby, or a tab of the footer.
     void TakeLobbyOffer(int step)
     {
         if (!OffersLinks())
             return;
         std::vector<EventRow*> cards;
-        if (IsInLobby() && SceneManager::Instance->ActiveScene()) {
+        if (SceneManager::Instance->ActiveScene()) {
             for (EventRow* card : SceneManager::Instance->ActiveScene()->FindAll<EventRow>()) {
-                if (card->IsActiveInHierarchy())
+                if (card->IsActiveSelf())
                     cards.push_back(card);
             }
         }
         const int choice = Draw(static_cast<int>(cards.size()) + 3);
         if (choice < static_cast<int>(cards.size())) {
-            Note(step, QString("open the lobby's event card %1").arg(cards[choice]->metaObject()->className()));
-            cards[choice]->Open();
+            Note(step, QString("go back to the lobby and open its event card %1")
+                           .arg(cards[choice]->metaObject()->className()));
+            const QPointer card = cards[choice];
+            BackManager::instance->BackToHome();
+            m_engine.Settle();
+            if (card)
+                card->Open();
         } else if (choice == static_cast<int>(cards.size())) {
             Note(step, "open the footer's games tab");
             UI_Manager::Instance->OnGamesTabBtnClicked();
