@@ -19,7 +19,6 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
-#include "standin/families/DigMap.h"
 #include "standin/families/Families.h"
 #include "standin/families/Gifts.h"
 #include "standin/families/Missions.h"
@@ -119,7 +118,7 @@ public:
     {
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
         // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
-        // runs in real time.
+        // runs in real time, and the dig-map event, whose prizes the app books only once a dig's reveal has played.
         standin::ServePopup(m_standIn);
         standin::ServeListedLeagues(m_standIn);
         standin::ServeListedMarathons(m_standIn);
@@ -127,7 +126,6 @@ public:
         standin::OfferBuiltInMissions(m_standIn);
         standin::GreetNewPlayers(m_standIn);
         standin::BefriendNewPlayers(m_standIn);
-        standin::RunDigMapEvent(m_standIn);
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
         // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
