@@ -2,6 +2,7 @@
 
 #include "appdriver/AppDriver.h"
 #include "codec/Codec.h"
+#include "codec/Enum.h"
 #include "driver/FakeWebBrowser.h"
 #include "driver/NetworkPump.h"
 #include "driver/QuietSockets.h"
@@ -11,7 +12,6 @@
 #include "messages/chat/Chat.h"
 #include "messages/hub/Session.h"
 #include "messages/hub/Support.h"
-#include "codec/Enum.h"
 #include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
@@ -413,7 +413,9 @@ private:
     {
         const auto& places = wire::Enumerators<PushNotifOnClickPlace>;
         const wire::Enumerator& place = places[Draw(static_cast<int>(places.size()))];
-        const int code = m_channels.empty() || Chance(0.2) ? 0 : *std::next(m_channels.begin(), Draw(static_cast<int>(m_channels.size())));
+        const int code = m_channels.empty() || Chance(0.2)
+                             ? 0
+                             : *std::next(m_channels.begin(), Draw(static_cast<int>(m_channels.size())));
         const bool starts = Chance(0.5);
         Note(step, QString("tap a push of %1 with code %2 in the tray%3")
                        .arg(QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())))

@@ -21,7 +21,8 @@ std::set<QString> AppWindows()
         for (const QJsonValue& header : QJsonDocument::fromJson(file.readAll()).array()) {
             for (const QJsonValue& entry : header["classes"].toArray()) {
                 const QJsonArray supers = entry["superClasses"].toArray();
-                bases[entry["qualifiedClassName"].toString()] = supers.isEmpty() ? QString() : supers[0]["name"].toString();
+                bases[entry["qualifiedClassName"].toString()]
+                    = supers.isEmpty() ? QString() : supers[0]["name"].toString();
             }
         }
     }
