@@ -57,6 +57,7 @@ TEST_F(Links, LeadToTheirPlacesTheWayAPlayerWouldGo)
         {"BlockedFriends", "home, RegisterLogin, settings, blocked"},
         {"ChangeEmail", "home, RegisterLogin, settings, e-mail"},
         {"giftcode", "home, RegisterLogin, settings, gift code"},
+        {"GiftCode", "home, RegisterLogin, settings, gift code"},
         {"ChangePassword", "home, RegisterLogin, settings, password"},
         {"GiftEvent_1", "home, gift event"},
         {"DailyMission", "home, DailyMission"},

@@ -2,17 +2,27 @@
 
 #include "appdriver/AppDriver.h"
 #include "codec/Codec.h"
+#include "codec/Enum.h"
 #include "driver/FakeWebBrowser.h"
 #include "driver/NetworkPump.h"
 #include "driver/QuietSockets.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
+#include "lobby/home/EventRow.h"
+#include "messages/chat/Chat.h"
 #include "messages/hub/Session.h"
+#include "messages/hub/Support.h"
+#include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
+#include "shell/windows/UI_LoadingPanel.h"
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
+#include "standin/families/Families.h"
+#include "standin/families/Gifts.h"
+#include "standin/families/Missions.h"
+#include "standin/families/News.h"
 #include "standin/families/Support.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
@@ -50,6 +60,10 @@ const QStringList& TypedTexts()
         QString(600, u'ب'),
         "line one\nline two",
         "<b>bold</b> %1 ../..",
+        // What a form asks for: a phone number, an e-mail address, a code.
+        "09121234567",
+        "sara@example.com",
+        "12345",
     };
     return texts;
 }
@@ -103,12 +117,32 @@ public:
         , m_random(plan.seed)
     {
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
+        // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
+        // runs in real time, and the dig-map event, whose prizes the app books only once a dig's reveal has played.
+        standin::ServePopup(m_standIn);
+        standin::ServeListedLeagues(m_standIn);
+        standin::ServeListedMarathons(m_standIn);
+        standin::PostBuiltInNews(m_standIn);
+        standin::OfferBuiltInMissions(m_standIn);
+        standin::GreetNewPlayers(m_standIn);
+        standin::BefriendNewPlayers(m_standIn);
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
         // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
         // such as a reply that it read as its pump began.
         m_engine.AddPump(&m_standIn,
                          [] { return QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); });
+        // Every window that shows, however briefly.
+        m_engine.AddPump(&m_standIn, [this] {
+            NoteWindows();
+            return false;
+        });
+        m_standIn.chat.Replied.Subscribe(&m_engine, [this](standin::Client*, const Union<Message>& request, bool) {
+            if (const auto join = request.As<chat::JoinToChannelReq>()) {
+                m_channels.insert(join->ID);
+                m_channels.insert(join->GroupOrFriendID);
+            }
+        });
         m_standIn.hub.faults.Seed(plan.seed * 2 + 1);
         m_standIn.chat.faults.Seed(plan.seed * 2 + 2);
         for (standin::FramedServer* server : {&m_standIn.hub, &m_standIn.chat}) {
@@ -154,6 +188,8 @@ public:
         if (!HasFailed())
             Finish();
         m_report.logTail = m_engine.log.mid(std::max<qsizetype>(0, m_engine.log.size() - 40));
+        for (const QMetaObject* kind : m_windowsShown)
+            m_report.windows.insert(QString::fromLatin1(kind->className()));
         return std::move(m_report);
     }
 
@@ -192,6 +228,19 @@ private:
         return SceneManager::Instance->ActiveSceneName();
     }
 
+    // A window is on the back stack while it is active, except the loading overlay, which stays off it.
+    void NoteWindows()
+    {
+        if (BackManager::instance) {
+            for (const UI_WindowBase* window : BackManager::instance->Stack()) {
+                if (window)
+                    m_windowsShown.insert(window->metaObject());
+            }
+        }
+        if (UI_Manager::Instance && UI_Manager::Instance->loadingPanel->IsActiveInHierarchy())
+            m_windowsShown.insert(UI_Manager::Instance->loadingPanel->metaObject());
+    }
+
     void Start()
     {
         m_app.Restart();
@@ -207,8 +256,14 @@ private:
             AnswerGoogle(step);
         else if (IsPageOpen() && Chance(0.25))
             PlayPage(step);
-        else if (kind < 0.42)
+        else if (kind < 0.34)
             TapSomething(step);
+        else if (kind < 0.37)
+            FollowLink(step);
+        else if (kind < 0.40)
+            TakeLobbyOffer(step);
+        else if (kind < 0.42)
+            TapPush(step);
         else if (kind < 0.47)
             HoldSomething(step);
         else if (kind < 0.55)
@@ -267,14 +322,112 @@ private:
         return QString("%1 '%2'").arg(name.isEmpty() ? item.metaObject()->className() : name, text);
     }
 
+    // Half of the taps go to a control that the run has not tapped yet, where there is one.
     void TapSomething(int step)
     {
-        const auto items = Reachable(IsTappable);
+        auto items = Reachable(IsTappable);
         if (items.isEmpty())
             return;
-        QQuickItem* item = items[Draw(items.size())];
-        Note(step, "tap " + NameOf(*item));
+        QList<QQuickItem*> untapped;
+        for (QQuickItem* item : items) {
+            if (!m_tapped.contains(Screen() + ' ' + NameOf(*item)))
+                untapped << item;
+        }
+        const bool fresh = !untapped.isEmpty() && Chance(0.5);
+        QQuickItem* item = fresh ? untapped[Draw(untapped.size())] : items[Draw(items.size())];
+        const QString name = NameOf(*item);
+        m_tapped.insert(Screen() + ' ' + name);
+        Note(step, (fresh ? "tap the untapped " : "tap ") + name);
         m_app.TapItem(*item);
+    }
+
+    // Where a player could follow a link or take what the lobby offers: the main scene, with neither the loading
+    // overlay nor a game over it.
+    bool OffersLinks()
+    {
+        return IsInMainScene() && UI_Manager::Instance && NetworkManager::Configs && !IsPageOpen()
+               && !m_app.Shows("UI_LoadingPanel") && !UI_Manager::Instance->IsWindowOpen(WindowType::InGame);
+    }
+
+    // An internal link that the app offers: a place, as news, support and the pop-up name them, or the link of a news
+    // item or of the pop-up.
+    void FollowLink(int step)
+    {
+        if (!OffersLinks())
+            return;
+        QStringList places, links;
+        for (const wire::Enumerator& place : wire::Enumerators<NewsOrMessageItemOnClickPlace>)
+            places << "Internal::" + QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size()));
+        for (const auto& news : standin::NewsBoard::Of(m_standIn).News) {
+            if (!news->Link.isEmpty())
+                links << news->Link;
+        }
+        if (const auto& popUp = NetworkManager::Instance ? NetworkManager::Instance->popUp : nullptr;
+            popUp && !popUp->ButtonLink.isEmpty())
+            links << popUp->ButtonLink;
+        // Half of them a place, half the link of an item.
+        const QStringList& drawn = links.isEmpty() || Chance(0.5) ? places : links;
+        const QString link = drawn[Draw(drawn.size())];
+        Note(step, "follow the link " + link);
+        UI_Manager::Instance->OpenLink(link);
+        m_engine.Settle();
+    }
+
+    // A card of the lobby's timed events, after going back to the lobby, or a tab of the footer.
+    void TakeLobbyOffer(int step)
+    {
+        if (!OffersLinks())
+            return;
+        std::vector<EventRow*> cards;
+        if (SceneManager::Instance->ActiveScene()) {
+            for (EventRow* card : SceneManager::Instance->ActiveScene()->FindAll<EventRow>()) {
+                if (card->IsActiveSelf())
+                    cards.push_back(card);
+            }
+        }
+        const int choice = Draw(static_cast<int>(cards.size()) + 3);
+        if (choice < static_cast<int>(cards.size())) {
+            Note(step, QString("go back to the lobby and open its event card %1")
+                           .arg(cards[choice]->metaObject()->className()));
+            const QPointer card = cards[choice];
+            BackManager::instance->BackToHome();
+            m_engine.Settle();
+            if (card)
+                card->Open();
+        } else if (choice == static_cast<int>(cards.size())) {
+            Note(step, "open the footer's games tab");
+            UI_Manager::Instance->OnGamesTabBtnClicked();
+        } else if (choice == static_cast<int>(cards.size()) + 1) {
+            Note(step, "open the footer's friends tab");
+            UI_Manager::Instance->OnFriendsTabBtnClicked();
+        } else {
+            Note(step, "open the footer's shop tab");
+            UI_Manager::Instance->OnShopTabBtnClicked();
+        }
+        m_engine.Settle();
+    }
+
+    // A push message of any place, tapped in the tray: the app follows it as its main scene next starts, which the tap
+    // brings about at once when it starts the app. A chat's code is one of the channels that the app joined.
+    void TapPush(int step)
+    {
+        const auto& places = wire::Enumerators<PushNotifOnClickPlace>;
+        const wire::Enumerator& place = places[Draw(static_cast<int>(places.size()))];
+        const int code = m_channels.empty() || Chance(0.2)
+                             ? 0
+                             : *std::next(m_channels.begin(), Draw(static_cast<int>(m_channels.size())));
+        const bool starts = Chance(0.5);
+        Note(step, QString("tap a push of %1 with code %2 in the tray%3")
+                       .arg(QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())))
+                       .arg(code)
+                       .arg(starts ? ", which starts the app anew" : ""));
+        if (starts)
+            Start();
+        platform::PushMessage push;
+        push.data = {{"place", QString::number(place.value)}, {"code", QString::number(code)}};
+        push.tapped = true;
+        m_app.Push().MessageReceived.Raise(push);
+        m_engine.Settle();
     }
 
     void HoldSomething(int step)
@@ -708,12 +861,16 @@ private:
     StormPlan m_plan;
     QRandomGenerator m_random;
     StormReport m_report;
+    std::set<const QMetaObject*> m_windowsShown;
 
     TestEngine m_engine;
     QuietSockets m_sockets{m_engine}; // before the network thread's pump, which then hands over what they brought
     NetworkPump m_network{m_engine};
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
+
+    std::set<QString> m_tapped; // each control that the run tapped, on its screen
+    std::set<int> m_channels;   // the chat channels that the app joined, and their groups and friendships
 
     // Real pushes, the last of each class, by server, and whether a push is the storm's own.
     std::map<const standin::FramedServer*, std::map<QString, Union<Message>>> m_realPushes;

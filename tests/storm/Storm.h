@@ -16,6 +16,7 @@ struct StormReport {
     int stepsTaken = 0;
     QStringList steps;         // every step and what followed it, in order
     std::set<QString> screens; // every screen that was on top after a step
+    std::set<QString> windows; // the class of every window that showed, on the back stack or as the loading overlay
     QStringList failures;
     QStringList logTail; // the app's last lines
 };
@@ -25,6 +26,10 @@ struct StormReport {
 // Fails on any warning of Qt or QML, an exception in the log, or a wait that never ends; after the last step the
 // faults stop and the app must come to rest in the lobby, with the stand-in's wallet and every reward once.
 StormReport RunStorm(const StormPlan& plan);
+
+// The class names of every window that the app can make: each class that derives from UI_WindowBase and that no other
+// derives from, as moc recorded them while the libraries built.
+std::set<QString> AppWindows();
 
 // Steps of the running storm, for a crash to print.
 QStringList LastStormSteps(int count);

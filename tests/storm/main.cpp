@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <csignal>
 #include <iostream>
 
@@ -13,6 +15,7 @@
 namespace {
 
 StormPlan plan;
+QString reachedFile; // where --reached writes the windows that the run reached, and those it did not
 
 void PrintLastSteps()
 {
@@ -44,6 +47,24 @@ TEST(Storm, Plays)
         std::cout << ' ' << screen.toStdString();
     std::cout << std::endl;
 
+    // What a player can reach, and what this run did not.
+    const std::set<QString> windows = AppWindows();
+    QStringList reached, missed;
+    for (const QString& window : windows)
+        (report.windows.contains(window) ? reached : missed) << window;
+    std::cout << "Windows reached (" << reached.size() << " of " << windows.size()
+              << "): " << reached.join(' ').toStdString() << '\n';
+    std::cout << "Windows never reached (" << missed.size() << "): " << missed.join(' ').toStdString() << std::endl;
+    if (!reachedFile.isEmpty()) {
+        QFile file(reachedFile);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ADD_FAILURE() << "Cannot write " << reachedFile.toStdString();
+        for (const QString& window : reached)
+            file.write(("reached " + window + '\n').toUtf8());
+        for (const QString& window : missed)
+            file.write(("missed " + window + '\n').toUtf8());
+    }
+
     for (const QString& failure : report.failures)
         ADD_FAILURE() << failure.toStdString();
     if (HasFailure()) {
@@ -59,7 +80,7 @@ TEST(Storm, Plays)
 
 } // namespace
 
-// pimora-storm [--seed S] [--steps N] [gtest flags]
+// pimora-storm [--seed S] [--steps N] [--reached FILE] [gtest flags]
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,6 +94,8 @@ int main(int argc, char** argv)
             plan.seed = static_cast<quint32>(std::stoul(argv[++index]));
         else if (flag == "--steps")
             plan.steps = std::stoi(argv[++index]);
+        else if (flag == "--reached")
+            reachedFile = QString::fromLocal8Bit(argv[++index]);
     }
 
     std::signal(SIGSEGV, OnFatalSignal);

@@ -84,10 +84,12 @@ std::optional<NewsOrMessageItemOnClickPlace> ParsePlace(const QString& target)
     return wire::EnumFromName<NewsOrMessageItemOnClickPlace>(target, Qt::CaseInsensitive);
 }
 
+// A place's own name holds before a form that it begins with, as "GiftCode" begins with "Gift".
 void FollowInternal(const QString& target)
 {
     const auto form = std::ranges::find_if(Forms, [&](const Form& each) { return target.startsWith(each.prefix); });
-    if (form != std::end(Forms))
+    const bool namesPlace = wire::EnumFromName<NewsOrMessageItemOnClickPlace>(target, Qt::CaseInsensitive).has_value();
+    if (form != std::end(Forms) && !namesPlace)
         form->follow(target.contains('_') ? Argument(target.section('_', 1, 1)) : std::nullopt);
     else if (const auto place = ParsePlace(target))
         UI_Manager::Instance->OpenPlace(*place);
