@@ -44,8 +44,9 @@ public:
     bool CloseWindow(WindowType type);
     bool IsWindowOpen(WindowType type) const;
     UI_WindowBase* GetWindow(WindowType type) const;
+    // Puts the window in place of whichever answers for its kind.
     void RemoveAndAddWindow(UI_WindowBase* window);
-    // Removes whichever window answers for this one's kind.
+    // Takes this window, and only it, off the list, as when it is destroyed.
     void RemoveWindow(const UI_WindowBase* window);
     // A window that costs nothing until it is first opened or closed. The maker makes it, inactive, under the object
     // of its choice, with any windows inside it, and they answer for their kinds from then on. GetWindow and

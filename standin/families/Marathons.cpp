@@ -236,7 +236,7 @@ int Marathons::Draw(int marathonId) const
     double total = 0;
     for (const auto& slot : plan->Wheel)
         total += std::max(0.0f, slot->Chance);
-    double draw = Random::Instance->Value() * total; // the run's own, so that a test's seed draws the same again
+    double draw = Random::Instance->Range(0.0, total);
     for (int index = 0; index < std::ssize(plan->Wheel); ++index) {
         draw -= std::max(0.0f, plan->Wheel.At(index)->Chance);
         if (draw < 0)

@@ -31,6 +31,12 @@ FramedServer::FramedServer(quint16 port, const std::optional<QSslConfiguration>&
         while (m_listener->hasPendingConnections())
             Admit(m_listener->nextPendingConnection());
     });
+    // The keeper holds the port from now on, whether the server listens or refuses, so that no other program can take
+    // it in between: a socket that is bound and does not listen refuses callers. Both share the address, which lets
+    // the listener bind beside it.
+    if (!m_portKeeper.bind(QHostAddress::LocalHost, m_port, QAbstractSocket::ShareAddress))
+        throw platform::Failure(QString("Cannot have port %1: %2").arg(m_port).arg(m_portKeeper.errorString()));
+    m_port = m_portKeeper.localPort();
     AcceptConnections();
 }
 
@@ -85,21 +91,13 @@ void FramedServer::DropConnections()
 
 void FramedServer::RefuseConnections()
 {
-    if (!m_listener->isListening())
-        return;
     m_listener->close();
-    // A socket that is bound and does not listen refuses callers, and keeps the port from tests running alongside.
-    m_portKeeper.bind(QHostAddress::LocalHost, m_port, QAbstractSocket::ShareAddress);
 }
 
 void FramedServer::AcceptConnections()
 {
-    if (m_listener->isListening())
-        return;
-    if (!m_listener->listen(QHostAddress::LocalHost, m_port))
+    if (!m_listener->isListening() && !m_listener->listen(QHostAddress::LocalHost, m_port))
         throw platform::Failure(QString("Cannot listen on port %1: %2").arg(m_port).arg(m_listener->errorString()));
-    m_port = m_listener->serverPort();
-    m_portKeeper.abort();
 }
 
 void FramedServer::Release(Route& route)

@@ -147,7 +147,7 @@ private:
     void Strike(Client& client, const std::function<void()>& answer);
 
     std::unique_ptr<QTcpServer> m_listener;
-    QTcpSocket m_portKeeper;
+    QTcpSocket m_portKeeper; // bound for as long as the server lives
     quint16 m_port;
     std::vector<Client*> m_clients;
     std::map<std::type_index, Route> m_routes;

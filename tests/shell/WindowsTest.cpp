@@ -77,6 +77,15 @@ TEST_F(Windows, AreFoundByKindAndTheOneRegisteredLastReplacesItsForerunner)
     EXPECT_FALSE(Shell().OpenWindow(Outer));
 }
 
+TEST_F(Windows, AReplacedWindowThatIsDestroyedLeavesItsSuccessorAnswering)
+{
+    BareWindow* forerunner = Add(Outer);
+    BareWindow* successor = Add(Outer);
+    forerunner->Destroy();
+    EXPECT_TRUE(Shell().OpenWindow(Outer, {4}));
+    EXPECT_EQ(successor->shownWith, QList({4}));
+}
+
 TEST_F(Windows, AMadeOnDemandWindowIsMadeOnceWithThePagesInsideIt)
 {
     int made = 0;

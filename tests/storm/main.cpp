@@ -1,6 +1,8 @@
 #include "Storm.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -86,6 +88,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_NO_GLIB", "1");
+    // A home of the run's own, empty, and the working folder too, where the gallery's file chooser looks: no other
+    // program's files show in a run, nor change while it looks, and Qt's caches stay apart from those of the runs
+    // alongside.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QDir::setCurrent(home.path());
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(folder);
 
     testing::InitGoogleTest(&argc, argv);
     for (int index = 1; index + 1 < argc; ++index) {

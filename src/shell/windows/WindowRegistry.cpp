@@ -33,7 +33,6 @@ bool UI_Manager::IsWindowOpen(WindowType type) const
 
 UI_WindowBase* UI_Manager::GetWindow(WindowType type) const
 {
-    // Removal goes by kind, so a destroyed window can be left behind in the list.
     for (UI_WindowBase* window : windows) {
         if (window && !window->IsDestroyed() && window->GetWindowType() == type)
             return window;
@@ -43,17 +42,17 @@ UI_WindowBase* UI_Manager::GetWindow(WindowType type) const
 
 void UI_Manager::RemoveAndAddWindow(UI_WindowBase* window)
 {
-    RemoveWindow(window);
+    windows.removeAll(nullptr);
+    const auto forerunner
+        = std::ranges::find(windows, window->GetWindowType(), [](const auto& entry) { return entry->GetWindowType(); });
+    if (forerunner != windows.end())
+        windows.erase(forerunner);
     windows.append(window);
 }
 
 void UI_Manager::RemoveWindow(const UI_WindowBase* window)
 {
-    windows.removeAll(nullptr);
-    const auto first
-        = std::ranges::find(windows, window->GetWindowType(), [](const auto& entry) { return entry->GetWindowType(); });
-    if (first != windows.end())
-        windows.erase(first);
+    windows.removeIf([window](const QPointer<UI_WindowBase>& entry) { return !entry || entry == window; });
 }
 
 void UI_Manager::CollectWindows()

@@ -1,11 +1,11 @@
 #include "ui/stage/ViewObject.h"
 
+#include "engine/DelayedCall.h"
 #include "engine/FrameLoop.h"
 #include "platform/Memory.h"
 #include "ui/stage/Stage.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <utility>
@@ -31,16 +31,16 @@ bool IsFleeting(Layer layer)
 
 // Once for all the views that hide or go together. When a window has closed, the script heap is collected first: the
 // garbage that the window left would otherwise be collected in the middle of whatever opens next, which then pays for
-// it, and what the collection frees is handed back with the rest.
+// it, and what the collection frees is handed back with the rest. The wait is on the app's clock, so that a test sees
+// the collection at the same moment however loaded its machine is.
 void ReturnFreedMemorySoon(Layer layer)
 {
-    static bool due = false;
+    static JobHandle handBack;
     static bool collectionDue = false;
     collectionDue = collectionDue || !IsFleeting(layer);
-    if (std::exchange(due, true))
+    if (handBack.IsRunning())
         return;
-    QTimer::singleShot(HandBackDelay, qApp, [] {
-        due = false;
+    handBack = CallAfter(qApp, HandBackDelay, [] {
         if (std::exchange(collectionDue, false) && Stage::Instance)
             Stage::Instance->Engine().collectGarbage();
         platform::ReturnFreedMemory();
