@@ -170,8 +170,8 @@ TEST_F(Views, AnEmbeddedViewThatHidesInAShownWindowLeavesItAndComesBackIntoItsHo
     EXPECT_EQ(tapped, QStringList{"page"});
 }
 
-// What a closed window left to the script heap is collected shortly after, not in whatever opens next; a toast's going
-// does not collect, as toasts come and go all the time.
+// What a closed window left to the script heap is collected shortly after on the app's clock, not in whatever opens
+// next; a toast's going does not collect, as toasts come and go all the time.
 TEST_F(Views, AClosedWindowsScriptGarbageIsCollectedSoonAfterButNotAToasts)
 {
     auto* garbage = new QObject;
@@ -187,11 +187,14 @@ TEST_F(Views, AClosedWindowsScriptGarbageIsCollectedSoonAfterButNotAToasts)
 
     toast->SetActive(true);
     toast->SetActive(false);
-    EXPECT_FALSE(engine.WaitInRealTime(collected, 0.4s));
+    engine.Advance(1s);
+    EXPECT_FALSE(collected());
 
     window->SetActive(true);
     window->SetActive(false);
-    EXPECT_TRUE(engine.WaitInRealTime(collected, 2s));
+    EXPECT_FALSE(collected()) << "not at once, in the middle of the closing";
+    engine.Advance(0.2s);
+    EXPECT_TRUE(collected());
 }
 
 TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)
