@@ -116,6 +116,38 @@ TEST_F(DigMap, AnEmptySpotTakesTheRepliedCount)
     EXPECT_EQ(ClientShovels(), 4);
 }
 
+// The server pays at the reply: a map closed before the reveal books the prize all the same, and one closed after it
+// books nothing more.
+TEST_F(DigMap, APrizeIsBookedOnceWhetherTheMapStaysOrClosesBeforeTheReveal)
+{
+    constexpr int OtherCoins = 4;
+    constexpr int OtherNothing = 8;
+    const struct {
+        int place;
+        bool closesFirst;
+    } digs[] = {
+        {Coins40, true},     {TwoShovels, true}, {DragonPiece, true},   {Nothing, true},
+        {OtherCoins, false}, {OneShovel, false}, {UnicornPiece, false}, {OtherNothing, false},
+    };
+    for (const auto& [place, closesFirst] : digs) {
+        SCOPED_TRACE(place);
+        OpenEvent();
+        const auto coinFlows = app.Analytics().flows.filter("Coin League/Reward").size();
+        const int coins = ClientCoins();
+        Dig(place);
+        engine.Settle();
+        if (!closesFirst)
+            Settle(ZurSpotItem::DigTime);
+        UI_Manager::Instance->CloseWindow(WindowType::ZurEventMain);
+        Settle(ZurSpotItem::DigTime + MapPanel::PauseAfterPiece);
+        EXPECT_FALSE(IsOpen(WindowType::ZurEventMain));
+        ExpectWalletsAgree();
+        EXPECT_EQ(app.Analytics().flows.filter("Coin League/Reward").size(),
+                  coinFlows + (ClientCoins() > coins ? 1 : 0));
+        BackToHome();
+    }
+}
+
 TEST_F(DigMap, AMissingOrRefusedDigTakesNoShovelAndLeavesTheSpot)
 {
     for (const bool refused : {false, true}) {

@@ -92,6 +92,7 @@ void ZurSpotItem::OnDiggSpot(const nimbo::DiggSpotRes& res)
     if (!res.Result)
         return;
     ResourceManager::instance->DecreaseShovel(NetworkManager::ActiveUser->Resource->Shovel - 1);
+    m_unbookedShovels = res.UserShovels;
     currentMap->SetDigging(true);
     m_digAnimation = StartRoutine(this, PlayDigAnimation());
     SoundManager::PlaySfx(DigSfx);
@@ -115,33 +116,53 @@ Routine ZurSpotItem::AfterDig(std::function<void()> finished)
 
 void ZurSpotItem::Reveal(int userShovels)
 {
+    m_unbookedShovels.reset();
     m_rewardShown = true;
     const Record<nimbo::ZurMapRewards> reward = thisevent->RewardUnder(*thisMapSpot);
     ShowReward(*reward);
     emit changed();
 
-    ResourceManager& wallet = *ResourceManager::instance;
     if (reward->RewardInfo) {
-        Record<nimbo::RewardInfo> won;
-        if (reward->RewardInfo->Coin > 0) {
-            won.Edit().Coin = thisMapSpot->RewardValue;
-            wallet.DecreaseShovel(userShovels);
-        } else if (reward->RewardInfo->Shovel > 0) {
-            // The shovels won go on top of the count lowered at the reply, whatever the reply said.
-            won.Edit().Shovel = thisMapSpot->RewardValue;
+        if (reward->RewardInfo->Coin <= 0 && reward->RewardInfo->Shovel > 0) {
             currentMap->ShovelsWon(*this);
             SoundManager::PlaySfx(SoundManager::coinSfx);
         }
-        wallet.IncreaseReward(won, 0, "League", "Reward", true);
+        BookPrize(*reward, userShovels, true);
         currentMap->SetDigging(false);
     } else if (!reward->Collectable) {
         currentMap->SetDigging(false);
-        wallet.DecreaseShovel(userShovels);
+        BookPrize(*reward, userShovels, true);
     } else {
         Log::Info(">>>>>>>>>>>>>> " + m_piecePicture);
         // The map stays busy: it either ends or opens the event again.
         currentMap->PieceFound(*this, m_piecePicture);
         SoundManager::PlaySfx(SoundManager::achiv);
-        wallet.DecreaseShovel(userShovels);
+        BookPrize(*reward, userShovels, true);
     }
+}
+
+// A piece goes to no counter of the wallet: the next showing of the event brings it from the server.
+void ZurSpotItem::BookPrize(const nimbo::ZurMapRewards& reward, int userShovels, bool animated)
+{
+    ResourceManager& wallet = *ResourceManager::instance;
+    if (!reward.RewardInfo) {
+        wallet.DecreaseShovel(userShovels);
+        return;
+    }
+    Record<nimbo::RewardInfo> won;
+    if (reward.RewardInfo->Coin > 0) {
+        won.Edit().Coin = thisMapSpot->RewardValue;
+        wallet.DecreaseShovel(userShovels);
+    } else if (reward.RewardInfo->Shovel > 0) {
+        // The shovels won go on top of the count lowered at the reply, whatever the reply said.
+        won.Edit().Shovel = thisMapSpot->RewardValue;
+    }
+    wallet.IncreaseReward(won, 0, "League", "Reward", animated);
+}
+
+void ZurSpotItem::OnDeactivated()
+{
+    // The server has paid the dig already: a map closed before the reveal still books the prize, without the show.
+    if (const auto shovels = std::exchange(m_unbookedShovels, std::nullopt))
+        BookPrize(*thisevent->RewardUnder(*thisMapSpot), *shovels, false);
 }

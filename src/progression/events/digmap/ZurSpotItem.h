@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QQmlEngine>
 
+#include <optional>
+
 class MapPanel;
 
 // One spot of the dig map, at one of the map's places. Undug, it shows the map's mound and digs for a shovel; dug, it
@@ -53,11 +55,15 @@ public:
 signals:
     void changed();
 
+protected:
+    void OnDeactivated() override;
+
 private:
     Routine AfterDig(std::function<void()> finished);
     Routine PlayDigAnimation();
     void Reveal(int userShovels);
     void ShowReward(const nimbo::ZurMapRewards& reward);
+    void BookPrize(const nimbo::ZurMapRewards& reward, int userShovels, bool animated);
 
     Record<nimbo::ZurEventInfo> thisevent;
     Record<nimbo::ZurMapSpot> thisMapSpot;
@@ -70,4 +76,6 @@ private:
     QString m_piecePicture;
     bool digVfx = false;
     JobHandle m_digAnimation;
+    // The count that the reply of a dig gave, until its prize is in the wallet.
+    std::optional<int> m_unbookedShovels;
 };
