@@ -118,7 +118,8 @@ public:
     {
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
         // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
-        // runs in real time, and the dig-map event, whose prizes the app books only once a dig's reveal has played.
+        // runs in real time, and the dig-map event: the app books a dig's prize as its reveal plays, some seconds after
+        // the reply, and the check of the wallet after each step does not yet allow for that wait.
         standin::ServePopup(m_standIn);
         standin::ServeListedLeagues(m_standIn);
         standin::ServeListedMarathons(m_standIn);
