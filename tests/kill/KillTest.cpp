@@ -7,6 +7,7 @@
 #include "transport/storage/DataPersistanceUtility.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -76,26 +77,46 @@ struct Killed : AppTest {
         return stored;
     }
 
-    // Starts the saver at generation `first`, kills it after `span`, and gives the last generation it finished.
-    std::optional<int> SaveAndKill(int first, std::chrono::microseconds span, const QStringList& pictures)
+    // Starts the saver at generation `first`, lets it finish `whole` generations, kills it at `within` (0 to 1) of the
+    // next one, and gives the last generation it finished. A generation's length is measured as the saver runs, so that
+    // the kills land inside generations however fast the machine writes.
+    std::optional<int> SaveAndKill(int first, int whole, double within, const QStringList& pictures)
     {
         QProcess saver;
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(KILL_SAVER, QStringList{app.ProfilePath(), QString::number(first)} + pictures);
-        while (!saver.canReadLine())
-            if (!saver.waitForReadyRead(30'000))
-                throw std::runtime_error("the saver did not start");
-        EXPECT_EQ(saver.readLine(), "ready\n");
-        std::this_thread::sleep_for(span);
+        QByteArray output;
+        QElapsedTimer sinceLine;
+        // Until `lines` whole lines have come, timing the last of them.
+        const auto await = [&](int lines) {
+            while (output.count('\n') < lines) {
+                if (!saver.waitForReadyRead(30'000))
+                    throw std::runtime_error("the saver ended or hung before its generation " + std::to_string(lines));
+                const qsizetype before = output.count('\n');
+                output += saver.readAllStandardOutput();
+                if (output.count('\n') == lines && before < lines && lines > 1)
+                    generation = std::chrono::microseconds(sinceLine.nsecsElapsed() / 1000);
+                if (output.count('\n') > before)
+                    sinceLine.start();
+            }
+        };
+        await(1);
+        EXPECT_TRUE(output.startsWith("ready\n"));
+        await(1 + whole);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t(within * double(generation.count()))));
         ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished();
         EXPECT_EQ(saver.exitStatus(), QProcess::CrashExit) << "the saver ended before it was killed";
-        const QList<QByteArray> lines = saver.readAllStandardOutput().split('\n');
-        // A line cut short by the kill has no end, so the one before the last is whole.
-        if (lines.size() < 2)
+        output += saver.readAllStandardOutput();
+        const QList<QByteArray> lines = output.split('\n');
+        // A line cut short by the kill has no end, so the one before the last is whole; the first is "ready".
+        if (lines.size() < 3)
             return std::nullopt;
         return lines[lines.size() - 2].toInt();
     }
+
+    // How long the saver took for its latest generation that was timed: before any, a guess.
+    std::chrono::microseconds generation{50'000};
 };
 
 TEST_F(Killed, EveryStoredValueReadsAsItsOldOrNewValueAndTheAppGoesOn)
@@ -117,7 +138,8 @@ TEST_F(Killed, EveryStoredValueReadsAsItsOldOrNewValueAndTheAppGoesOn)
         SCOPED_TRACE(QString("kill %1 of %2, seed %3").arg(kill).arg(kills).arg(seed).toStdString());
         const Stored before = Read(pictures);
         const int first = kill * 1'000'000;
-        const auto last = SaveAndKill(first, std::chrono::microseconds(random() % 100'000), pictures);
+        const int whole = int(random() % 3);
+        const auto last = SaveAndKill(first, whole, std::uniform_real_distribution(0.0, 1.0)(random), pictures);
         finished += last.has_value();
 
         const Stored after = Read(pictures);
