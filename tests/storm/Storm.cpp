@@ -178,6 +178,7 @@ public:
     {
         Start();
         for (int step = 0; step < m_plan.steps && !HasFailed(); ++step) {
+            ++m_report.stepsOn[Screen()];
             PlayStep(step);
             m_report.stepsTaken = step + 1;
             if (m_app.HasQuit()) {

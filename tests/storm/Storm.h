@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <set>
 
 // One run of the storm: a seed, and how many steps to play from it.
@@ -17,6 +18,7 @@ struct StormReport {
     QStringList steps;         // every step and what followed it, in order
     std::set<QString> screens; // every screen that was on top after a step
     std::set<QString> windows; // the class of every window that showed, on the back stack or as the loading overlay
+    std::map<QString, int> stepsOn; // how many steps began with each window on top, or with each scene bare
     QStringList failures;
     QStringList logTail; // the app's last lines
 };

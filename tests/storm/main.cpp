@@ -65,6 +65,8 @@ TEST(Storm, Plays)
             file.write(("reached " + window + '\n').toUtf8());
         for (const QString& window : missed)
             file.write(("missed " + window + '\n').toUtf8());
+        for (const auto& [screen, steps] : report.stepsOn)
+            file.write(QString("steps %1 %2\n").arg(screen).arg(steps).toUtf8());
     }
 
     for (const QString& failure : report.failures)
