@@ -12,19 +12,20 @@ OutlineRingItem::OutlineRingItem(QQuickItem* parent)
 
 void OutlineRingItem::SetCount(int count)
 {
-    if (count == m_count)
-        return;
-    m_count = count;
-    m_ringChanged = true;
-    update();
-    emit ringChanged();
+    Change(m_count, count);
 }
 
 void OutlineRingItem::SetThickness(qreal thickness)
 {
-    if (thickness == m_thickness)
+    Change(m_thickness, thickness);
+}
+
+template <class T>
+void OutlineRingItem::Change(T& field, T value)
+{
+    if (value == field)
         return;
-    m_thickness = thickness;
+    field = value;
     m_ringChanged = true;
     update();
     emit ringChanged();

@@ -29,6 +29,9 @@ signals:
     void ringChanged();
 
 private:
+    // Sets one of the ring's values, and draws the ring again when it changed.
+    template <class T>
+    void Change(T& field, T value);
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
     int m_count = 0;
