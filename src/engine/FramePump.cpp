@@ -3,6 +3,7 @@
 #include "engine/FrameLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 FramePump::FramePump(FrameLoop& loop)
     : m_loop(loop)
@@ -13,8 +14,20 @@ FramePump::FramePump(FrameLoop& loop)
         m_loop.Tick();
         Arm();
     });
-    // Queued, because a new routine says what it waits for only after it has been added.
-    connect(&m_loop, &FrameLoop::frameWanted, this, &FramePump::Arm, Qt::QueuedConnection);
+    // Queued, because a new routine says what it waits for only after it has been added; and once for all the jobs
+    // added before it runs, as each look at the loop goes through all of its jobs: the 200 chat panels that a list of
+    // groups makes at once added some 200 jobs, and each looked through hundreds.
+    connect(&m_loop, &FrameLoop::frameWanted, this, [this] {
+        if (std::exchange(m_armQueued, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_armQueued = false;
+                Arm();
+            },
+            Qt::QueuedConnection);
+    });
     Arm();
 }
 

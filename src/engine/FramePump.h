@@ -14,4 +14,5 @@ private:
 
     FrameLoop& m_loop;
     QTimer m_timer;
+    bool m_armQueued = false;
 };

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/LogFilter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,9 +56,14 @@ void Log::SetFilter(LogType mildest)
     filter = mildest;
 }
 
+bool LogWrites(LogType type)
+{
+    return type == LogType::Exception || type <= filter;
+}
+
 void Log::Write(LogType type, const QString& text, Where where)
 {
-    if (type != LogType::Exception && type > filter)
+    if (!LogWrites(type))
         return;
 
     std::fprintf(stderr, "%s%s\n", Prefixes.at(static_cast<std::size_t>(type)), qUtf8Printable(text));

@@ -184,4 +184,28 @@ TEST(FramePump, WakesForAJobAddedWhileTheAppSleeps)
     EXPECT_GE(clock.Now(), 30ms);
 }
 
+// Jobs added together are looked at once, for the earliest of them; one added after that look still wakes it.
+TEST(FramePump, WakesForTheEarliestOfJobsAddedTogetherAndForOneAddedAfter)
+{
+    const SystemClock clock;
+    FrameLoop loop;
+    const FramePump pump(loop);
+    QEventLoop events;
+    QTimer::singleShot(10s, &events, [&] { events.exit(1); });
+    QStringList woken;
+
+    CallAfter(&events, 5s, [&] { events.exit(2); });
+    CallAfter(&events, 30ms, [&] {
+        woken << "first";
+        CallAfter(&events, 30ms, [&] {
+            woken << "after";
+            events.exit(0);
+        });
+    });
+
+    EXPECT_EQ(events.exec(), 0);
+    EXPECT_THAT(woken, ElementsAre("first", "after"));
+    EXPECT_GE(clock.Now(), 60ms);
+}
+
 } // namespace

@@ -87,6 +87,8 @@ TEST_F(Groups, TheListShowsThePublicGroupsThenTheOwnByTheirLatestChat)
     OpenGroupsTab();
 
     EXPECT_THAT(GroupRows(), ElementsAre(First(), Second(), "G3", "G1", "G2", "G4"));
+    // A log that writes such lines still has one for each group.
+    EXPECT_TRUE(engine.Logged(QString("%1 G1 ").arg(g1)));
     EXPECT_EQ(app.Property("requestCount", "text"), Texts::Number(1));
     EXPECT_EQ(app.Property("inviteText", "text"), Texts::Get("Invite_Code") + " : " + Player().InviteCode);
 }

@@ -265,6 +265,46 @@ TEST_F(DigMap, SpotsBeyondThePlacesOrWithoutAPrizeAreLeftOut)
     EXPECT_EQ(app.TextOf("dnaText"), Counts(3, 0));
 }
 
+TEST_F(DigMap, AMapMakesASpotForEachOfItsSpotsAndNoneForAnEmptyPlace)
+{
+    // The spots made under the map, shown or hidden.
+    const auto spotsMade = [this] {
+        static const QRegularExpression spot("^spot\\d+$");
+        int made = 0;
+        QList<QQuickItem*> items{app.Find("Window_ZurEvent/map")};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeLast();
+            made += spot.match(item->objectName()).hasMatch();
+            items += item->childItems();
+        }
+        return made;
+    };
+    auto& spots = DigMaps().maps.Edit()[0].Edit().Spots.Edit();
+    const auto twelve = spots;
+    OpenEvent();
+    EXPECT_EQ(spotsMade(), 12);
+
+    // The next showing brings a map of more spots, whose last digs as any other, and then one of fewer again.
+    while (spots.size() < 20)
+        spots.push_back(Record<ZurMapSpot>(ZurMapSpot{.ID = int(1000 + spots.size()), .RewardIndex = 0}));
+    app.PressBack();
+    Settle();
+    OpenEvent();
+    EXPECT_EQ(spotsMade(), 20);
+    Dig(19);
+    engine.Settle();
+    ASSERT_EQ(hub.Received<DiggSpotReq>().size(), 1u);
+    EXPECT_EQ(hub.Received<DiggSpotReq>()[0].SpotID, 1019);
+    Settle(ZurSpotItem::DigTime);
+
+    spots = twelve;
+    BackToHome();
+    OpenEvent();
+    EXPECT_EQ(spotsMade(), 12);
+    EXPECT_TRUE(app.Shows("Window_ZurEvent/spot11"));
+    EXPECT_FALSE(app.Shows("Window_ZurEvent/spot12"));
+}
+
 TEST_F(DigMap, TheEventsEndOpensTheCollectiblesWithItsReason)
 {
     struct Case {

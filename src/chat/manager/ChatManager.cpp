@@ -520,14 +520,18 @@ void ChatManager::ResumePings()
 
 Record<nimbo::InGameChatColors> ChatManager::GetNormalChatColors()
 {
-    nimbo::InGameChatColors colors;
-    colors.GameBackColor = "#F5F5F5";
-    colors.SelfBubbleColor = "#EEEEEE";
-    colors.OtherBubbleColor = "#F5F5F5";
-    colors.IconColor = "#B8B8B8";
-    colors.SelfFontColor = "#424242";
-    colors.OtherFontColor = "#424242";
-    return colors;
+    // One record that every panel shares, where each of hundreds of friends' and groups' panels made its own.
+    static const Record<nimbo::InGameChatColors> normal = [] {
+        nimbo::InGameChatColors colors;
+        colors.GameBackColor = "#F5F5F5";
+        colors.SelfBubbleColor = "#EEEEEE";
+        colors.OtherBubbleColor = "#F5F5F5";
+        colors.IconColor = "#B8B8B8";
+        colors.SelfFontColor = "#424242";
+        colors.OtherFontColor = "#424242";
+        return colors;
+    }();
+    return normal;
 }
 
 std::optional<ChatManager::Sticker> ChatManager::GetStickerFileNameAndPack(const QString& message)

@@ -3,6 +3,7 @@
 #include "chat/manager/ChatManager.h"
 #include "codec/Enum.h"
 #include "engine/Log.h"
+#include "engine/LogFilter.h"
 #include "people/friends/FriendsUiManager.h"
 #include "people/groups/GroupList.h"
 #include "people/groups/GroupsInitilize.h"
@@ -221,11 +222,14 @@ void GroupsManager::CreateGroupItemsList(const std::vector<GroupListItemHelper>&
 {
     for (const GroupListItemHelper& record : records) {
         const LongGroupInfo& group = *record.groupInfo;
-        Log::Info(QString("%1 %2 %3 %4 %5")
-                      .arg(group.ID)
-                      .arg(group.Name)
-                      .arg(group.Icon)
-                      .arg(wire::EnumName(group.MembershipStatus), wire::EnumName(group.MembershipTypes)));
+        // Put together only when it is written: for 200 groups, the lines took a quarter of the list's making.
+        if (LogWrites(LogType::Log)) {
+            Log::Info(QString("%1 %2 %3 %4 %5")
+                          .arg(group.ID)
+                          .arg(group.Name)
+                          .arg(group.Icon)
+                          .arg(wire::EnumName(group.MembershipStatus), wire::EnumName(group.MembershipTypes)));
+        }
         if (group.MembershipStatus != GroupMembershipStatuses::Accepted)
             continue;
         auto row = std::make_unique<GroupListItem>();

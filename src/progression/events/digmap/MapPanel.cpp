@@ -11,6 +11,8 @@
 #include "transport/session/NetworkManager.h"
 #include "ui/text/Texts.h"
 
+#include <utility>
+
 namespace {
 
 // Spread so that the first spots of any map cover the whole picture: each run of eight takes one place in every row,
@@ -58,14 +60,6 @@ QString MapPanel::SpotsLayer() const
     return thisEvent ? ZurEventPicture(currentMapItem->Theme->Icon) : QString();
 }
 
-QVariantList MapPanel::Spots() const
-{
-    QVariantList spots;
-    for (ZurSpotItem* spot : spotItems)
-        spots << QVariant::fromValue(spot);
-    return spots;
-}
-
 QString MapPanel::DnaText() const
 {
     // With blanks around the slash, which in Persian puts the total first.
@@ -98,8 +92,11 @@ void MapPanel::Show(const Record<nimbo::ZurEventInfo>& zurEvent)
                 ++collectedCount;
         }
     }
+    const int spotCount = int(place);
     for (; place < spotItems.size(); ++place)
         spotItems[place]->Clear();
+    if (std::exchange(m_spotCount, spotCount) != spotCount)
+        emit spotCountChanged();
     emit changed();
 
     if (totalCollectibleCount >= 1)

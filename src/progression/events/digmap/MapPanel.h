@@ -3,12 +3,12 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "messages/hub/ZurEvent.h"
+#include "progression/events/digmap/ZurSpotItem.h"
 
 #include <QPointF>
 #include <QQmlEngine>
 
 class PrizeFlights;
-class ZurSpotItem;
 
 // The dig map of the event window: its pictures, a spot at each of its places, the count of the map's pieces and
 // those found, and the prizes that fly from a spot to their counter. While a dig is shown the map is busy, which holds
@@ -20,7 +20,8 @@ class MapPanel : public SceneObject {
     QML_UNCREATABLE("Made by the event window")
     Q_PROPERTY(QString background READ Background NOTIFY changed)
     Q_PROPERTY(QString spotsLayer READ SpotsLayer NOTIFY changed)
-    Q_PROPERTY(QVariantList spots READ Spots CONSTANT)
+    // The spots that the map has, which take the first places: the view makes no spot for an empty place.
+    Q_PROPERTY(int spotCount MEMBER m_spotCount NOTIFY spotCountChanged)
     Q_PROPERTY(QString dnaText READ DnaText NOTIFY changed)
     Q_PROPERTY(QVariantList flights READ Flights NOTIFY flightsChanged)
     Q_PROPERTY(int piecesArrived MEMBER m_piecesArrived NOTIFY flightsChanged)
@@ -50,13 +51,14 @@ public:
     int CollectedCount() const { return collectedCount; }
     QString Background() const;
     QString SpotsLayer() const;
-    QVariantList Spots() const;
+    Q_INVOKABLE ZurSpotItem* SpotAt(int place) const { return spotItems.at(place); }
     QString DnaText() const;
     QVariantList Flights() const;
     const std::vector<ZurSpotItem*>& SpotItems() const { return spotItems; }
 
 signals:
     void changed();
+    void spotCountChanged();
     void flightsChanged();
 
 private:
@@ -66,6 +68,7 @@ private:
     std::vector<ZurSpotItem*> spotItems;
     Record<nimbo::ZurEventInfo> thisEvent;
     Record<nimbo::ZurMap> currentMapItem;
+    int m_spotCount = 0;
     int totalCollectibleCount = 0;
     int collectedCount = 0;
     bool isDigging = false;

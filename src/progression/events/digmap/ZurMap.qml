@@ -40,15 +40,15 @@ Item {
             fillMode: PictureItem.Stretch
             placeholderGlyph: ""
         }
+        // Only the places that the map has a spot for: until its record comes, and on most maps, many are empty.
         Repeater {
-            model: holder.map.spots
+            model: holder.map.spotCount
 
             delegate: ZurSpot {
                 required property int index
-                required property QtObject modelData
 
                 objectName: "spot" + index
-                spot: modelData as ZurSpotItem
+                spot: holder.map.SpotAt(index)
                 busy: holder.map.isDigging
                 size: board.width * 0.16
                 x: spot.place.x * board.width - width / 2
