@@ -4,6 +4,8 @@
 #include "ui/stage/ViewObject.h"
 
 #include <gtest/gtest-spi.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 class Probe : public ViewObject {
     Q_OBJECT
@@ -195,6 +197,36 @@ TEST_F(Views, AClosedWindowsScriptGarbageIsCollectedSoonAfterButNotAToasts)
     EXPECT_FALSE(collected()) << "not at once, in the middle of the closing";
     engine.Advance(0.2s);
     EXPECT_TRUE(collected());
+}
+
+// The engine collects by itself once the text that script values hold passes a limit, and raises the limit when that
+// text is mostly kept. A window's closing collection raises it as the engine would, so that the text of the views that
+// open next, which stays, does not set off a collection in the middle of their opening.
+TEST_F(Views, AClosedWindowsCollectionLeavesTheKeptTextRoomSoThatTheNextOpeningCollectsNothing)
+{
+    QQmlEngine& script = Stage::Instance->Engine();
+    QV4::MemoryManager& memory = *script.handle()->memoryManager;
+    script.collectGarbage();
+    // The text held is just over three quarters of the limit, as it is after a tour of many windows.
+    memory.unmanagedHeapSizeGCLimit = memory.unmanagedHeapSize * 5 / 4;
+    Probe* window = Add("window", Layer::Popups);
+    window->SetActive(true);
+    window->SetActive(false);
+    engine.Advance(0.2s);
+
+    auto* garbage = new QObject;
+    QJSEngine::setObjectOwnership(garbage, QJSEngine::JavaScriptOwnership);
+    script.newQObject(garbage);
+    const QPointer<QObject> watched = garbage;
+    // Half as much text again, kept: past the limit as it was, within it as raised.
+    const qsizetype pieces = qsizetype(memory.unmanagedHeapSize / 2 / (2 * 1024)) + 1;
+    const QJSValue kept = script.evaluate(
+        QString("(function () { const kept = []; for (let i = 0; i < %1; ++i) kept.push('x'.repeat(1024) + i); "
+                "return kept; })()")
+            .arg(pieces));
+    ASSERT_FALSE(kept.isError()) << kept.toString().toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched.isNull()) << "no collection while the text was made";
 }
 
 TEST_F(Views, TypingFillsAFieldAndEscapeIsBackEvenThere)

@@ -6,7 +6,10 @@
 #include "ui/stage/Stage.h"
 
 #include <QCoreApplication>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -29,6 +32,18 @@ bool IsFleeting(Layer layer)
     }
 }
 
+// The engine collects by itself when the text that its script values hold passes a limit, and then doubles the limit if
+// the collection left the heap more than three quarters full. That text is mostly the names of the views first shown,
+// which stay, so its collection frees little: it only moves the limit, in the middle of a window's first opening. Set
+// as the engine would, the limit moves here instead.
+void CollectScriptGarbage(QQmlEngine& engine)
+{
+    engine.collectGarbage();
+    QV4::MemoryManager& memory = *engine.handle()->memoryManager;
+    if (3 * memory.unmanagedHeapSizeGCLimit <= 4 * memory.unmanagedHeapSize)
+        memory.unmanagedHeapSizeGCLimit = std::max(memory.unmanagedHeapSizeGCLimit, memory.unmanagedHeapSize) * 2;
+}
+
 // Once for all the views that hide or go together. When a window has closed, the script heap is collected first: the
 // garbage that the window left would otherwise be collected in the middle of whatever opens next, which then pays for
 // it, and what the collection frees is handed back with the rest. The wait is on the app's clock, so that a test sees
@@ -42,7 +57,7 @@ void ReturnFreedMemorySoon(Layer layer)
         return;
     handBack = CallAfter(qApp, HandBackDelay, [] {
         if (std::exchange(collectionDue, false) && Stage::Instance)
-            Stage::Instance->Engine().collectGarbage();
+            CollectScriptGarbage(Stage::Instance->Engine());
         platform::ReturnFreedMemory();
     });
 }
