@@ -478,6 +478,32 @@ TEST_F(Kit, ArtThatChangedWhileHiddenIsDrawnAsItNowIs)
     EXPECT_EQ(colourAt(0.18), gold);
 }
 
+// Rounded grounds are drawn at the screen's size and scaled up to the canvas, by one shrink for all of them.
+TEST_F(Kit, RoundedGroundsAreDrawnAtTheScreensSizeAsTheWindowChanges)
+{
+    QQuickItem& root = kit.Show(R"(Item {
+        width: 600; height: 300
+        Rounded { objectName: "pill"; width: 300; height: 90; radius: 45; color: "red" }
+        Slab { objectName: "slab"; y: 100; width: 600; height: 150 }
+    })");
+    QQuickWindow& window = Stage::Instance->Window();
+    // A rounded's ground, or a slab's lip, is its first child.
+    const auto ground = [&root](const char* name) { return root.findChild<QQuickItem*>(name)->childItems().first(); };
+    for (const QSize size : {QSize(360, 640), QSize(1440, 2560), QSize(720, 1280)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const qreal shrink = std::min(1.0, Appearance::Instance->PixelScale() / window.screen()->devicePixelRatio());
+        ASSERT_GT(shrink, 0);
+        EXPECT_DOUBLE_EQ(Appearance::Instance->CanvasShrink(), shrink) << size.width();
+        for (const char* name : {"pill", "slab"}) {
+            const QQuickItem& drawn = *ground(name);
+            EXPECT_DOUBLE_EQ(drawn.width(), (name[0] == 'p' ? 300 : 600) * shrink) << name << size.width();
+            EXPECT_DOUBLE_EQ(drawn.scale(), 1 / shrink) << name << size.width();
+        }
+    }
+    EXPECT_LT(Appearance::Instance->CanvasShrink(), 1);
+}
+
 TEST_F(Kit, AProgressBarFillsFromWhereReadingStartsAndStaysInItsTrack)
 {
     QQuickItem& bar = kit.Show("ProgressBar { value: 1; to: 4; anchors.bottomMargin: parent.height - 36 }");
