@@ -59,6 +59,37 @@ TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
     EXPECT_EQ(root.property("taps").toString().toStdString(), "inRow dim close back ");
 }
 
+// A page without a title has no top bar at all, and its column starts where the bar would; a title makes the bar,
+// with its back button and the page's actions, and moves the column under it.
+TEST_F(Kit, APageMakesItsTopBarOnlyWhileItHasATitle)
+{
+    QQuickItem& page = kit.Show(R"(Page {
+        property int backs
+        onBackClicked: backs += 1
+        actions: [ IconButton { objectName: "action"; glyph: "share"; textKey: "Back" } ]
+        Label { objectName: "first"; text: "First" }
+    })");
+    const auto top = [this] { return kit.Find("first")->mapToItem(nullptr, {}).y(); };
+    const qreal untitledTop = top();
+    EXPECT_EQ(page.findChild<QQuickItem*>("backBtn"), nullptr);
+    EXPECT_EQ(page.findChild<QQuickItem*>("titleText"), nullptr);
+    EXPECT_FALSE(kit.Shows("action"));
+
+    page.setProperty("title", "Title");
+    kit.Picture();
+    ASSERT_TRUE(kit.Shows("backBtn"));
+    EXPECT_EQ(kit.TextOf("titleText"), "Title");
+    EXPECT_TRUE(kit.Shows("action"));
+    EXPECT_GT(top(), untitledTop);
+    kit.Tap("backBtn");
+    EXPECT_EQ(page.property("backs").toInt(), 1);
+
+    page.setProperty("title", "");
+    kit.Picture();
+    EXPECT_EQ(page.findChild<QQuickItem*>("backBtn"), nullptr);
+    EXPECT_DOUBLE_EQ(top(), untitledTop);
+}
+
 // What a driver that looks for controls on its own may tap: only what a finger at the control's centre would reach.
 TEST_F(Kit, AFingerReachesOnlyAControlThatIsOnScreenUncoveredAndUnclipped)
 {
