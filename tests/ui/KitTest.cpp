@@ -31,6 +31,14 @@ double Contrast(const QVariant& text, const QVariant& ground)
     return std::max(ratio, 1 / ratio);
 }
 
+// Whether an item among those that an item holds, shown or not, bears the name.
+bool Holds(const QQuickItem& item, const QString& name)
+{
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(
+        children, [&name](const QQuickItem* child) { return child->objectName() == name || Holds(*child, name); });
+}
+
 TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
 {
     const QQuickItem& root = kit.Show(R"(Item {
@@ -71,8 +79,8 @@ TEST_F(Kit, APageMakesItsTopBarOnlyWhileItHasATitle)
     })");
     const auto top = [this] { return kit.Find("first")->mapToItem(nullptr, {}).y(); };
     const qreal untitledTop = top();
-    EXPECT_EQ(page.findChild<QQuickItem*>("backBtn"), nullptr);
-    EXPECT_EQ(page.findChild<QQuickItem*>("titleText"), nullptr);
+    EXPECT_FALSE(Holds(page, "backBtn"));
+    EXPECT_FALSE(Holds(page, "titleText"));
     EXPECT_FALSE(kit.Shows("action"));
 
     page.setProperty("title", "Title");
@@ -86,8 +94,27 @@ TEST_F(Kit, APageMakesItsTopBarOnlyWhileItHasATitle)
 
     page.setProperty("title", "");
     kit.Picture();
-    EXPECT_EQ(page.findChild<QQuickItem*>("backBtn"), nullptr);
+    EXPECT_FALSE(Holds(page, "backBtn"));
     EXPECT_DOUBLE_EQ(top(), untitledTop);
+}
+
+TEST_F(Kit, ATabMakesItsRedDotOnlyWhileItHasOne)
+{
+    QQuickItem& tabs = kit.Show(R"(Tabs {
+        width: 600
+        Tab { objectName: "plain"; text: "Plain" }
+        Tab { objectName: "marked"; text: "Marked"; redDot: true }
+    })");
+    QQuickItem& plain = *kit.Find("plain");
+    QQuickItem& marked = *kit.Find("marked");
+    EXPECT_TRUE(kit.Shows("marked/tabRedDot"));
+    EXPECT_FALSE(Holds(plain, "tabRedDot"));
+
+    plain.setProperty("redDot", true);
+    marked.setProperty("redDot", false);
+    EXPECT_TRUE(kit.Shows("plain/tabRedDot"));
+    EXPECT_FALSE(Holds(marked, "tabRedDot"));
+    EXPECT_TRUE(Holds(tabs, "tabRedDot"));
 }
 
 // What a driver that looks for controls on its own may tap: only what a finger at the control's centre would reach.
