@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pimora.Ui
@@ -35,11 +36,12 @@ Item {
         wanted: page.title !== ""
 
         TopBar {
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: page.topInset }
+            anchors { left: page.left; right: page.right; top: page.top; topMargin: page.topInset }
             title: page.title
             backName: page.backName
             canGoBack: page.canGoBack
-            actions: page.actions
+            // The page's items, which the bar's row takes as its children.
+            actions: page.actions // qmllint disable type
             onBackClicked: page.backClicked()
         }
     }
