@@ -31,6 +31,14 @@ double Contrast(const QVariant& text, const QVariant& ground)
     return std::max(ratio, 1 / ratio);
 }
 
+// Whether an item among those that an item holds, shown or not, bears the name.
+bool Holds(const QQuickItem& item, const QString& name)
+{
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(
+        children, [&name](const QQuickItem* child) { return child->objectName() == name || Holds(*child, name); });
+}
+
 TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
 {
     const QQuickItem& root = kit.Show(R"(Item {
@@ -57,6 +65,56 @@ TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
         kit.Tap(name);
 
     EXPECT_EQ(root.property("taps").toString().toStdString(), "inRow dim close back ");
+}
+
+// A page without a title has no top bar at all, and its column starts where the bar would; a title makes the bar,
+// with its back button and the page's actions, and moves the column under it.
+TEST_F(Kit, APageMakesItsTopBarOnlyWhileItHasATitle)
+{
+    QQuickItem& page = kit.Show(R"(Page {
+        property int backs
+        onBackClicked: backs += 1
+        actions: [ IconButton { objectName: "action"; glyph: "share"; textKey: "Back" } ]
+        Label { objectName: "first"; text: "First" }
+    })");
+    const auto top = [this] { return kit.Find("first")->mapToItem(nullptr, {}).y(); };
+    const qreal untitledTop = top();
+    EXPECT_FALSE(Holds(page, "backBtn"));
+    EXPECT_FALSE(Holds(page, "titleText"));
+    EXPECT_FALSE(kit.Shows("action"));
+
+    page.setProperty("title", "Title");
+    kit.Picture();
+    ASSERT_TRUE(kit.Shows("backBtn"));
+    EXPECT_EQ(kit.TextOf("titleText"), "Title");
+    EXPECT_TRUE(kit.Shows("action"));
+    EXPECT_GT(top(), untitledTop);
+    kit.Tap("backBtn");
+    EXPECT_EQ(page.property("backs").toInt(), 1);
+
+    page.setProperty("title", "");
+    kit.Picture();
+    EXPECT_FALSE(Holds(page, "backBtn"));
+    EXPECT_DOUBLE_EQ(top(), untitledTop);
+}
+
+TEST_F(Kit, ATabMakesItsRedDotOnlyWhileItHasOne)
+{
+    QQuickItem& tabs = kit.Show(R"(Tabs {
+        width: 600
+        Tab { objectName: "plain"; text: "Plain" }
+        Tab { objectName: "marked"; text: "Marked"; redDot: true }
+    })");
+    QQuickItem& plain = *kit.Find("plain");
+    QQuickItem& marked = *kit.Find("marked");
+    EXPECT_TRUE(kit.Shows("marked/tabRedDot"));
+    EXPECT_FALSE(Holds(plain, "tabRedDot"));
+
+    plain.setProperty("redDot", true);
+    marked.setProperty("redDot", false);
+    EXPECT_TRUE(kit.Shows("plain/tabRedDot"));
+    EXPECT_FALSE(Holds(marked, "tabRedDot"));
+    EXPECT_TRUE(Holds(tabs, "tabRedDot"));
 }
 
 // What a driver that looks for controls on its own may tap: only what a finger at the control's centre would reach.
@@ -476,6 +534,32 @@ TEST_F(Kit, ArtThatChangedWhileHiddenIsDrawnAsItNowIs)
     kit.Picture();
     art.setVisible(true);
     EXPECT_EQ(colourAt(0.18), gold);
+}
+
+// Rounded grounds are drawn at the screen's size and scaled up to the canvas, by one shrink for all of them.
+TEST_F(Kit, RoundedGroundsAreDrawnAtTheScreensSizeAsTheWindowChanges)
+{
+    QQuickItem& root = kit.Show(R"(Item {
+        width: 600; height: 300
+        Rounded { objectName: "pill"; width: 300; height: 90; radius: 45; color: "red" }
+        Slab { objectName: "slab"; y: 100; width: 600; height: 150 }
+    })");
+    QQuickWindow& window = Stage::Instance->Window();
+    // A rounded's ground, or a slab's lip, is its first child.
+    const auto ground = [&root](const char* name) { return root.findChild<QQuickItem*>(name)->childItems().first(); };
+    for (const QSize size : {QSize(360, 640), QSize(1440, 2560), QSize(720, 1280)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const qreal shrink = std::min(1.0, Appearance::Instance->PixelScale() / window.screen()->devicePixelRatio());
+        ASSERT_GT(shrink, 0);
+        EXPECT_DOUBLE_EQ(Appearance::Instance->CanvasShrink(), shrink) << size.width();
+        for (const char* name : {"pill", "slab"}) {
+            const QQuickItem& drawn = *ground(name);
+            EXPECT_DOUBLE_EQ(drawn.width(), (name[0] == 'p' ? 300 : 600) * shrink) << name << size.width();
+            EXPECT_DOUBLE_EQ(drawn.scale(), 1 / shrink) << name << size.width();
+        }
+    }
+    EXPECT_LT(Appearance::Instance->CanvasShrink(), 1);
 }
 
 TEST_F(Kit, AProgressBarFillsFromWhereReadingStartsAndStaysInItsTrack)

@@ -178,5 +178,5 @@ void Stage::FitCanvas()
     m_canvas->setPosition({(window.width() - CanvasWidth * scale) / 2, (window.height() - height * scale) / 2});
     for (QQuickItem* layer : m_layers)
         layer->setHeight(height);
-    m_appearance.SetPixelScale(PixelScale());
+    m_appearance.SetPixelScale(PixelScale(), m_window.screen() ? m_window.screen()->devicePixelRatio() : 1);
 }

@@ -1,5 +1,6 @@
 #include "ui/theme/Appearance.h"
 
+#include <algorithm>
 #include <utility>
 
 Appearance::Appearance(bool dark)
@@ -19,10 +20,13 @@ void Appearance::SetDark(bool dark)
         emit darkChanged();
 }
 
-void Appearance::SetPixelScale(qreal scale)
+void Appearance::SetPixelScale(qreal scale, qreal screenPixelRatio)
 {
+    const qreal shrink = scale > 0 && screenPixelRatio > 0 ? std::min(1.0, scale / screenPixelRatio) : 1;
     if (std::exchange(m_pixelScale, scale) != scale)
         emit pixelScaleChanged();
+    if (std::exchange(m_canvasShrink, shrink) != shrink)
+        emit canvasShrinkChanged();
 }
 
 void Appearance::SetOnScreen(bool onScreen)

@@ -7,6 +7,8 @@ QtObject {
     readonly property bool dark: Appearance.dark
     readonly property bool rtl: LocalizationManager.rtl
     readonly property real pixelScale: Appearance.pixelScale
+    // From the canvas to the screen's logical pixels, never above one.
+    readonly property real canvasShrink: Appearance.canvasShrink
     // An item stays `visible` in a hidden window, so an endless animation asks this as well.
     readonly property bool onScreen: Appearance.onScreen
 

@@ -40,8 +40,13 @@ TapArea {
         minimumPixelSize: Theme.captionSize
     }
 
-    RedDot {
-        anchors.margins: Theme.stroke
-        visible: tab.redDot
+    // Made only while it shows, as most tabs never have one.
+    OnDemand {
+        wanted: tab.redDot
+
+        RedDot {
+            objectName: "tabRedDot"
+            anchors.margins: Theme.stroke
+        }
     }
 }

@@ -1,16 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Pimora.Ui
 
 // A window that covers the screen. Its children form a column under the top bar, which shows when there is a title.
 Item {
     id: page
 
     default property alias content: column.data
-    property alias titleKey: bar.titleKey
-    property alias title: bar.title
-    property alias backName: bar.backName
-    property alias canGoBack: bar.canGoBack
-    property alias actions: bar.actions
+    property string titleKey
+    property string title: titleKey ? Texts.Get(titleKey) : ""
+    property string backName: "backBtn"
+    property bool canGoBack: true
+    // The buttons at the far end of the top bar.
+    property list<Item> actions
     // Items that are placed freely over the page.
     property alias overlay: overlay.data
     property alias spacing: column.spacing
@@ -28,12 +31,19 @@ Item {
     TapBlocker { onPressed: page.forceActiveFocus() }
     Backdrop { anchors.fill: parent }
 
-    TopBar {
-        id: bar
+    // Made only for a page with a title: one without shows no bar.
+    OnDemand {
+        wanted: page.title !== ""
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: page.topInset }
-        visible: title !== ""
-        onBackClicked: page.backClicked()
+        TopBar {
+            anchors { left: page.left; right: page.right; top: page.top; topMargin: page.topInset }
+            title: page.title
+            backName: page.backName
+            canGoBack: page.canGoBack
+            // The page's items, which the bar's row takes as its children.
+            actions: page.actions // qmllint disable type
+            onBackClicked: page.backClicked()
+        }
     }
 
     ColumnLayout {
@@ -41,7 +51,8 @@ Item {
 
         anchors.fill: parent
         anchors.margins: page.margin
-        anchors.topMargin: page.topInset + (bar.title ? bar.height : 0) + Theme.tinyGap
+        // Under the bar, whose height is its own implicit one.
+        anchors.topMargin: page.topInset + (page.title ? Theme.touchTarget + Theme.gap : 0) + Theme.tinyGap
         anchors.bottomMargin: page.bottomInset
         spacing: Theme.gap
     }

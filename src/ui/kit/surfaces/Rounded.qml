@@ -13,7 +13,7 @@ Item {
     // Not an alias: Qt 6.4 crashes on a binding to an alias of a grouped property.
     property color borderColor: "black"
     // From the canvas to the screen's logical pixels, never above one.
-    readonly property real shrink: Theme.pixelScale > 0 ? Math.min(1, Theme.pixelScale / Screen.devicePixelRatio) : 1
+    readonly property real shrink: Theme.canvasShrink
 
     Rectangle {
         id: ground

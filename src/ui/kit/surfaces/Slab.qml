@@ -26,7 +26,7 @@ Item {
     readonly property Outline border: Outline {}
     property real drop: sunk ? lip * 0.75 : 0
     // From the canvas to the screen's logical pixels, never above one.
-    readonly property real shrink: Theme.pixelScale > 0 ? Math.min(1, Theme.pixelScale / Screen.devicePixelRatio) : 1
+    readonly property real shrink: Theme.canvasShrink
 
     Behavior on drop {
         enabled: slab.visible
