@@ -19,6 +19,7 @@
 #include "ui/text/Texts.h"
 
 #include <QLineF>
+#include <QPointer>
 #include <cmath>
 
 using namespace nimbo;
@@ -307,6 +308,56 @@ TEST_F(Wheel, BeforeItsSpinTheBackKeyClosesTheWheelWithoutAClaim)
     EXPECT_FALSE(Panel());
     EXPECT_TRUE(hub.Received<ClaimDailyRewardReq>().empty());
     EXPECT_EQ(Button().CurrentState(), State::FreeSpin);
+}
+
+TEST_F(Wheel, TheWheelKeptForTheNextSpinComesBackAtRestWithThePrizesOfThatSpin)
+{
+    Start();
+    Button().StartClicked();
+    engine.Advance(0.5s);
+    const QPointer<WheelOfFortunePanel> first = Panel();
+    ASSERT_TRUE(first);
+    SpinAndClaim();
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<ClaimDailyRewardReq>().size(), 1u);
+    EXPECT_FALSE(Panel());
+
+    // Three prizes now, and the draw falls in the third one's share of their weights, 20, 14 and 10.
+    auto& info = NetworkManager::Configs.Edit().Configs.Edit().DailyRewardInfo.Edit();
+    const Records<RewardInfo> eight = info.Rewards;
+    info.Rewards = Records<RewardInfo>(std::vector(eight.begin(), eight.begin() + 3));
+    draw.value = 0.9;
+    // The advert spin that the dialog offers.
+    app.Tap("rightButton");
+    engine.Advance(0.5s);
+    app.Adverts().WatchToTheEnd();
+    engine.Advance(0.5s);
+    ASSERT_TRUE(Panel());
+    EXPECT_EQ(Panel(), first.data());
+    EXPECT_TRUE(Panel()->IsSecondReward());
+    EXPECT_EQ(Panel()->PrizeIndex(), 2);
+    EXPECT_DOUBLE_EQ(Rotation(), 0);
+    EXPECT_DOUBLE_EQ(app.Property("wheelOfFortunePanel", "opacity").toDouble(), 1);
+    EXPECT_TRUE(app.Shows("startWheelButton"));
+    EXPECT_FALSE(app.Shows("claimButton"));
+    EXPECT_FALSE(BackLocked());
+    EXPECT_EQ(app.Property("slot2/rewardTexts", "text"), Texts::Number(40));
+    EXPECT_EQ(app.Property("slot2/rewardImages", "name"), "xp");
+    EXPECT_EQ(app.Property("slot5/rewardTexts", "text"), "");
+
+    // It turns forward from rest to the new slot, and claims that slot's prize once.
+    app.Tap("startWheelButton");
+    engine.Advance(5.1s);
+    EXPECT_DOUBLE_EQ(Rotation(), 1440 + 90);
+    EXPECT_EQ(Panel()->SlotUnderPointer(), 2);
+    ASSERT_TRUE(app.Shows("claimButton"));
+    app.Tap("claimButton");
+    engine.Advance(1s);
+    ASSERT_EQ(hub.Received<ClaimDailyRewardReq>().size(), 2u);
+    EXPECT_TRUE(hub.Received<ClaimDailyRewardReq>()[1].IsSecondReward);
+    EXPECT_EQ(hub.Received<ClaimDailyRewardReq>()[1].RewardInfo->XP, 40);
+    EXPECT_FALSE(Panel());
+    EXPECT_FALSE(BackLocked());
 }
 
 TEST_F(Wheel, TheDrawTakesTheFirstSlotWhoseRunningWeightReachesItAndOnlySlotsWithAPrize)

@@ -69,10 +69,18 @@ void WheelOfFortuneManager::OpenWheelOfFortune(bool isSecond)
         Log::Warning("[WheelOfFortuneManager] The wheel has no prizes");
         return;
     }
-    auto* panel = Create<WheelOfFortunePanel>();
+    // A wheel still leaving goes at the end of its outro, and a new one takes its place.
+    if (!keptPanel || keptPanel->IsDestroyed() || keptPanel->IsActiveSelf())
+        keptPanel = Create<WheelOfFortunePanel>();
+    WheelOfFortunePanel* panel = keptPanel;
     panel->SetPanel(slot, isSecond);
     UI_Manager::Instance->RemoveAndAddWindow(panel);
     panel->ShowWindow({});
+}
+
+bool WheelOfFortuneManager::Keeps(const WheelOfFortunePanel* panel) const
+{
+    return panel == keptPanel.data();
 }
 
 void WheelOfFortuneManager::WatchAdForSecondWheel()

@@ -5,14 +5,17 @@
 #include "engine/SceneObject.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 class RewardedAdvert;
 class WheelOfFortuneButton;
+class WheelOfFortunePanel;
 
 // The daily wheel of fortune: a free spin a day and, after it, one more for a watched advert, both back at the reset
-// time of the player's record. The manager draws the prize of each spin by the configured weights and opens a fresh
-// wheel for it; it offers the advert spin and keeps the reminder of the next reset. It lives with the main scene as
-// plain state, and so does the wheel's button of the shop's free-coin section, which it holds.
+// time of the player's record. The manager draws the prize of each spin by the configured weights and opens the wheel
+// on it, the one kept from the spin before once that has gone; it offers the advert spin and keeps the reminder of the
+// next reset. It lives with the main scene as plain state, and so does the wheel's button of the shop's free-coin
+// section, which it holds.
 class WheelOfFortuneManager : public SceneObject {
     Q_OBJECT
 
@@ -33,6 +36,8 @@ public:
     static int DrawSlot();
 
     WheelOfFortuneButton* Button() const { return wheelOfFortuneButton; }
+    // Whether this wheel is the one kept for the next spin.
+    bool Keeps(const WheelOfFortunePanel* panel) const;
 
     // When the next reset brings both spins back.
     QDateTime nextWheelTime;
@@ -43,5 +48,6 @@ protected:
 private:
     WheelOfFortuneButton* const wheelOfFortuneButton;
     RewardedAdvert* const advert;
+    QPointer<WheelOfFortunePanel> keptPanel;
     Publication<WheelOfFortuneManager> m_publication{instance, this};
 };

@@ -33,7 +33,8 @@ constexpr AudioClip winSfx = SoundManager::coinSource;
 WheelOfFortunePanel::WheelOfFortunePanel()
     : UI_WindowBase(WindowType::WheelOfFortune, Layer::Popups)
 {
-    ReleaseViewWhenHidden();
+    // Kept for the next spin, but out of the window meanwhile, so that its pictures and nodes go.
+    LeaveWindowWhenHidden();
 }
 
 void WheelOfFortunePanel::OnCreated()
@@ -57,7 +58,17 @@ void WheelOfFortunePanel::SetPanel(int rewardIndex, bool isSecondReward_)
     rewards = NetworkManager::Configs->Configs->DailyRewardInfo->Rewards;
     SetPrizes();
     dailyReward = *rewards.At(prizeIndex);
+    m_spin.Cancel();
+    m_leave.Cancel();
+    claimIsOk = false;
+    spinning = false;
+    m_startShown = true;
     m_claimShown = false;
+    m_claimSent = false;
+    m_leaving = false;
+    m_outro = 0;
+    emit outroChanged();
+    SetRotation(0);
     emit changed();
 }
 
@@ -166,7 +177,7 @@ void WheelOfFortunePanel::PlayOutro()
         return;
     m_startShown = m_claimShown = false;
     emit changed();
-    PlayPanelOutro(
+    m_leave = PlayPanelOutro(
         this,
         [this](double value) {
             m_outro = value;
@@ -178,8 +189,13 @@ void WheelOfFortunePanel::PlayOutro()
 void WheelOfFortunePanel::DisableObject()
 {
     BackManager::instance->SetDontDoAnything(false);
-    IsOpen = false;
-    Destroy();
+    if (!WheelOfFortuneManager::instance->Keeps(this)) {
+        IsOpen = false;
+        Destroy();
+        return;
+    }
+    Close();
+    UI_Manager::Instance->RemoveWindow(this);
 }
 
 void WheelOfFortunePanel::SetRotation(double angle)

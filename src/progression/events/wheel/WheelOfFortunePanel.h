@@ -7,9 +7,10 @@
 
 #include <QEasingCurve>
 
-// The wheel of fortune for one spin, made for it and gone after its outro. Its eight slots show the configured prizes;
-// the start button spins it in five seconds to the slot that the manager drew, and the claim asks the hub for that
-// prize. From the spin's start until the wheel has gone the back key does nothing.
+// The wheel of fortune for one spin. Its eight slots show the configured prizes; the start button spins it in five
+// seconds to the slot that the manager drew, and the claim asks the hub for that prize. From the spin's start until the
+// wheel has gone the back key does nothing. After its outro it is no longer a window of the shell, but the manager
+// keeps it, with its view, for the next spin, which sets it again from the start.
 class WheelOfFortunePanel : public UI_WindowBase {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +35,7 @@ public:
 
     WheelOfFortunePanel();
 
+    // Sets the wheel for a new spin, at rest with its start button, whether it is new or kept from a spin before.
     void SetPanel(int rewardIndex, bool isSecondReward);
     void SetPrizes();
     Q_INVOKABLE void StartClicked();
@@ -92,4 +94,5 @@ private:
     bool m_leaving = false;
     double m_outro = 0; // from 0, shown, to 1, gone
     JobHandle m_spin;
+    JobHandle m_leave;
 };
