@@ -3,13 +3,7 @@
 #include "engine/Random.h"
 #include "messages/hub/Configuration.h"
 #include "standin/StandIn.h"
-#include "standin/families/DigMap.h"
-#include "standin/families/Families.h"
-#include "standin/families/Gifts.h"
-#include "standin/families/Groups.h"
-#include "standin/families/Missions.h"
-#include "standin/families/News.h"
-#include "standin/families/Support.h"
+#include "standin/families/Company.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -120,17 +114,9 @@ try {
         .hubTls = parser.isSet(tls) ? std::optional(ReadTls(parser.value(tls))) : std::nullopt,
     });
 
-    standin::ServePopup(standIn);
-    standin::ServeListedLeagues(standIn);
-    standin::ServeListedMarathons(standIn);
+    standin::ServeCompany(standIn);
     // So that the chat beside a game has something to show to somebody who plays alone.
     standIn.rooms.botsGreet = true;
-    standin::PostBuiltInNews(standIn);
-    standin::ChatInPublicGroups(standIn);
-    standin::OfferBuiltInMissions(standIn);
-    standin::GreetNewPlayers(standIn);
-    standin::BefriendNewPlayers(standIn);
-    standin::RunDigMapEvent(standIn);
     // Somebody who tries the app here is new to it, where a test's player knows their way round.
     standin::Account& newcomer = standIn.accounts.newcomer;
     newcomer.TuturialGameEnded = newcomer.PublicGroupTutorialEnded = newcomer.FriendlyMatchTutorialEnded = false;

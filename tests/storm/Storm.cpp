@@ -12,6 +12,8 @@
 #include "messages/chat/Chat.h"
 #include "messages/hub/Session.h"
 #include "messages/hub/Support.h"
+#include "messages/hub/ZurEvent.h"
+#include "progression/events/digmap/ZurSpotItem.h"
 #include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
@@ -19,11 +21,10 @@
 #include "shell/windows/UI_WindowBase.h"
 #include "standin/StandIn.h"
 #include "standin/families/AccountChanges.h"
-#include "standin/families/Families.h"
-#include "standin/families/Gifts.h"
-#include "standin/families/Missions.h"
+#include "standin/families/Company.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
+#include "standin/state/Outbox.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
 
@@ -31,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QValidator>
 #include <QtQuick/private/qquickitem_p.h>
 #include <gtest/gtest.h>
 
@@ -118,15 +120,8 @@ public:
     {
         m_standIn.configs.Cat.Edit().IsActive = false; // it would take the taps on whatever it flew over
         // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
-        // runs in real time, and the dig-map event: the app books a dig's prize as its reveal plays, some seconds after
-        // the reply, and the check of the wallet after each step does not yet allow for that wait.
-        standin::ServePopup(m_standIn);
-        standin::ServeListedLeagues(m_standIn);
-        standin::ServeListedMarathons(m_standIn);
-        standin::PostBuiltInNews(m_standIn);
-        standin::OfferBuiltInMissions(m_standIn);
-        standin::GreetNewPlayers(m_standIn);
-        standin::BefriendNewPlayers(m_standIn);
+        // runs in real time.
+        standin::ServeCompany(m_standIn, {.regularsTalk = false});
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
         // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
@@ -156,6 +151,7 @@ public:
             if (state == NetworkManager::ServerStatusMessage::Authenticated)
                 ++m_signIns;
         });
+        WatchDigs(); // before the payments are attributed to their replies
         m_standIn.hub.Replied.Subscribe(
             &m_engine, [this](standin::Client* client, const Union<Message>& request, bool struck) {
                 m_struckReplies += struck ? 1 : 0;
@@ -324,21 +320,34 @@ private:
         return QString("%1 '%2'").arg(name.isEmpty() ? item.metaObject()->className() : name, text);
     }
 
-    // Half of the taps go to a control that the run has not tapped yet, where there is one.
+    // What the text fields on screen hold: a control tapped with other texts in the form is untapped with these.
+    QString FormTexts()
+    {
+        QString texts;
+        for (const QQuickItem* item : m_app.VisibleItems()) {
+            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                texts += '|' + item->property("text").toString();
+        }
+        return texts;
+    }
+
+    // Half of the taps go to a control that the run has not tapped yet, with the form as it stands, where there is
+    // one.
     void TapSomething(int step)
     {
         auto items = Reachable(IsTappable);
         if (items.isEmpty())
             return;
+        const QString form = FormTexts();
         QList<QQuickItem*> untapped;
         for (QQuickItem* item : items) {
-            if (!m_tapped.contains(Screen() + ' ' + NameOf(*item)))
+            if (!m_tapped.contains(Screen() + ' ' + NameOf(*item) + form))
                 untapped << item;
         }
         const bool fresh = !untapped.isEmpty() && Chance(0.5);
         QQuickItem* item = fresh ? untapped[Draw(untapped.size())] : items[Draw(items.size())];
         const QString name = NameOf(*item);
-        m_tapped.insert(Screen() + ' ' + name);
+        m_tapped.insert(Screen() + ' ' + name + form);
         Note(step, (fresh ? "tap the untapped " : "tap ") + name);
         m_app.TapItem(*item);
     }
@@ -453,9 +462,61 @@ private:
         if (fields.isEmpty())
             return;
         QQuickItem* field = fields[Draw(fields.size())];
-        const QString text = TypedTexts()[Draw(TypedTexts().size())];
+        const QStringList texts = TypedTexts() + KnownTexts();
+        // Half the time what the field asks for, where any of the texts is.
+        QStringList fitting;
+        for (const QString& text : texts) {
+            if (Fits(*field, text))
+                fitting << text;
+        }
+        const QStringList& drawn = !fitting.isEmpty() && Chance(0.5) ? fitting : texts;
+        const QString text = drawn[Draw(drawn.size())];
         Note(step, QString("type %1 letters into %2").arg(text.size()).arg(NameOf(*field)));
         m_app.TypeInto(*field, text);
+    }
+
+    // Whether a player who types what the field asks for could type the text: it is no longer than the field takes,
+    // of the characters that its hints ask for, and acceptable to its validator.
+    static bool Fits(const QQuickItem& field, const QString& text)
+    {
+        if (const QVariant longest = field.property("maximumLength");
+            longest.isValid() && text.size() > longest.toInt())
+            return false;
+        const auto hints = field.property("inputMethodHints").value<Qt::InputMethodHints>();
+        if (hints & (Qt::ImhDigitsOnly | Qt::ImhDialableCharactersOnly | Qt::ImhFormattedNumbersOnly)
+            && !std::ranges::all_of(text, [](QChar letter) { return letter.isDigit(); }))
+            return false;
+        if (hints & Qt::ImhEmailCharactersOnly && (!text.contains('@') || text.contains(' ')))
+            return false;
+        if (auto* validator = field.property("validator").value<QValidator*>()) {
+            QString typed = text;
+            int cursor = static_cast<int>(typed.size());
+            if (validator->validate(typed, cursor) != QValidator::Acceptable)
+                return false;
+        }
+        return true;
+    }
+
+    // What a player who has an account here, or has just asked for a code, would type into a form: the phone number,
+    // user name or e-mail address of one of the stand-in's accounts, or the code in the latest text message or
+    // e-mail that it sent.
+    QStringList KnownTexts()
+    {
+        QStringList known;
+        for (const standin::Account* account : m_standIn.accounts.All()) {
+            for (const QString& text : {account->Phone, account->Username, account->Email}) {
+                if (!text.isEmpty())
+                    known << text;
+            }
+        }
+        const standin::Outbox& outbox = standin::Outbox::Of(m_standIn);
+        for (const QString& to : {outbox.Texts().empty() ? QString() : outbox.Texts().back().to,
+                                  outbox.Mails().empty() ? QString() : outbox.Mails().back().to}) {
+            if (const QString code = to.isEmpty() ? QString() : outbox.LastCodeTo(to); !code.isEmpty())
+                known << code;
+        }
+        known.removeDuplicates();
+        return known;
     }
 
     bool IsPageOpen() const { return !m_app.Browser().pages.empty() && m_app.Browser().Latest().IsOpen(); }
@@ -697,7 +758,8 @@ private:
 
     // Since the run began, across the app's starts, field by field and account by account: every reward whose reply
     // reached the app intact was booked, and nothing was booked that the stand-in did not pay. A reply that a fault
-    // nulled or hollowed, or whose connection had gone by the end of its step, may have been booked or not.
+    // nulled or hollowed, or whose connection had gone by the end of its step, may have been booked or not, and so may
+    // a dig's prize until its reveal.
     void CheckBookings()
     {
         auto& payments = Ledger().payments;
@@ -709,8 +771,8 @@ private:
             if (state == Delivery::Sent)
                 state = client && client->IsOpen() ? Delivery::Intact : Delivery::Unsure;
             const auto& payment = payments[index];
-            for (Rewards* sum :
-                 {&perhaps[payment.accountId], state == Delivery::Intact ? &surely[payment.accountId] : nullptr}) {
+            const bool sure = state == Delivery::Intact && !IsPrizeUnrevealed(index);
+            for (Rewards* sum : {&perhaps[payment.accountId], sure ? &surely[payment.accountId] : nullptr}) {
                 if (!sum)
                     continue;
                 sum->coins += std::max(payment.reward.Coin, 0) + payment.vipBonusCoins;
@@ -744,6 +806,9 @@ private:
             m_walletBefore.reset();
             return;
         }
+        // The mark from before the dig stays, and the moves since are compared once the reveal is due or the map gone.
+        if (m_revealDue && IsRevealPending(*m_revealDue))
+            return;
         const auto& app = *NetworkManager::ActiveUser->Resource;
         const auto& standIn = *account->Resource;
         const WalletMark now{NetworkManager::ActiveUser->ID, m_signIns,  Ledger().payments.size(),   m_struckReplies,
@@ -762,6 +827,34 @@ private:
                          .arg(standInMoved.shovels));
         }
         m_walletBefore = now;
+    }
+
+    // A dig's prize, which the stand-in pays in its reply and the app books as the spot's reveal plays, DigTime
+    // after the reply, or at once when the map closes before that: until then the two wallets may differ by it.
+    void WatchDigs()
+    {
+        m_standIn.hub.Replied.Subscribe(&m_engine, [this](standin::Client*, const Union<Message>& request, bool) {
+            if (!request.As<nimbo::DiggSpotReq>())
+                return;
+            m_revealDue = m_engine.clock.Now() + std::chrono::duration_cast<AppTime>(ZurSpotItem::DigTime);
+            for (std::size_t index = m_attributed; index < Ledger().payments.size(); ++index)
+                m_paidAtReveal[index] = *m_revealDue;
+        });
+    }
+
+    bool IsRevealPending(AppTime due) const
+    {
+        if (m_engine.clock.Now() >= due || !IsInMainScene() || !BackManager::instance)
+            return false;
+        return std::ranges::any_of(BackManager::instance->Stack(), [](const UI_WindowBase* window) {
+            return window && window->inherits("Window_ZurEvent");
+        });
+    }
+
+    bool IsPrizeUnrevealed(std::size_t payment) const
+    {
+        const auto found = m_paidAtReveal.find(payment);
+        return found != m_paidAtReveal.end() && IsRevealPending(found->second);
     }
 
     bool HasUnsurePaymentSince(std::size_t index) const
@@ -871,7 +964,7 @@ private:
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
 
-    std::set<QString> m_tapped; // each control that the run tapped, on its screen
+    std::set<QString> m_tapped; // each control that the run tapped, on its screen, with its form's texts
     std::set<int> m_channels;   // the chat channels that the app joined, and their groups and friendships
 
     // Real pushes, the last of each class, by server, and whether a push is the storm's own.
@@ -893,6 +986,8 @@ private:
         int appVip = 0, appShovels = 0, standInVip = 0, standInShovels = 0;
     };
     std::optional<WalletMark> m_walletBefore;
+    std::optional<AppTime> m_revealDue;            // of the latest dig
+    std::map<std::size_t, AppTime> m_paidAtReveal; // the ledger's payments for digs, and when their reveal is due
     int m_signIns = 0;
     int m_struckReplies = 0;
 
