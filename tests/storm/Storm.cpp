@@ -8,12 +8,14 @@
 #include "driver/QuietSockets.h"
 #include "engine/DelayedCall.h"
 #include "engine/SceneManager.h"
+#include "lobby/game/GameRewards.h"
 #include "lobby/home/EventRow.h"
 #include "messages/chat/Chat.h"
 #include "messages/hub/Session.h"
 #include "messages/hub/Support.h"
 #include "messages/hub/ZurEvent.h"
 #include "progression/events/digmap/ZurSpotItem.h"
+#include "platform/Preferences.h"
 #include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
 #include "shell/windows/BackManager.h"
@@ -40,6 +42,9 @@ namespace {
 
 constexpr Seconds LongestWait = 10s;
 constexpr Seconds StuckAfter = 60s;
+// A page loads on its own within this span, drawn as it opens: longer than a game waits before it says that its page
+// was slow.
+constexpr Seconds PageLoadsWithin = 45s;
 
 QStringList* runningSteps = nullptr;
 
@@ -176,6 +181,7 @@ public:
         for (int step = 0; step < m_plan.steps && !HasFailed(); ++step) {
             ++m_report.stepsOn[Screen()];
             PlayStep(step);
+            LoadNewPages(step);
             m_report.stepsTaken = step + 1;
             if (m_app.HasQuit()) {
                 Note(step, "the app quit: start it again on the same device");
@@ -241,7 +247,15 @@ private:
 
     void Start()
     {
+        ++m_starts;
+        m_pagesSeen = 0;
+        m_pagesLoaded.clear();
         m_app.Restart();
+        // The device has seen some games finished before the run, as a player's has, so that the few that a run
+        // finishes may be the ones after which the app asks for a rating.
+        if (m_starts == 1)
+            platform::Preferences::Instance->SetInt(GameRewards::FinishedGamesKey,
+                                                    Draw(GameRewards::GamesBetweenRatings));
         m_engine.Settle();
         m_wallet = nullptr;
         m_walletBefore.reset();
@@ -252,6 +266,8 @@ private:
         const double kind = m_random.generateDouble();
         if (m_app.Google().IsWaiting() && Chance(0.3))
             AnswerGoogle(step);
+        else if (kind < 0.64 && IsPageLoading() && Chance(0.75))
+            WaitForPage(step);
         else if (IsPageOpen() && Chance(0.25))
             PlayPage(step);
         else if (kind < 0.34)
@@ -519,6 +535,43 @@ private:
         return known;
     }
 
+    // Each page that opened in the step loads by itself, as a browser loads it, after a span drawn from the seed,
+    // unless the app dropped it or started anew by then. A page step may load it, or fail it, sooner.
+    void LoadNewPages(int step)
+    {
+        auto& pages = m_app.Browser().pages;
+        for (; m_pagesSeen < pages.size(); ++m_pagesSeen) {
+            if (!pages[m_pagesSeen].IsOpen())
+                continue;
+            const Seconds span = DrawSpan(PageLoadsWithin);
+            Note(step, QString("a page opened, which loads in %1 s").arg(span.count(), 0, 'f', 2));
+            CallAfter(&m_standIn, span, [this, starts = m_starts, index = m_pagesSeen] {
+                if (starts == m_starts && index < m_app.Browser().pages.size())
+                    LoadPage(index);
+            });
+        }
+    }
+
+    void LoadPage(std::size_t index)
+    {
+        FakeWebPage& page = m_app.Browser().pages[index];
+        if (!page.IsOpen())
+            return;
+        m_pagesLoaded.insert(index);
+        page.LoadGame();
+    }
+
+    // The latest page, open and not loaded yet.
+    bool IsPageLoading() const { return IsPageOpen() && !m_pagesLoaded.contains(m_app.Browser().pages.size() - 1); }
+
+    // Where a page loads, a player mostly gives it its time rather than tap, type or leave, and the page says little.
+    void WaitForPage(int step)
+    {
+        const Seconds span = DrawSpan(LongestWait);
+        Note(step, QString("wait %1 s for the page").arg(span.count(), 0, 'f', 2));
+        m_engine.Advance(span);
+    }
+
     bool IsPageOpen() const { return !m_app.Browser().pages.empty() && m_app.Browser().Latest().IsOpen(); }
 
     // The part of the latest page: a game's own reports, sound or not, or the browser failing under it.
@@ -552,7 +605,7 @@ private:
             page.Send(messages[choice]);
         } else if (choice == messages.size()) {
             Note(step, "the page loads");
-            page.LoadGame();
+            LoadPage(m_app.Browser().pages.size() - 1);
         } else if (choice == messages.size() + 1) {
             Note(step, "the page fails to load");
             page.Fail();
@@ -964,6 +1017,9 @@ private:
     standin::StandIn m_standIn;
     AppDriver m_app{m_engine};
 
+    int m_starts = 0;            // of the app, so that a page of an earlier start is left alone
+    std::size_t m_pagesSeen = 0; // of this start's pages
+    std::set<std::size_t> m_pagesLoaded;
     std::set<QString> m_tapped; // each control that the run tapped, on its screen, with its form's texts
     std::set<int> m_channels;   // the chat channels that the app joined, and their groups and friendships
 

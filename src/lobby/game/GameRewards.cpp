@@ -25,8 +25,6 @@ constexpr Seconds PauseBeforeInterstitial = 3s;
 constexpr Seconds PauseBeforeRating = 2s;
 constexpr Seconds PauseBeforeRatingInMarathon = 5s;
 
-constexpr int GamesBetweenRatings = 10;
-
 void SendGameEnded(int gameId, int roomId, Reply<nimbo::GameEndedRes> reply)
 {
     Log::Info("SendGameEnded");

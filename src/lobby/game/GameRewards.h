@@ -17,6 +17,8 @@ public:
 
     // The preference that counts the games played to their end.
     static inline const QString FinishedGamesKey = "FinishedGames";
+    // The app asks for a rating after every so many of them.
+    static constexpr int GamesBetweenRatings = 10;
 
     // Waits for the hub, when it is away.
     void Claim(const FinishedGame& game);
