@@ -1,9 +1,14 @@
 #include "appdriver/KitDriver.h"
 #include "appdriver/Reading.h"
 #include "platform/Preferences.h"
+#include "ui/stage/Stage.h"
 #include "ui/text/Texts.h"
 #include "ui/text/WesternDigits.h"
 #include "ui/theme/Appearance.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QtQuick/private/qquickwindow_p.h>
 
 namespace {
 
@@ -158,6 +163,104 @@ TEST_F(Language, AlignmentFollowsTheLanguageAndNotTheScript)
         for (const auto& [language, side] : {std::pair(English, inEnglish), std::pair(Persian, inPersian)}) {
             LocalizationManager::ChangeLanguage(language);
             EXPECT_EQ(text.property("effectiveHorizontalAlignment").toInt(), side.toInt()) << source.constData();
+        }
+    }
+}
+
+// Counts the passes of each layout from the line that Qt Quick Layouts writes as a layout begins one.
+class LayoutPasses {
+public:
+    LayoutPasses()
+        : m_former(qInstallMessageHandler(Hear))
+    {
+        s_counting = this;
+        QLoggingCategory::setFilterRules("qt.quick.layouts.debug=true");
+    }
+    ~LayoutPasses()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_former);
+        s_counting = nullptr;
+    }
+
+    void Clear() { m_passes.clear(); }
+
+    // Those of the layouts in an item.
+    int In(const QQuickItem& item) const
+    {
+        int passes = m_passes.value(quintptr(&item));
+        for (const QQuickItem* child : item.childItems())
+            passes += In(*child);
+        return passes;
+    }
+
+private:
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (qstrcmp(context.category, "qt.quick.layouts") != 0) {
+            s_counting->m_former(type, context, message);
+            return;
+        }
+        static const QRegularExpression begun(R"(^updatePolish\(\) ENTERING \w+\((0x[0-9a-f]+))");
+        if (const QRegularExpressionMatch match = begun.match(message); match.hasMatch())
+            ++s_counting->m_passes[match.captured(1).toULongLong(nullptr, 16)];
+    }
+
+    static inline LayoutPasses* s_counting = nullptr;
+    QtMessageHandler m_former;
+    QHash<quintptr, int> m_passes;
+};
+
+const QQuickItem* SubtitleOf(const QQuickItem& item)
+{
+    for (const QQuickItem* child : item.childItems()) {
+        if (child->objectName() == "rowSubtitle")
+            return child;
+        if (const QQuickItem* found = SubtitleOf(*child))
+            return found;
+    }
+    return nullptr;
+}
+
+// A language brings other words, another font and the other side to every row at once. Each row's layout takes them
+// all in one pass, with a long title or a subtitle of one line or two, so that a few quick switches never loop it.
+TEST_F(Language, ARowLaysOutOnceAfterASwitch)
+{
+    QQuickItem& page = kit.Show(R"(Page {
+        component Row: ListRow {
+            required property var words
+            text: words[Theme.rtl ? 1 : 0]
+            subtitle: words[Theme.rtl ? 3 : 2]
+        }
+        Row { words: ["Music", "موسیقی", "", ""] }
+        Row { words: ["Alex the Unbeatable Backgammon Champion ".repeat(3), "سارا", "", ""] }
+        Row { words: ["Sara", "سارا", "Online", "آنلاین"] }
+        Row { words: ["Sara", "سارا", "See you in the league! ".repeat(6), "توی لیگ می‌بینمت! ".repeat(6)] }
+    })");
+    QList<QQuickItem*> rows;
+    for (QQuickItem* item : page.findChildren<QQuickItem*>())
+        if (item->inherits("TapItem") && item->property("words").isValid())
+            rows << item;
+    ASSERT_EQ(rows.size(), 4);
+    const auto frames = [this] {
+        for (int frame = 0; frame < 5; ++frame) {
+            QQuickWindowPrivate::get(&Stage::Instance->Window())->polishItems();
+            engine.Settle();
+        }
+    };
+    frames();
+
+    LayoutPasses passes;
+    for (const int language : {English, Persian, English, Persian}) {
+        passes.Clear();
+        LocalizationManager::ChangeLanguage(language);
+        frames();
+        for (int row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(passes.In(*rows[row]), 1) << "row " << row << " in language " << language;
+            if (const QQuickItem* subtitle = SubtitleOf(*rows[row])) {
+                EXPECT_NEAR(subtitle->height(), subtitle->property("contentHeight").toReal(), 1) << "row " << row;
+                EXPECT_LE(subtitle->mapToItem(rows[row], {0, subtitle->height()}).y(), rows[row]->height());
+            }
         }
     }
 }

@@ -65,10 +65,25 @@ TapArea {
             visible: children.length > 0
             Layout.fillWidth: false
         }
-        ColumnLayout {
-            spacing: 0
+        // The text over the subtitle, stacked by bindings and not by a layout of its own. Qt 6.4 measures a nested
+        // layout only while the row's layout arranges, and its new size then makes the row's layout arrange once more,
+        // as a change of language does to every row.
+        Item {
+            id: texts
+
+            // The subtitle's size, which it gives as it changes: a wrapped text measures itself as it is asked for its
+            // size, and asked by a binding here that would read as a loop.
+            property real subtitleWidth: 0
+            property real subtitleHeight: 0
+
+            implicitWidth: Math.max(title.implicitWidth, row.subtitle !== "" ? subtitleWidth : 0)
+            implicitHeight: Math.ceil(title.implicitHeight) + (row.subtitle !== "" ? subtitleHeight : 0)
+            Layout.fillWidth: true
 
             Label {
+                id: title
+
+                width: texts.width
                 text: row.text
                 lines: 1
                 font.bold: true
@@ -79,9 +94,17 @@ TapArea {
 
                 CaptionLabel {
                     objectName: "rowSubtitle"
+                    y: Math.ceil(title.height)
+                    width: texts.width
                     text: row.subtitle
                     color: row.subtitleColor
                     lines: 2
+                    onImplicitWidthChanged: texts.subtitleWidth = implicitWidth
+                    onImplicitHeightChanged: texts.subtitleHeight = implicitHeight
+                    Component.onCompleted: {
+                        texts.subtitleWidth = implicitWidth
+                        texts.subtitleHeight = implicitHeight
+                    }
                 }
             }
         }
