@@ -116,29 +116,42 @@ TEST_F(DigMap, AnEmptySpotTakesTheRepliedCount)
     EXPECT_EQ(ClientShovels(), 4);
 }
 
-// The server pays at the reply: a map closed before the reveal books the prize all the same, and one closed after it
-// books nothing more.
+// The server pays at the reply: a map closed before the reply or the reveal books the prize all the same, and one
+// closed after it books nothing more.
 TEST_F(DigMap, APrizeIsBookedOnceWhetherTheMapStaysOrClosesBeforeTheReveal)
 {
     constexpr int OtherCoins = 4;
     constexpr int OtherNothing = 8;
+    constexpr int ThirdCoins = 6;
+    constexpr int FourthCoins = 10;
+    constexpr int LastNothing = 11;
+    enum class Closes { BeforeTheReply, BeforeTheReveal, After };
     const struct {
         int place;
-        bool closesFirst;
+        Closes closes;
     } digs[] = {
-        {Coins40, true},     {TwoShovels, true}, {DragonPiece, true},   {Nothing, true},
-        {OtherCoins, false}, {OneShovel, false}, {UnicornPiece, false}, {OtherNothing, false},
+        {Coins40, Closes::BeforeTheReveal},   {TwoShovels, Closes::BeforeTheReveal}, {DragonPiece, Closes::BeforeTheReveal},
+        {Nothing, Closes::BeforeTheReveal},   {OtherCoins, Closes::After},           {OneShovel, Closes::After},
+        {UnicornPiece, Closes::After},        {OtherNothing, Closes::After},         {ThirdCoins, Closes::BeforeTheReply},
+        {FourthCoins, Closes::BeforeTheReply}, {LastNothing, Closes::BeforeTheReply},
     };
-    for (const auto& [place, closesFirst] : digs) {
+    Player().Resource.Edit().Shovel = int(std::size(digs));
+    for (const auto& [place, closes] : digs) {
         SCOPED_TRACE(place);
         OpenEvent();
         const auto coinFlows = app.Analytics().flows.filter("Coin League/Reward").size();
         const int coins = ClientCoins();
+        if (closes == Closes::BeforeTheReply)
+            hub.Hold<DiggSpotReq>();
         Dig(place);
         engine.Settle();
-        if (!closesFirst)
+        if (closes == Closes::After)
             Settle(ZurSpotItem::DigTime);
         UI_Manager::Instance->CloseWindow(WindowType::ZurEventMain);
+        if (closes == Closes::BeforeTheReply) {
+            ASSERT_FALSE(IsOpen(WindowType::ZurEventMain));
+            hub.Release<DiggSpotReq>();
+        }
         Settle(ZurSpotItem::DigTime + MapPanel::PauseAfterPiece);
         EXPECT_FALSE(IsOpen(WindowType::ZurEventMain));
         ExpectWalletsAgree();

@@ -92,6 +92,11 @@ void ZurSpotItem::OnDiggSpot(const nimbo::DiggSpotRes& res)
     if (!res.Result)
         return;
     ResourceManager::instance->DecreaseShovel(NetworkManager::ActiveUser->Resource->Shovel - 1);
+    // The map closed while the dig was asked for: the server has paid it, so the prize is booked without the show.
+    if (!IsActiveInHierarchy()) {
+        BookPrize(*thisevent->RewardUnder(*thisMapSpot), res.UserShovels, false);
+        return;
+    }
     m_unbookedShovels = res.UserShovels;
     currentMap->SetDigging(true);
     m_digAnimation = StartRoutine(this, PlayDigAnimation());
