@@ -130,10 +130,17 @@ TEST_F(DigMap, APrizeIsBookedOnceWhetherTheMapStaysOrClosesBeforeTheReveal)
         int place;
         Closes closes;
     } digs[] = {
-        {Coins40, Closes::BeforeTheReveal},   {TwoShovels, Closes::BeforeTheReveal}, {DragonPiece, Closes::BeforeTheReveal},
-        {Nothing, Closes::BeforeTheReveal},   {OtherCoins, Closes::After},           {OneShovel, Closes::After},
-        {UnicornPiece, Closes::After},        {OtherNothing, Closes::After},         {ThirdCoins, Closes::BeforeTheReply},
-        {FourthCoins, Closes::BeforeTheReply}, {LastNothing, Closes::BeforeTheReply},
+        {Coins40, Closes::BeforeTheReveal},
+        {TwoShovels, Closes::BeforeTheReveal},
+        {DragonPiece, Closes::BeforeTheReveal},
+        {Nothing, Closes::BeforeTheReveal},
+        {OtherCoins, Closes::After},
+        {OneShovel, Closes::After},
+        {UnicornPiece, Closes::After},
+        {OtherNothing, Closes::After},
+        {ThirdCoins, Closes::BeforeTheReply},
+        {FourthCoins, Closes::BeforeTheReply},
+        {LastNothing, Closes::BeforeTheReply},
     };
     Player().Resource.Edit().Shovel = int(std::size(digs));
     for (const auto& [place, closes] : digs) {
