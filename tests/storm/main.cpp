@@ -56,7 +56,11 @@ TEST(Storm, Plays)
         (report.windows.contains(window) ? reached : missed) << window;
     std::cout << "Windows reached (" << reached.size() << " of " << windows.size()
               << "): " << reached.join(' ').toStdString() << '\n';
-    std::cout << "Windows never reached (" << missed.size() << "): " << missed.join(' ').toStdString() << std::endl;
+    std::cout << "Windows never reached (" << missed.size() << "): " << missed.join(' ').toStdString() << '\n';
+    std::cout << "Steps begun on each window or bare scene:";
+    for (const auto& [screen, steps] : report.stepsOn)
+        std::cout << ' ' << screen.toStdString() << ' ' << steps;
+    std::cout << std::endl;
     if (!reachedFile.isEmpty()) {
         QFile file(reachedFile);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -93,6 +97,7 @@ int main(int argc, char** argv)
     // A home of the run's own, empty, and the working folder too, where the gallery's file chooser looks: no other
     // program's files show in a run, nor change while it looks, and Qt's caches stay apart from those of the runs
     // alongside.
+    const QDir startFolder = QDir::current();
     const QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QDir::setCurrent(home.path());
@@ -106,8 +111,8 @@ int main(int argc, char** argv)
             plan.seed = static_cast<quint32>(std::stoul(argv[++index]));
         else if (flag == "--steps")
             plan.steps = std::stoi(argv[++index]);
-        else if (flag == "--reached")
-            reachedFile = QString::fromLocal8Bit(argv[++index]);
+        else if (flag == "--reached") // from the folder that the run started in, not the run's own
+            reachedFile = startFolder.absoluteFilePath(QString::fromLocal8Bit(argv[++index]));
     }
 
     std::signal(SIGSEGV, OnFatalSignal);
