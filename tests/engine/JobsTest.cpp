@@ -170,14 +170,21 @@ TEST_F(Jobs, ATweenThatDestroysItsOwnerDoesNotComplete)
     EXPECT_THAT(steps, IsEmpty());
 }
 
-TEST(FramePump, WakesForAJobAddedWhileTheAppSleeps)
-{
+// The pump of a real app, on the real clock, with an event loop that gives up after 10 s.
+struct FramePumping : testing::Test {
+    FramePumping()
+    {
+        QTimer::singleShot(10s, &events, [this] { events.exit(1); });
+    }
+
     const SystemClock clock;
     FrameLoop loop;
-    const FramePump pump(loop);
+    const FramePump pump{loop};
     QEventLoop events;
-    QTimer::singleShot(10s, &events, [&] { events.exit(1); });
+};
 
+TEST_F(FramePumping, WakesForAJobAddedWhileTheAppSleeps)
+{
     CallAfter(&events, 30ms, [&] { events.exit(0); });
 
     EXPECT_EQ(events.exec(), 0);
@@ -185,15 +192,9 @@ TEST(FramePump, WakesForAJobAddedWhileTheAppSleeps)
 }
 
 // Jobs added together are looked at once, for the earliest of them; one added after that look still wakes it.
-TEST(FramePump, WakesForTheEarliestOfJobsAddedTogetherAndForOneAddedAfter)
+TEST_F(FramePumping, WakesForTheEarliestOfJobsAddedTogetherAndForOneAddedAfter)
 {
-    const SystemClock clock;
-    FrameLoop loop;
-    const FramePump pump(loop);
-    QEventLoop events;
-    QTimer::singleShot(10s, &events, [&] { events.exit(1); });
     QStringList woken;
-
     CallAfter(&events, 5s, [&] { events.exit(2); });
     CallAfter(&events, 30ms, [&] {
         woken << "first";
