@@ -314,6 +314,31 @@ TEST_F(OthersProfile, RemovingAFriendGoesHome)
     EXPECT_FALSE(ModelHasFriend(Other().ID));
 }
 
+// The hub's friends list never came, as when its reply was lost: removing or blocking the friend from their profile
+// still goes to the hub, and the list shows the change when it comes.
+TEST_F(OthersProfile, AFriendRemovedOrBlockedBeforeTheFriendsListCameIsSoInTheListThatComes)
+{
+    for (const char* control : {"removeFriendBtn", "blockFriendBtn"}) {
+        SCOPED_TRACE(control);
+        hub.AnswerNull<nimbo::GetFriendsReq>();
+        BefriendOther();
+        ASSERT_FALSE(FriendsManager::instance->AllFriends());
+        Open(Profile(int(nimbo::FriendshipState::Accepted)));
+        app.Tap(control);
+        engine.Advance(1s);
+        // Nor is an empty list made up, which would tell the player that they have no friends.
+        EXPECT_FALSE(FriendsManager::instance->AllFriends());
+        EXPECT_FALSE(FriendsManager::instance->AcceptedFriends());
+
+        hub.Restore<nimbo::GetFriendsReq>();
+        FriendsManager::instance->SendGetFriends();
+        engine.Advance(1s);
+        ASSERT_TRUE(FriendsManager::instance->AllFriends());
+        EXPECT_FALSE(ModelHasFriend(Other().ID));
+        standIn.friendships.End(Player().ID, Other().ID);
+    }
+}
+
 TEST_F(OthersProfile, BackBringsTheGameBackOnlyWhenOpenedOverIt)
 {
     FakeGameScreen game;

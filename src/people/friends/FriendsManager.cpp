@@ -97,6 +97,9 @@ void FriendsManager::OnGetFriends(const nimbo::GetFriendsRes& res)
 
 void FriendsManager::SetFriendsInLists()
 {
+    // A change that the hub took before the list came, as when its reply was lost, is in the list that comes next.
+    if (!allFriends)
+        return;
     acceptedFriends = InState(*allFriends, FriendshipState::Accepted);
     friendRows->Replace(*acceptedFriends);
     ShowChatDots();
