@@ -127,6 +127,17 @@ public:
         // What the stand-in serves a person who plays against it, but for the regulars' chat in public groups, which
         // runs in real time.
         standin::ServeCompany(m_standIn, {.regularsTalk = false});
+        // Its players are verified, each with a phone number, an e-mail address and a user name, which a player who
+        // owns one of them would type to sign in to it.
+        int verified = 0;
+        for (standin::Account* account : m_standIn.accounts.All()) {
+            if (!account->IsVerified || !QString(account->Phone).isEmpty())
+                continue;
+            ++verified;
+            account->Phone = QString("0912000000%1").arg(verified);
+            account->Email = QString("player%1@example.com").arg(verified);
+            account->Username = QString("player%1").arg(verified);
+        }
         m_app.settings = m_standIn.settings;
         m_engine.AllowPendingWork(&m_standIn, [this] { return m_standIn.web.HeldCount(); });
         // After the sockets were looked at and the network thread caught up: what that thread handed over meanwhile,
@@ -184,7 +195,12 @@ public:
             LoadNewPages(step);
             m_report.stepsTaken = step + 1;
             if (m_app.HasQuit()) {
-                Note(step, "the app quit: start it again on the same device");
+                // A player opens it again a little later, as one does after a maintenance notice's way out.
+                const Seconds span = DrawSpan(LongestWait);
+                Note(
+                    step,
+                    QString("the app quit: start it again on the same device %1 s later").arg(span.count(), 0, 'f', 2));
+                m_engine.Advance(span);
                 Start();
             }
             Watch();
@@ -250,6 +266,7 @@ private:
         ++m_starts;
         m_pagesSeen = 0;
         m_pagesLoaded.clear();
+        m_gamesStarted.clear();
         m_app.Restart();
         // The device has seen some games finished before the run, as a player's has, so that the few that a run
         // finishes may be the ones after which the app asks for a rating.
@@ -266,7 +283,12 @@ private:
         const double kind = m_random.generateDouble();
         if (m_app.Google().IsWaiting() && Chance(0.3))
             AnswerGoogle(step);
-        else if (kind < 0.64 && IsPageLoading() && Chance(0.75))
+        else if (kind < 0.86 && IsWaiting() && IsStalledAsWritten() && Chance(0.1)) {
+            // The loading scene or overlay waits, as written, for a connection that has nothing left to say: a player
+            // gives up on it, closes the app and opens it again.
+            Note(step, "the app waits for a quiet connection: close it and start it again");
+            Start();
+        } else if (kind < 0.64 && IsPageLoading() && Chance(0.75))
             WaitForPage(step);
         else if (IsPageOpen() && Chance(0.25))
             PlayPage(step);
@@ -292,9 +314,10 @@ private:
         } else {
             Misbehave(step);
         }
-        // Nothing that the step wanted could be reached, as under the loading overlay: a moment passes instead.
+        // Nothing that the step wanted could be reached, as under the loading overlay or on the loading scene: the
+        // player waits instead, as long as a step may wait.
         if (m_report.steps.isEmpty() || !m_report.steps.last().startsWith(QString::number(step) + ' ')) {
-            const Seconds span = DrawSpan(2s);
+            const Seconds span = DrawSpan(LongestWait);
             Note(step, QString("nothing to reach: wait %1 s").arg(span.count(), 0, 'f', 2));
             m_engine.Advance(span);
         }
@@ -347,20 +370,39 @@ private:
         return texts;
     }
 
-    // Half of the taps go to a control that the run has not tapped yet, with the form as it stands, where there is
-    // one.
+    // The view of the window in front, on top of the back stack: none over the bare scene.
+    static QQuickItem* FrontView()
+    {
+        if (!IsInMainScene() || !BackManager::instance || BackManager::instance->Stack().isEmpty())
+            return nullptr;
+        const UI_WindowBase* top = BackManager::instance->Stack().last();
+        return top ? top->View() : nullptr;
+    }
+
+    // Three taps in four go to a control of the window in front, where it has one, as a player tries what a window
+    // offers before the header and the footer around it. Three in four go to a control that the run has not tapped yet,
+    // with the form as it stands, where there is one, so that a form once filled is sent.
     void TapSomething(int step)
     {
         auto items = Reachable(IsTappable);
         if (items.isEmpty())
             return;
+        if (QQuickItem* front = FrontView()) {
+            QList<QQuickItem*> inFront;
+            for (QQuickItem* item : items) {
+                if (front->isAncestorOf(item))
+                    inFront << item;
+            }
+            if (!inFront.isEmpty() && Chance(0.75))
+                items = inFront;
+        }
         const QString form = FormTexts();
         QList<QQuickItem*> untapped;
         for (QQuickItem* item : items) {
             if (!m_tapped.contains(Screen() + ' ' + NameOf(*item) + form))
                 untapped << item;
         }
-        const bool fresh = !untapped.isEmpty() && Chance(0.5);
+        const bool fresh = !untapped.isEmpty() && Chance(0.75);
         QQuickItem* item = fresh ? untapped[Draw(untapped.size())] : items[Draw(items.size())];
         const QString name = NameOf(*item);
         m_tapped.insert(Screen() + ' ' + name + form);
@@ -479,13 +521,13 @@ private:
             return;
         QQuickItem* field = fields[Draw(fields.size())];
         const QStringList texts = TypedTexts() + KnownTexts();
-        // Half the time what the field asks for, where any of the texts is.
+        // Mostly what the field asks for, where any of the texts is.
         QStringList fitting;
         for (const QString& text : texts) {
             if (Fits(*field, text))
                 fitting << text;
         }
-        const QStringList& drawn = !fitting.isEmpty() && Chance(0.5) ? fitting : texts;
+        const QStringList& drawn = !fitting.isEmpty() && Chance(0.75) ? fitting : texts;
         const QString text = drawn[Draw(drawn.size())];
         Note(step, QString("type %1 letters into %2").arg(text.size()).arg(NameOf(*field)));
         m_app.TypeInto(*field, text);
@@ -599,8 +641,24 @@ private:
             "NoSuchMessage?x=%zz",
         };
         FakeWebPage& page = m_app.Browser().Latest();
+        const std::size_t latest = m_app.Browser().pages.size() - 1;
+        // As games do, a game that has loaded mostly reports its start, and one that has started plays to its end.
+        if (m_pagesLoaded.contains(latest) && Chance(0.3)) {
+            const bool ends = m_gamesStarted.contains(latest);
+            const QString message = ends ? "GameClosed?Reason=1&Score=7" : "GameReallyStarted";
+            Note(step, QString("the page's game %1: %2").arg(ends ? "ends" : "starts", message));
+            page.Send(message);
+            if (ends)
+                m_gamesStarted.erase(latest);
+            else
+                m_gamesStarted.insert(latest);
+            m_engine.Settle();
+            return;
+        }
         const int choice = Draw(static_cast<int>(messages.size()) + 4);
         if (choice < messages.size()) {
+            if (messages[choice] == "GameReallyStarted")
+                m_gamesStarted.insert(latest);
             Note(step, "the page sends " + messages[choice]);
             page.Send(messages[choice]);
         } else if (choice == messages.size()) {
@@ -958,6 +1016,12 @@ private:
             Watch();
             if (IsInLobby() && !m_app.Shows("UI_LoadingPanel"))
                 break;
+            // A game asks whether to resign, which a player leaving it confirms.
+            if (Screen() == "Window_InGameResignConfirm" && m_app.Shows("confirmResignBtn")) {
+                Note(last, "resign the game");
+                m_app.Tap("confirmResignBtn");
+                continue;
+            }
             // A dialog that back does not close asks for its button, such as the restart after a logout.
             if (Screen() == "DialogBox" && m_report.steps.last().endsWith("] back") && m_app.Shows("rightButton")) {
                 Note(last,
@@ -1020,8 +1084,9 @@ private:
     int m_starts = 0;            // of the app, so that a page of an earlier start is left alone
     std::size_t m_pagesSeen = 0; // of this start's pages
     std::set<std::size_t> m_pagesLoaded;
-    std::set<QString> m_tapped; // each control that the run tapped, on its screen, with its form's texts
-    std::set<int> m_channels;   // the chat channels that the app joined, and their groups and friendships
+    std::set<std::size_t> m_gamesStarted; // the pages whose game reported its start, until it ends
+    std::set<QString> m_tapped;           // each control that the run tapped, on its screen, with its form's texts
+    std::set<int> m_channels;             // the chat channels that the app joined, and their groups and friendships
 
     // Real pushes, the last of each class, by server, and whether a push is the storm's own.
     std::map<const standin::FramedServer*, std::map<QString, Union<Message>>> m_realPushes;
