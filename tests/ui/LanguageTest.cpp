@@ -223,7 +223,8 @@ const QQuickItem* SubtitleOf(const QQuickItem& item)
 }
 
 // A language brings other words, another font and the other side to every row at once. Each row's layout takes them
-// all in one pass, with a long title or a subtitle of one line or two, so that a few quick switches never loop it.
+// all in one pass, with a long title or a subtitle of one line or two or one that changes between them, so that a few
+// quick switches never loop it.
 TEST_F(Language, ARowLaysOutOnceAfterASwitch)
 {
     QQuickItem& page = kit.Show(R"(Page {
@@ -236,12 +237,13 @@ TEST_F(Language, ARowLaysOutOnceAfterASwitch)
         Row { words: ["Alex the Unbeatable Backgammon Champion ".repeat(3), "سارا", "", ""] }
         Row { words: ["Sara", "سارا", "Online", "آنلاین"] }
         Row { words: ["Sara", "سارا", "See you in the league! ".repeat(6), "توی لیگ می‌بینمت! ".repeat(6)] }
+        Row { words: ["Sara", "سارا", "Online", "توی لیگ می‌بینمت! ".repeat(6)] }
     })");
     QList<QQuickItem*> rows;
     for (QQuickItem* item : page.findChildren<QQuickItem*>())
         if (item->inherits("TapItem") && item->property("words").isValid())
             rows << item;
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 5);
     const auto frames = [this] {
         for (int frame = 0; frame < 5; ++frame) {
             QQuickWindowPrivate::get(&Stage::Instance->Window())->polishItems();

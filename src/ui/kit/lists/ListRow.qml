@@ -99,6 +99,10 @@ TapArea {
                     text: row.subtitle
                     color: row.subtitleColor
                     lines: 2
+                    // The row's layout takes its new size through `texts` in its own pass, so it needs none of the passes
+                    // that a label forces on every layout above it as its lines change.
+                    function remeasure() {}
+
                     onImplicitWidthChanged: texts.subtitleWidth = implicitWidth
                     onImplicitHeightChanged: texts.subtitleHeight = implicitHeight
                     Component.onCompleted: {
