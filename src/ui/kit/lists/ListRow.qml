@@ -43,7 +43,7 @@ TapArea {
         sunk: row.down && row.tappable
     }
 
-    RowLayout {
+    OnePassRowLayout {
         id: content
 
         spacing: Theme.gap
