@@ -57,13 +57,14 @@ function(pimora_check_reach target)
     target_sources(${target} PRIVATE "${stamp}")
 endfunction()
 
-# pimora_add_library(<name> [USES <target>...] [PRIVATE <target>...] [VIEWS <QML module>])
+# pimora_add_library(<name> [USES <target>...] [PRIVATE <target>...] [VIEWS <QML module> [BUILDS_ON <QML module>...]])
 #
 # A static library whose headers are included as "<folder>/...". That prefix is a link in a directory that only the
 # library's users have on their include path, so an include that points up the layers is not found.
-# With VIEWS, the folder's QML files and QML_ELEMENT classes become that module.
+# With VIEWS, the folder's QML files and QML_ELEMENT classes become that module. BUILDS_ON names the Qt modules other
+# than QtQuick whose types those classes are made from, so that the tools know them.
 function(pimora_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "VIEWS" "USES;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "VIEWS" "USES;PRIVATE;BUILDS_ON")
     foreach(used IN LISTS arg_USES arg_PRIVATE)
         if(NOT TARGET ${used})
             message(FATAL_ERROR "${name} cannot use ${used}, which is not below it")
@@ -90,7 +91,7 @@ function(pimora_add_library name)
 
     if(arg_VIEWS)
         _pimora_shown_modules(below ${arg_USES} ${arg_PRIVATE})
-        _pimora_add_views(${name} ${arg_VIEWS} "${sources}" "${below}")
+        _pimora_add_views(${name} ${arg_VIEWS} "${sources}" "${arg_BUILDS_ON};${below}")
         target_precompile_headers(${name} REUSE_FROM pch_quick)
     else()
         target_precompile_headers(${name} REUSE_FROM pch_core)

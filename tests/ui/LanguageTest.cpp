@@ -185,12 +185,14 @@ public:
 
     void Clear() { m_passes.clear(); }
 
-    // Those of the layouts in an item.
+    // Those of the layouts in an item, and not of the buttons in it, which arrange their own content.
     int In(const QQuickItem& item) const
     {
         int passes = m_passes.value(quintptr(&item));
-        for (const QQuickItem* child : item.childItems())
-            passes += In(*child);
+        for (const QQuickItem* child : item.childItems()) {
+            if (!child->inherits("TapItem"))
+                passes += In(*child);
+        }
         return passes;
     }
 
@@ -223,7 +225,8 @@ const QQuickItem* SubtitleOf(const QQuickItem& item)
 }
 
 // A language brings other words, another font and the other side to every row at once. Each row's layout takes them
-// all in one pass, with a long title or a subtitle of one line or two, so that a few quick switches never loop it.
+// all in one pass, with a long title, a subtitle of one line or two or one that changes between them, or a badge or a
+// button at its end that changes its width, so that a few quick switches never loop it.
 TEST_F(Language, ARowLaysOutOnceAfterASwitch)
 {
     QQuickItem& page = kit.Show(R"(Page {
@@ -236,12 +239,15 @@ TEST_F(Language, ARowLaysOutOnceAfterASwitch)
         Row { words: ["Alex the Unbeatable Backgammon Champion ".repeat(3), "سارا", "", ""] }
         Row { words: ["Sara", "سارا", "Online", "آنلاین"] }
         Row { words: ["Sara", "سارا", "See you in the league! ".repeat(6), "توی لیگ می‌بینمت! ".repeat(6)] }
+        Row { words: ["Sara", "سارا", "Online", "توی لیگ می‌بینمت! ".repeat(6)] }
+        Row { words: ["Sara", "سارا", "", ""]; Badge { objectName: "end"; textKey: "Cancel" } }
+        Row { words: ["Sara", "سارا", "Online", "آنلاین"]; QuietButton { objectName: "end"; compact: true; textKey: "Cancel" } }
     })");
     QList<QQuickItem*> rows;
     for (QQuickItem* item : page.findChildren<QQuickItem*>())
         if (item->inherits("TapItem") && item->property("words").isValid())
             rows << item;
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 7);
     const auto frames = [this] {
         for (int frame = 0; frame < 5; ++frame) {
             QQuickWindowPrivate::get(&Stage::Instance->Window())->polishItems();
@@ -257,6 +263,13 @@ TEST_F(Language, ARowLaysOutOnceAfterASwitch)
         frames();
         for (int row = 0; row < rows.size(); ++row) {
             EXPECT_EQ(passes.In(*rows[row]), 1) << "row " << row << " in language " << language;
+            if (const auto* end = rows[row]->findChild<QQuickItem*>("end")) {
+                if (end->inherits("TapItem")) {
+                    EXPECT_EQ(passes.In(*end), 1) << "row " << row << " in language " << language;
+                }
+                EXPECT_NEAR(end->width(), end->implicitWidth(), 1) << "row " << row;
+                EXPECT_LE(end->mapToItem(rows[row], {end->width(), 0}).x(), rows[row]->width());
+            }
             if (const QQuickItem* subtitle = SubtitleOf(*rows[row])) {
                 EXPECT_NEAR(subtitle->height(), subtitle->property("contentHeight").toReal(), 1) << "row " << row;
                 EXPECT_LE(subtitle->mapToItem(rows[row], {0, subtitle->height()}).y(), rows[row]->height());

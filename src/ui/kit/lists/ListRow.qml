@@ -43,7 +43,7 @@ TapArea {
         sunk: row.down && row.tappable
     }
 
-    RowLayout {
+    OnePassRowLayout {
         id: content
 
         spacing: Theme.gap
@@ -99,6 +99,10 @@ TapArea {
                     text: row.subtitle
                     color: row.subtitleColor
                     lines: 2
+                    // The row's layout takes its new size through `texts` in its own pass, so it needs none of the passes
+                    // that a label forces on every layout above it as its lines change.
+                    function remeasure() {}
+
                     onImplicitWidthChanged: texts.subtitleWidth = implicitWidth
                     onImplicitHeightChanged: texts.subtitleHeight = implicitHeight
                     Component.onCompleted: {
