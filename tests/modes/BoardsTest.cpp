@@ -1,6 +1,8 @@
 #include "ModeSelectionFixture.h"
 #include "messages/hub/Leaderboards.h"
 
+#include <algorithm>
+
 using namespace nimbo;
 using testing::ElementsAre;
 
@@ -55,8 +57,17 @@ struct Boards : ModeSelectionFixture {
         return made;
     }
 
+    // The room types' page scrolled to its end, where the top three stand, as a player would to read them.
+    void ScrollToTopThree()
+    {
+        QQuickItem& column = *app.Find("tableTab");
+        column.setProperty("contentY", std::max(0.0, column.property("contentHeight").toReal() - column.height()));
+        engine.Settle();
+    }
+
     QStringList TopThree()
     {
+        ScrollToTopThree();
         QStringList names;
         while (names.size() < app.Count("topRow"))
             names += app.TextOf(QString("topRow[%1]/userText").arg(names.size()));
@@ -84,6 +95,20 @@ TEST_F(Boards, ThreeStandOnThePodiumAndTheMarkedPeriodIsTheOneShown)
     Tap("lbTabBtn");
     EXPECT_EQ(Winner(), "day1");
     EXPECT_TRUE(IsMarked("lbDailyBtn"));
+}
+
+TEST_F(Boards, TheTopThreesRowsAreMadeAsTheyComeIntoSightWhereTheirPlacesStood)
+{
+    hub.Answer<GetLeaderboardTopUsersReq>(GetLeaderboardTopUsersRes{
+        .LeaderboardPlayersInfos = {RoomTypeLeaderboard{.LeaderboardPlayersInfos = Rows("pro", 3), .MyRank = 2},
+                                    RoomTypeLeaderboard{.LeaderboardPlayersInfos = Rows("legend", 1), .MyRank = -1}}});
+    Open(ThreeRoomGame);
+    ASSERT_EQ(app.Count("topRow"), 3);
+    EXPECT_FALSE(app.Shows("topRow[2]/userText"));
+    const qreal placeHeight = app.Find("topRow[2]")->height();
+
+    EXPECT_THAT(TopThree(), ElementsAre("pro1", "pro2", "pro3"));
+    EXPECT_EQ(app.Find("topRow[2]")->height(), placeHeight);
 }
 
 TEST_F(Boards, AStoredBoardOutlivesTheAppUntilItExpires)

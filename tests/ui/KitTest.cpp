@@ -518,6 +518,23 @@ TEST_F(Kit, ASpinnerRestsWhileTheWindowIsHidden)
     }
 }
 
+// A drawing is rendered on a pool thread once its item has a size, and shown at the item's polish.
+TEST_F(Kit, ArtRenderedAsideShowsAtTheSizeThatItsItemEndsWith)
+{
+    QQuickItem& root = kit.Show(R"(Item {
+        Art { objectName: "first"; name: "coin"; size: 100 }
+        Art { objectName: "second"; name: "coin"; size: 100; y: 300 }
+    })");
+    kit.Find("second")->setProperty("size", 200);
+    const QImage picture = kit.Picture();
+    const qreal scale = picture.width() / Stage::Instance->Window().width();
+    for (const auto& [name, size] : {std::pair{"first", 100}, std::pair{"second", 200}}) {
+        // On the coin's rim, left of its middle.
+        const QPointF rim = root.findChild<QQuickItem*>(name)->mapToScene(QPointF(12, 45) * size / 96) * scale;
+        EXPECT_EQ(picture.pixelColor(rim.toPoint()), QColor("#FFC531")) << name;
+    }
+}
+
 TEST_F(Kit, ArtThatChangedWhileHiddenIsDrawnAsItNowIs)
 {
     QQuickItem& art = kit.Show(R"(Art { name: "coin" })");

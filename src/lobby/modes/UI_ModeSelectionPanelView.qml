@@ -115,6 +115,10 @@ Page {
             objectName: "topThree"
             topThree: view.controller.topThree
             names: Array.from(view.controller.cards, card => card.title)
+            // The room types and the tabs lie above the card, so it is at the top only until the page has been laid
+            // out.
+            sightBottom: y > 0 && tableTab.y > 0 ? tableTab.contentY + view.height - tableTab.parent.y - tableTab.y - y
+                                                 : -Infinity
         }
     }
 

@@ -1,12 +1,17 @@
 #include "ui/kit/pictures/ArtItem.h"
 
+#include "engine/PendingWork.h"
 #include "ui/kit/pictures/ImageNode.h"
 #include "ui/theme/Appearance.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QtMath>
+
+#include <future>
 
 namespace {
 
@@ -54,16 +59,53 @@ void SpareUnshown()
     }
 }
 
+QString KeyOf(const QString& name, QSize pixels, bool crop)
+{
+    return name + QString::asprintf("|%dx%d|%d", pixels.width(), pixels.height(), crop);
+}
+
+// Drawings being rendered on a pool thread for items that have their size but have not yet been polished: a view's
+// drawings render while the rest of the view is made, and the first frame waits only for what is not done by then.
+// The image is the same as the main thread's, and an item still takes it at its polish, so it shows in the same frame.
+QHash<QString, std::shared_future<QImage>>& UnderWay()
+{
+    static QHash<QString, std::shared_future<QImage>> underWay;
+    return underWay;
+}
+
+void RenderAside(const QString& name, QSize pixels, bool crop)
+{
+    const QString key = KeyOf(name, pixels, crop);
+    const Rendered& rendered = Kept();
+    if (UnderWay().contains(key) || rendered.shown.contains(key) || rendered.spare.contains(key))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    UnderWay().insert(key, promise->get_future().share());
+    QThreadPool::globalInstance()->start([name, pixels, crop, key, promise, application = qApp, work = PendingWork()] {
+        promise->set_value(Render(name, pixels, crop));
+        // One that no polish has taken, as when its item went or changed its size first, is kept as a spare.
+        QMetaObject::invokeMethod(application, [key, work] {
+            if (const auto aside = UnderWay().constFind(key); aside != UnderWay().cend()) {
+                const QImage image = aside->get();
+                Kept().spare.insert(key, new QImage(image), image.sizeInBytes());
+                UnderWay().erase(aside);
+            }
+        });
+    });
+}
+
 QImage FindOrRender(const QString& name, QSize pixels, bool crop)
 {
     SpareUnshown();
     Rendered& rendered = Kept();
-    const QString key = name + QString::asprintf("|%dx%d|%d", pixels.width(), pixels.height(), crop);
+    const QString key = KeyOf(name, pixels, crop);
     if (const auto shown = rendered.shown.constFind(key); shown != rendered.shown.cend())
         return *shown;
     QImage image;
     if (const std::unique_ptr<QImage> spare{rendered.spare.take(key)})
         image = *spare;
+    else if (const std::shared_future<QImage> aside = UnderWay().take(key); aside.valid())
+        image = aside.get();
     else
         image = Render(name, pixels, crop);
     rendered.shown.insert(key, image);
@@ -94,6 +136,10 @@ void ArtItem::geometryChange(const QRectF& now, const QRectF& before)
     if (now.size() != before.size()) {
         polish();
         update();
+        const qreal scale = Appearance::Instance->PixelScale();
+        const QSize pixels(qCeil(now.width() * scale), qCeil(now.height() * scale));
+        if (isVisible() && !m_name.isEmpty() && !pixels.isEmpty())
+            RenderAside(m_name, pixels, m_crop);
     }
 }
 

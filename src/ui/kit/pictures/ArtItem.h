@@ -5,8 +5,8 @@
 #include <QQuickItem>
 
 // What Art is made of. An Image would render its drawing again for each size that a layout tries, and also while it is
-// hidden. This renders it once, just before the first frame that shows it, and shares it with items of the same size
-// for as long as one shows it.
+// hidden. This renders it once, on a pool thread from when the item has its size, takes it just before the first frame
+// that shows it, and shares it with items of the same size for as long as one shows it.
 class ArtItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
