@@ -360,6 +360,29 @@ TEST_F(Wheel, TheWheelKeptForTheNextSpinComesBackAtRestWithThePrizesOfThatSpin)
     EXPECT_FALSE(BackLocked());
 }
 
+// Closed and opened again, with and without a frame drawn between, so that the slices' new nodes of the scene graph now
+// and then take the addresses of the old ones: every opening draws the slices as the first did.
+TEST_F(Wheel, AWheelOpenedAgainAndAgainDrawsItsSlicesAsTheFirstTime)
+{
+    const auto drawnWheel = [this] {
+        const QQuickItem* wheel = app.Find("rotatorBg");
+        return app.Picture().copy(wheel->mapRectToScene(wheel->boundingRect()).toAlignedRect());
+    };
+    Start();
+    Manager().OpenWheelOfFortune(false);
+    engine.Advance(0.5s);
+    ASSERT_TRUE(Panel());
+    const QImage first = drawnWheel();
+    for (int round = 0; round < 40; ++round) {
+        Panel()->DisableObject();
+        if (round % 2 == 1)
+            app.Picture();
+        Manager().OpenWheelOfFortune(false);
+        engine.Advance(0.5s);
+        ASSERT_EQ(drawnWheel(), first) << "opening " << round + 2;
+    }
+}
+
 TEST_F(Wheel, TheDrawTakesTheFirstSlotWhoseRunningWeightReachesItAndOnlySlotsWithAPrize)
 {
     Start();

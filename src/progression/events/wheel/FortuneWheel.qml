@@ -22,8 +22,11 @@ Item {
         anchors.fill: parent
         rotation: wheel.controller.rotation
 
+        // Made anew each time the wheel shows. A shape of Qt's tells a new node of the scene graph from the one that it
+        // drew into before by the address alone: when its view comes back into the window and the new node takes the
+        // old one's address, the shape writes its path into a node that has no room for it, and the app goes down.
         Repeater {
-            model: 8
+            model: wheel.visible ? 8 : 0
 
             Shape {
                 id: slice
