@@ -3,8 +3,9 @@ import Pimora.Ui
 
 // Says that something new waits behind its parent, on whose far top corner it sits.
 Rectangle {
-    anchors.top: parent.top
-    anchors.right: parent.right
+    // None for a moment while the item that it marks goes, and its parts with it.
+    anchors.top: parent ? parent.top : undefined
+    anchors.right: parent ? parent.right : undefined
     z: 1
     width: 42
     height: width
