@@ -26,6 +26,7 @@
 #include "standin/families/Company.h"
 #include "standin/families/News.h"
 #include "standin/families/Support.h"
+#include "standin/state/Groups.h"
 #include "standin/state/Outbox.h"
 #include "standin/state/Wallet.h"
 #include "transport/session/NetworkManager.h"
@@ -164,8 +165,10 @@ public:
             });
         }
         NetworkManager::ServerStatusUpdate.Subscribe(&m_engine, [this](NetworkManager::ServerStatusMessage state) {
-            if (state == NetworkManager::ServerStatusMessage::Authenticated)
+            if (state == NetworkManager::ServerStatusMessage::Authenticated) {
                 ++m_signIns;
+                GiveOwnGroup();
+            }
         });
         WatchDigs(); // before the payments are attributed to their replies
         m_standIn.hub.Replied.Subscribe(
@@ -188,6 +191,21 @@ public:
 
     StormReport Run()
     {
+        // A wait that never ends throws: the run fails there, and reports what it saw and its last steps.
+        try {
+            Play();
+        } catch (const std::exception& error) {
+            Fail(QString::fromLocal8Bit(error.what()));
+        }
+        m_report.logTail = m_engine.log.mid(std::max<qsizetype>(0, m_engine.log.size() - 40));
+        for (const QMetaObject* kind : m_windowsShown)
+            m_report.windows.insert(QString::fromLatin1(kind->className()));
+        return std::move(m_report);
+    }
+
+private:
+    void Play()
+    {
         Start();
         for (int step = 0; step < m_plan.steps && !HasFailed(); ++step) {
             ++m_report.stepsOn[Screen()];
@@ -207,13 +225,8 @@ public:
         }
         if (!HasFailed())
             Finish();
-        m_report.logTail = m_engine.log.mid(std::max<qsizetype>(0, m_engine.log.size() - 40));
-        for (const QMetaObject* kind : m_windowsShown)
-            m_report.windows.insert(QString::fromLatin1(kind->className()));
-        return std::move(m_report);
     }
 
-private:
     bool HasFailed() const { return !m_report.failures.isEmpty() || testing::Test::HasFailure(); }
 
     void Fail(const QString& why) { m_report.failures << why; }
@@ -379,11 +392,17 @@ private:
         return top ? top->View() : nullptr;
     }
 
-    // Three taps in four go to a control of the window in front, where it has one, as a player tries what a window
-    // offers before the header and the footer around it. Three in four go to a control that the run has not tapped yet,
-    // with the form as it stands, where there is one, so that a form once filled is sent.
+    // Where the window in front has an empty field, half of the taps fill one instead. Three taps in four go to a
+    // control of the window in front, where it has one, as a player tries what a window offers before the header and
+    // the footer around it. Three in four go to a control that the run has not tapped yet, with the form as it stands,
+    // where there is one, so that a form once filled is sent.
     void TapSomething(int step)
     {
+        // Half the time a form in front is filled first.
+        if (QQuickItem* empty = Chance(0.5) ? EmptyFieldInFront() : nullptr) {
+            TypeSomething(step, empty);
+            return;
+        }
         auto items = Reachable(IsTappable);
         if (items.isEmpty())
             return;
@@ -511,15 +530,32 @@ private:
         m_app.HoldItem(*item, span);
     }
 
-    void TypeSomething(int step)
+    static bool IsEditable(QQuickItem& item)
     {
-        const auto fields = Reachable([](QQuickItem& item) {
-            return (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
-                   && !item.property("readOnly").toBool();
+        return (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
+               && !item.property("readOnly").toBool();
+    }
+
+    // An empty field of the window in front, which a player fills before sending the form: none where there is none.
+    QQuickItem* EmptyFieldInFront()
+    {
+        QQuickItem* front = FrontView();
+        if (!front)
+            return nullptr;
+        const auto fields = Reachable([front](QQuickItem& item) {
+            return IsEditable(item) && front->isAncestorOf(&item) && item.property("text").toString().isEmpty();
         });
-        if (fields.isEmpty())
-            return;
-        QQuickItem* field = fields[Draw(fields.size())];
+        return fields.isEmpty() ? nullptr : fields[Draw(fields.size())];
+    }
+
+    void TypeSomething(int step, QQuickItem* field = nullptr)
+    {
+        if (!field) {
+            const auto fields = Reachable(IsEditable);
+            if (fields.isEmpty())
+                return;
+            field = fields[Draw(fields.size())];
+        }
         const QStringList texts = TypedTexts() + KnownTexts();
         // Mostly what the field asks for, where any of the texts is.
         QStringList fitting;
@@ -701,6 +737,24 @@ private:
         m_engine.Settle();
     }
 
+    // Each account that the app signs in to runs a private group of its own with one of the company, as a player who
+    // has played here a while does, so that its page offers what a group's admin may do.
+    void GiveOwnGroup()
+    {
+        standin::Account* account
+            = NetworkManager::ActiveUser ? m_standIn.accounts.Find(NetworkManager::ActiveUser->ID) : nullptr;
+        if (!account || m_standIn.groups.AdministeredBy(account->ID) > 0)
+            return;
+        standin::Groups::Private& group = m_standIn.groups.Create(account->ID, Text("Friday quiz"), 1);
+        for (standin::Account* other : m_standIn.accounts.All()) {
+            if (other->IsVerified && other->ID != account->ID) {
+                m_standIn.groups.Invite(group, other->ID);
+                m_standIn.groups.Accept(group, other->ID);
+                break;
+            }
+        }
+    }
+
     // A change of the stand-in's behaviour.
     void Misbehave(int step)
     {
@@ -815,7 +869,8 @@ private:
             }
         }
 
-        if (!IsWaiting() || IsStalledAsWritten()) {
+        // The device's account picker, over the app, waits for the player and not for the app.
+        if (!IsWaiting() || IsStalledAsWritten() || m_app.Google().IsWaiting()) {
             m_stuckSince.reset();
             return;
         }
@@ -1020,6 +1075,11 @@ private:
             if (Screen() == "Window_InGameResignConfirm" && m_app.Shows("confirmResignBtn")) {
                 Note(last, "resign the game");
                 m_app.Tap("confirmResignBtn");
+                // The game's page reports it left, as a game does once told of the resignation.
+                if (IsPageOpen()) {
+                    Note(last, "the page sends GameClosed?Reason=2");
+                    m_app.Browser().Latest().Send("GameClosed?Reason=2");
+                }
                 continue;
             }
             // A dialog that back does not close asks for its button, such as the restart after a logout.
