@@ -141,6 +141,15 @@ TEST_F(GroupsRooms, TheTabListsTheOpenRoomsAndRefreshesWhileOpenAndATapJoinsOne)
 }
 
 // A room of a game, or of a room type, that the catalogue lacks is not listed.
+// A configuration without a pause, as a hollowed one has, still leaves a second between two asks.
+TEST_F(GroupsRooms, AConfigurationWithoutAPauseStillRefreshesOnceASecond)
+{
+    NetworkManager::Configs.Edit().Configs.Edit().GetGroupOpenRoomsDelay = 0;
+    app.Tap("gamesTabBtn");
+    engine.Advance(3.5s);
+    EXPECT_EQ(Asked(), 4);
+}
+
 TEST_F(GroupsRooms, ARoomThatTheCatalogueLacksIsNotListed)
 {
     const auto room = [](int id, int game, int roomType) {

@@ -7,13 +7,6 @@
 #include "shell/requests/Request.h"
 #include "transport/session/NetworkManager.h"
 
-namespace {
-
-// A configuration without a delay must not have the hub asked at every frame.
-constexpr Seconds ShortestRefreshDelay = 1s;
-
-} // namespace
-
 TablesTab::TablesTab()
     : ViewObject(Layer::Embedded)
     , m_cards(new TableCards(this))

@@ -5,6 +5,10 @@
 #include "transport/hub/HubTypes.h"
 #include "ui/stage/ViewObject.h"
 
+// The shortest pause between two refreshes of a list of rooms, whatever the configuration says: none would ask the hub
+// again as each reply lands.
+inline constexpr Seconds ShortestRefreshDelay = 1s;
+
 class TableCards;
 
 // The lobby's list of open tables. It scrolls by itself, so its ViewHost must be given a height. It starts inactive,

@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "lobby/game/GameController.h"
 #include "lobby/game/UI_InGamePanel.h"
+#include "lobby/tables/TablesTab.h"
 #include "messages/hub/Configuration.h"
 #include "people/groups/GroupsInitilize.h"
 #include "people/groups/GroupsManager.h"
@@ -18,7 +19,7 @@ namespace {
 
 Routine WaitAndRefresh(GroupsManager* manager)
 {
-    co_await Wait(Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay));
+    co_await Wait(std::max(Seconds(NetworkManager::Configs->Configs->GetGroupOpenRoomsDelay), ShortestRefreshDelay));
     if (manager->groupGamesTabIsOpen)
         manager->GetGroupOpenRooms();
 }
