@@ -15,6 +15,7 @@
 #include "messages/hub/Support.h"
 #include "messages/hub/ZurEvent.h"
 #include "platform/Preferences.h"
+#include "platform/Profile.h"
 #include "progression/events/digmap/ZurSpotItem.h"
 #include "shell/UI_Manager.h"
 #include "shell/wallet/ResourceManager.h"
@@ -38,6 +39,8 @@
 #include <QValidator>
 #include <QtQuick/private/qquickitem_p.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -242,6 +245,13 @@ private:
         return SceneManager::Instance && SceneManager::Instance->ActiveSceneName() == Scenes::Main;
     }
 
+    // A dialog is on the back stack, on top or under a window that opened after it.
+    static bool IsDialogUp()
+    {
+        const auto isDialog = [](const UI_WindowBase* window) { return window && window->inherits("DialogBox"); };
+        return BackManager::instance && std::ranges::any_of(BackManager::instance->Stack(), isDialog);
+    }
+
     // The games tab of the main scene, with nothing over it.
     static bool IsInLobby()
     {
@@ -280,12 +290,17 @@ private:
         m_pagesSeen = 0;
         m_pagesLoaded.clear();
         m_gamesStarted.clear();
+        // The device's identifier, which it sends to the hub, comes from the seed as every draw of the run does.
+        if (m_starts == 1)
+            platform::Profile(m_app.ProfilePath())
+                .Root()
+                .Write(platform::Profile::DeviceIdFile, QString("%1\n").arg(m_plan.seed, 32, 16, QChar('0')).toUtf8());
         m_app.Restart();
-        // The device has seen some games finished before the run, as a player's has, so that the few that a run
-        // finishes may be the ones after which the app asks for a rating.
+        // The device has seen games finished before the run, as a player's has: one short of the app's next ask for a
+        // rating, so that the first that a run finishes is one after which the app asks.
         if (m_starts == 1)
             platform::Preferences::Instance->SetInt(GameRewards::FinishedGamesKey,
-                                                    Draw(GameRewards::GamesBetweenRatings));
+                                                    GameRewards::GamesBetweenRatings - 1);
         m_engine.Settle();
         m_wallet = nullptr;
         m_walletBefore.reset();
@@ -303,9 +318,10 @@ private:
             Start();
         } else if (kind < 0.64 && IsPageLoading() && Chance(0.75))
             WaitForPage(step);
-        else if (IsPageOpen() && Chance(0.25))
+        else if (IsPageOpen() && Chance(kind < 0.86 && IsPageLoaded() ? 0.6 : 0.25)) {
+            // Once a game's page has loaded, a player mostly plays the game to its end; the faults keep their share.
             PlayPage(step);
-        else if (kind < 0.34)
+        } else if (kind < 0.34)
             TapSomething(step);
         else if (kind < 0.37)
             FollowLink(step);
@@ -652,6 +668,9 @@ private:
 
     bool IsPageOpen() const { return !m_app.Browser().pages.empty() && m_app.Browser().Latest().IsOpen(); }
 
+    // The latest page, open and loaded.
+    bool IsPageLoaded() const { return IsPageOpen() && m_pagesLoaded.contains(m_app.Browser().pages.size() - 1); }
+
     // The part of the latest page: a game's own reports, sound or not, or the browser failing under it.
     void PlayPage(int step)
     {
@@ -679,7 +698,7 @@ private:
         FakeWebPage& page = m_app.Browser().Latest();
         const std::size_t latest = m_app.Browser().pages.size() - 1;
         // As games do, a game that has loaded mostly reports its start, and one that has started plays to its end.
-        if (m_pagesLoaded.contains(latest) && Chance(0.3)) {
+        if (m_pagesLoaded.contains(latest) && Chance(0.7)) {
             const bool ends = m_gamesStarted.contains(latest);
             const QString message = ends ? "GameClosed?Reason=1&Score=7" : "GameReallyStarted";
             Note(step, QString("the page's game %1: %2").arg(ends ? "ends" : "starts", message));
@@ -1082,8 +1101,9 @@ private:
                 }
                 continue;
             }
-            // A dialog that back does not close asks for its button, such as the restart after a logout.
-            if (Screen() == "DialogBox" && m_report.steps.last().endsWith("] back") && m_app.Shows("rightButton")) {
+            // A dialog that back does not close asks for its button, such as the restart after a logout, also when a
+            // page has opened under it since, as a sign-up that a logout overtook opens its nickname page.
+            if (IsDialogUp() && m_report.steps.last().endsWith("] back") && m_app.Shows("rightButton")) {
                 Note(last,
                      "tap the dialog's button, which back does not close: " + m_app.Texts().join(" | ").right(120));
                 m_app.Tap("rightButton");
