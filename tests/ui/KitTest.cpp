@@ -5,8 +5,11 @@
 #include "ui/theme/Appearance.h"
 
 #include <QColor>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <set>
 
@@ -533,6 +536,38 @@ TEST_F(Kit, ArtRenderedAsideShowsAtTheSizeThatItsItemEndsWith)
         const QPointF rim = root.findChild<QQuickItem*>(name)->mapToScene(QPointF(12, 45) * size / 96) * scale;
         EXPECT_EQ(picture.pixelColor(rim.toPoint()), QColor("#FFC531")) << name;
     }
+}
+
+// The pool may be busy, as with pictures being decoded: a drawing whose render has not started there is rendered at its
+// item's polish, rather than waited for.
+TEST_F(Kit, ArtIsRenderedAtItsPolishWhenThePoolHasNotStartedIt)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    QSemaphore started;
+    QSemaphore letGo;
+    std::atomic_int waitedOut = 0;
+    for (int thread = 0; thread < threads; ++thread) {
+        pool.start([&] {
+            started.release();
+            // Let go by the test, or, had the polish waited for the pool, after a while.
+            if (!letGo.tryAcquire(1, 20'000))
+                ++waitedOut;
+        });
+    }
+    started.acquire(threads);
+    // Its size queues its render behind them. Qt's own image work uses the pool too, so the pool is let go before
+    // anything is drawn.
+    QQuickItem& art
+        = *kit.Show(R"(Item { Art { objectName: "art"; name: "coin"; size: 100 } })").findChild<QQuickItem*>("art");
+    art.ensurePolished();
+    letGo.release(threads);
+    pool.waitForDone();
+    EXPECT_EQ(waitedOut, 0);
+
+    const QImage picture = kit.Picture();
+    const qreal scale = picture.width() / Stage::Instance->Window().width();
+    EXPECT_EQ(picture.pixelColor((art.mapToScene(QPointF(12, 45) * 100 / 96) * scale).toPoint()), QColor("#FFC531"));
 }
 
 TEST_F(Kit, ArtThatChangedWhileHiddenIsDrawnAsItNowIs)

@@ -11,7 +11,9 @@
 #include <QThreadPool>
 #include <QtMath>
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -64,34 +66,21 @@ QString KeyOf(const QString& name, QSize pixels, bool crop)
     return name + QString::asprintf("|%dx%d|%d", pixels.width(), pixels.height(), crop);
 }
 
-// Drawings being rendered on a pool thread for items that have their size but have not yet been polished: a view's
-// drawings render while the rest of the view is made, and the first frame waits only for what is not done by then.
-// The image is the same as the main thread's, and an item still takes it at its polish, so it shows in the same frame.
-QHash<QString, std::shared_future<QImage>>& UnderWay()
-{
-    static QHash<QString, std::shared_future<QImage>> underWay;
-    return underWay;
-}
+// A drawing being rendered on a pool thread for an item that has its size but has not yet been polished. Whichever
+// thread claims it first renders it: the pool's task, or the item's polish when the task has not started, as when the
+// pool is busy decoding pictures. So the first frame waits only for a drawing that is being rendered.
+struct Aside {
+    std::atomic_bool claimed = false;
+    std::promise<QImage> rendered;
+    std::shared_future<QImage> done = rendered.get_future().share();
+};
 
-void RenderAside(const QString& name, QSize pixels, bool crop)
+// The drawings of a view render while the rest of the view is made. The image is the same as the main thread's, and an
+// item still takes it at its polish, so it shows in the same frame.
+QHash<QString, std::shared_ptr<Aside>>& UnderWay()
 {
-    const QString key = KeyOf(name, pixels, crop);
-    const Rendered& rendered = Kept();
-    if (UnderWay().contains(key) || rendered.shown.contains(key) || rendered.spare.contains(key))
-        return;
-    auto promise = std::make_shared<std::promise<QImage>>();
-    UnderWay().insert(key, promise->get_future().share());
-    QThreadPool::globalInstance()->start([name, pixels, crop, key, promise, application = qApp, work = PendingWork()] {
-        promise->set_value(Render(name, pixels, crop));
-        // One that no polish has taken, as when its item went or changed its size first, is kept as a spare.
-        QMetaObject::invokeMethod(application, [key, work] {
-            if (const auto aside = UnderWay().constFind(key); aside != UnderWay().cend()) {
-                const QImage image = aside->get();
-                Kept().spare.insert(key, new QImage(image), image.sizeInBytes());
-                UnderWay().erase(aside);
-            }
-        });
-    });
+    static QHash<QString, std::shared_ptr<Aside>> underWay;
+    return underWay;
 }
 
 QImage FindOrRender(const QString& name, QSize pixels, bool crop)
@@ -104,14 +93,36 @@ QImage FindOrRender(const QString& name, QSize pixels, bool crop)
     QImage image;
     if (const std::unique_ptr<QImage> spare{rendered.spare.take(key)})
         image = *spare;
-    else if (const std::shared_future<QImage> aside = UnderWay().take(key); aside.valid())
-        image = aside.get();
+    else if (const std::shared_ptr<Aside> aside = UnderWay().take(key); aside && aside->claimed.exchange(true))
+        image = aside->done.get();
     else
         image = Render(name, pixels, crop);
     rendered.shown.insert(key, image);
     return image;
 }
 
+void RenderAside(const QString& name, QSize pixels, bool crop)
+{
+    const QString key = KeyOf(name, pixels, crop);
+    const Rendered& rendered = Kept();
+    if (UnderWay().contains(key) || rendered.shown.contains(key) || rendered.spare.contains(key))
+        return;
+    auto aside = std::make_shared<Aside>();
+    UnderWay().insert(key, aside);
+    QThreadPool::globalInstance()->start([name, pixels, crop, key, aside, application = qApp, work = PendingWork()] {
+        if (aside->claimed.exchange(true))
+            return;
+        aside->rendered.set_value(Render(name, pixels, crop));
+        // One that no polish has taken, as when its item went or changed its size first, is kept as a spare.
+        QMetaObject::invokeMethod(application, [key, aside, work] {
+            if (const auto found = UnderWay().constFind(key); found != UnderWay().cend() && *found == aside) {
+                const QImage image = aside->done.get();
+                Kept().spare.insert(key, new QImage(image), image.sizeInBytes());
+                UnderWay().erase(found);
+            }
+        });
+    });
+}
 } // namespace
 
 ArtItem::ArtItem(QQuickItem* parent)
