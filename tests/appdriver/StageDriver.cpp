@@ -185,6 +185,17 @@ QImage StageDriver::Picture()
     return Window().grabWindow();
 }
 
+int StageDriver::CountMade(const QString& path, const QString& name)
+{
+    int made = 0;
+    for (QList<QQuickItem*> items{&Require(path)}; !items.isEmpty();) {
+        const QQuickItem* item = items.takeLast();
+        made += item->objectName() == name;
+        items += item->childItems();
+    }
+    return made;
+}
+
 QList<QQuickItem*> StageDriver::VisibleItems()
 {
     LayOut();

@@ -17,6 +17,8 @@ public:
     QQuickItem* Find(const QString& path);
     bool Shows(const QString& path) { return Find(path) != nullptr; }
     int Count(const QString& path) { return static_cast<int>(FindAll(path).size()); }
+    // The items in a control that bear the name, shown or hidden: for what a view should make only while it shows.
+    int CountMade(const QString& path, const QString& name);
     bool IsEnabled(const QString& path) { return Require(path).isEnabled(); }
     QVariant Property(const QString& path, const char* name) { return Require(path).property(name); }
 

@@ -332,6 +332,9 @@ TEST_F(Cosmetics, TheWindowOpensOnTheFirstCollectionThatOffersAChoice)
             << each.sizes.size();
         EXPECT_EQ(app.Count("cosmeticItem"), each.shownCards) << each.sizes.size();
         EXPECT_EQ(app.Shows("emptyState"), each.shownCards == 0);
+        // A grid with cards makes no empty look to hide.
+        EXPECT_EQ(app.CountMade("GamesCosmeticsPanel", "emptyState"), each.shownCards == 0 ? 1 : 0)
+            << each.sizes.size();
         Close();
     }
 }

@@ -67,12 +67,16 @@ Page {
             height: cards.cellHeight
         }
 
-        EmptyState {
-            objectName: "emptyState"
-            anchors.centerIn: parent
-            width: parent.width
-            textKey: "Cosmetics_Empty"
-            visible: cards.count === 0
+        // Made only for a collection with no items.
+        OnDemand {
+            wanted: cards.count === 0
+
+            EmptyState {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                width: parent.width
+                textKey: "Cosmetics_Empty"
+            }
         }
     }
 
