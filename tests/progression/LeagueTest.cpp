@@ -88,6 +88,9 @@ TEST_F(Leagues, AWonLeagueOffersItsClaimOncePaysItAndThenShowsTheResults)
     EXPECT_TRUE(StoredBoards::Load<GetLeagueLeaderboardRes>("LLB5"));
     EXPECT_EQ(app.Count("leagueClaimRewardsBtn"), 0);
     EXPECT_TRUE(app.Shows("startLeagueBtn"));
+    // The rewards, which take the board's place only while it has no row, are made only once they show.
+    EXPECT_TRUE(app.Shows("leagueBoard"));
+    EXPECT_EQ(app.CountMade("LeaderboardPanel", "leagueRewardsPanel"), 0);
     app.PressBack();
     engine.Advance(1s);
 

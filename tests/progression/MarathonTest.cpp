@@ -433,6 +433,8 @@ TEST_F(MarathonBoards, TheOwnRowClaimsThePrizeOnceAndTheKeptBoardGoesWithTheClai
     EXPECT_EQ(Window42().GetMode(), LeaderboardPanel::Mode::Marathon);
     EXPECT_EQ(hub.Received<GetMarathonLeaderboardReq>().size(), 1);
     EXPECT_TRUE(app.Shows("marathonBoard"));
+    // The prizes, which take the board's place only while it has no row, are made only once they show.
+    EXPECT_EQ(app.CountMade("LeaderboardPanel", "rewardsPanel"), 0);
     MarathonLeaderboardItemsPanel& board = *Window42().MarathonPanel();
     EXPECT_FALSE(board.RewardsShown());
     EXPECT_EQ(Window42().YourRankNumber(), Texts::Number(1));

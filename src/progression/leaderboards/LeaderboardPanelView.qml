@@ -195,12 +195,13 @@ Page {
         }
     }
 
+    // A league's and a marathon's rewards and board take turns: each is made when first shown, and kept.
     OnDemand {
-        wanted: view.league
+        wanted: view.league && view.leagueBoard.rewardsShown
+        kept: true
 
         Card {
             objectName: "leagueRewardsPanel"
-            visible: view.leagueBoard.rewardsShown
             spacing: Theme.gap
 
             HeadingLabel { textKey: "League_Rewards"; centered: true }
@@ -240,11 +241,11 @@ Page {
         }
     }
     OnDemand {
-        wanted: view.league
+        wanted: view.league && !view.leagueBoard.rewardsShown
+        kept: true
 
         LeaderboardList {
             objectName: "leagueBoard"
-            visible: !view.leagueBoard.rewardsShown
             board: view.leagueBoard.board
             loading: view.leagueBoard.isInRequest
             Layout.fillHeight: true
@@ -280,11 +281,11 @@ Page {
     }
 
     OnDemand {
-        wanted: view.marathon
+        wanted: view.marathon && view.marathonBoard.rewardsShown
+        kept: true
 
         Card {
             objectName: "rewardsPanel"
-            visible: view.marathonBoard.rewardsShown
             spacing: Theme.tinyGap
 
             HeadingLabel { textKey: "Marathon_Prizes"; centered: true }
@@ -308,11 +309,11 @@ Page {
         }
     }
     OnDemand {
-        wanted: view.marathon
+        wanted: view.marathon && !view.marathonBoard.rewardsShown
+        kept: true
 
         LeaderboardList {
             objectName: "marathonBoard"
-            visible: !view.marathonBoard.rewardsShown
             board: view.marathonBoard.board
             loading: view.marathonBoard.loading
             Layout.fillHeight: true
