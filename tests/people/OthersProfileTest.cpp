@@ -221,6 +221,28 @@ TEST_F(OthersProfile, ShowsALineForEachActiveGameWithItsOwnEntry)
     EXPECT_FALSE(app.Shows("gameItem[0]/remainingGamesObject"));
 }
 
+// The window keeps its lines from one profile to the next, and each profile's bars fill from empty all the same.
+TEST_F(OthersProfile, EachShownProfilesBarsFillFromEmpty)
+{
+    nimbo::GetProfileRes profile = Profile(NoFriendship);
+    const auto barValue = [this] { return app.Find("gameItem[0]/xpBarFill")->property("value").toDouble(); };
+    for (const int progress : {80, 30}) {
+        nimbo::GameLevelInfo level;
+        level.Level = 5;
+        level.MaxLevel = 10;
+        level.Progress = progress;
+        profile.UserGamesLevel = {Record<nimbo::GameLevelInfo>(level)};
+        hub.Answer<nimbo::GetProfileReq>(profile);
+        UI_Manager::Instance->OpenWindow(WindowType::OthersProfile, {Other().ID});
+        engine.Settle();
+        EXPECT_EQ(barValue(), 0) << progress;
+        engine.Advance(1s);
+        EXPECT_DOUBLE_EQ(barValue(), progress / 100.0) << progress;
+        app.PressBack();
+        engine.Advance(1s);
+    }
+}
+
 TEST_F(OthersProfile, AGuestAskingForAFriendIsSentToRegister)
 {
     Open(Profile(NoFriendship));

@@ -10,7 +10,8 @@
 // ended.
 class ProfileGames : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by a profile window")
 
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -18,6 +19,8 @@ public:
     void Set(QList<GameItemInProfile> items);
     // The lines write their texts as the view reads them, so the view reads them again.
     void Redraw();
+    // The lines' bars fill from empty again, as they do when the lines are first made: for a profile shown over them.
+    void FillAnew() { emit filledAnew(); }
 
     int Count() const { return static_cast<int>(m_items.size()); }
     const GameItemInProfile& At(int row) const { return m_items.at(row); }
@@ -26,6 +29,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // One role, which a view's delegate also reads as its modelData.
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "line"}}; }
+
+signals:
+    void filledAnew();
 
 private:
     QList<GameItemInProfile> m_items;

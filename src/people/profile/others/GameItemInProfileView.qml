@@ -11,6 +11,9 @@ Card {
     required property gameItemInProfile modelData
     readonly property gameItemInProfile row: modelData
 
+    // The lines that a profile window keeps and sets again for each profile that it shows.
+    readonly property ProfileGames lines: ListView.view ? ListView.view.model : null
+
     objectName: "gameItem"
     width: ListView.view ? ListView.view.width : undefined
     padding: Theme.gap
@@ -44,6 +47,8 @@ Card {
                 }
             }
             ProgressBar {
+                id: bar
+
                 objectName: "xpBarFill"
                 fillColor: Theme.experience
                 text: item.row.xpBarText
@@ -51,7 +56,18 @@ Card {
                 value: 0
                 Component.onCompleted: value = Qt.binding(() => item.row.xpBarFill)
 
-                Behavior on value { NumberAnimation { duration: 300 } }
+                function fillAnew() {
+                    filling.enabled = false
+                    value = 0
+                    filling.enabled = true
+                    value = Qt.binding(() => item.row.xpBarFill)
+                }
+
+                Behavior on value {
+                    id: filling
+
+                    NumberAnimation { duration: 300 }
+                }
             }
             RowLayout {
                 spacing: Theme.gap
@@ -70,5 +86,11 @@ Card {
                 Spacer {}
             }
         }
+    }
+
+    Connections {
+        target: item.lines
+
+        function onFilledAnew() { bar.fillAnew() }
     }
 }

@@ -162,6 +162,7 @@ void OthersProfilePanel::OnGetProfile(const nimbo::GetProfileRes& res)
     Log::Info(">>>>>>>>>>>>>>>>>>> GetProfileRes " + res.UserInfo->ProfilePhotoUrl);
     m_profile = res;
     WriteRows();
+    m_games->FillAnew();
     RefreshAchList();
     // One change for the status and the profile, so that the view reads them once.
     m_status = Status::Shown;
