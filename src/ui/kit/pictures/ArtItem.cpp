@@ -67,8 +67,7 @@ QString KeyOf(const QString& name, QSize pixels, bool crop)
 }
 
 // A drawing being rendered on a pool thread for an item that has its size but has not yet been polished. Whichever
-// thread claims it first renders it: the pool's task, or the item's polish when the task has not started, as when the
-// pool is busy decoding pictures. So the first frame waits only for a drawing that is being rendered.
+// thread claims it first renders it: the pool's task, or the item's polish (`TakeOver`).
 struct Aside {
     std::atomic_bool claimed = false;
     std::promise<QImage> rendered;
@@ -83,6 +82,15 @@ QHash<QString, std::shared_ptr<Aside>>& UnderWay()
     return underWay;
 }
 
+// A render that has not started while every thread of the pool is busy, as with pictures being decoded, would wait
+// behind their work, so the polish renders the drawing itself. One that runs, or that a free thread is about to start,
+// is waited for: most drawings get their size from a layout in the same polish, just before their own.
+bool TakeOver(Aside& aside)
+{
+    const QThreadPool& pool = *QThreadPool::globalInstance();
+    return pool.activeThreadCount() >= pool.maxThreadCount() && !aside.claimed.exchange(true);
+}
+
 QImage FindOrRender(const QString& name, QSize pixels, bool crop)
 {
     SpareUnshown();
@@ -93,7 +101,7 @@ QImage FindOrRender(const QString& name, QSize pixels, bool crop)
     QImage image;
     if (const std::unique_ptr<QImage> spare{rendered.spare.take(key)})
         image = *spare;
-    else if (const std::shared_ptr<Aside> aside = UnderWay().take(key); aside && aside->claimed.exchange(true))
+    else if (const std::shared_ptr<Aside> aside = UnderWay().take(key); aside && !TakeOver(*aside))
         image = aside->done.get();
     else
         image = Render(name, pixels, crop);
