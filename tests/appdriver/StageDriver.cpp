@@ -185,13 +185,15 @@ QImage StageDriver::Picture()
     return Window().grabWindow();
 }
 
-int StageDriver::CountMade(const QString& path, const QString& name)
+int StageDriver::CountMade(const QQuickItem& under, const QString& pattern)
 {
+    const QRegularExpression names(QRegularExpression::anchoredPattern(pattern));
     int made = 0;
-    for (QList<QQuickItem*> items{&Require(path)}; !items.isEmpty();) {
+    for (QList<const QQuickItem*> items{&under}; !items.isEmpty();) {
         const QQuickItem* item = items.takeLast();
-        made += item->objectName() == name;
-        items += item->childItems();
+        made += names.match(item->objectName()).hasMatch();
+        for (const QQuickItem* child : item->childItems())
+            items.append(child);
     }
     return made;
 }

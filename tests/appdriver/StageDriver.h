@@ -17,8 +17,10 @@ public:
     QQuickItem* Find(const QString& path);
     bool Shows(const QString& path) { return Find(path) != nullptr; }
     int Count(const QString& path) { return static_cast<int>(FindAll(path).size()); }
-    // The items in a control that bear the name, shown or hidden: for what a view should make only while it shows.
-    int CountMade(const QString& path, const QString& name);
+    // The items in a control, or under an item, whose whole name the pattern matches, shown or hidden: for what a view
+    // should make only while it shows.
+    int CountMade(const QString& path, const QString& pattern) { return CountMade(Require(path), pattern); }
+    static int CountMade(const QQuickItem& under, const QString& pattern);
     bool IsEnabled(const QString& path) { return Require(path).isEnabled(); }
     QVariant Property(const QString& path, const char* name) { return Require(path).property(name); }
 

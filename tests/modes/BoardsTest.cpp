@@ -45,17 +45,7 @@ struct Boards : ModeSelectionFixture {
     std::size_t Asked() const { return hub.Received<GetLeaderboardReq>().size(); }
 
     // The headlines that the top three have made, shown or hidden.
-    int HeadlinesMade()
-    {
-        int made = 0;
-        QList<QQuickItem*> items{app.Find("topThree")};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeLast();
-            made += item->objectName() == "headline";
-            items += item->childItems();
-        }
-        return made;
-    }
+    int HeadlinesMade() { return app.CountMade("topThree", "headline"); }
 
     // The room types' page scrolled to its end, where the top three stand, as a player would to read them.
     void ScrollToTopThree()

@@ -288,17 +288,7 @@ TEST_F(DigMap, SpotsBeyondThePlacesOrWithoutAPrizeAreLeftOut)
 TEST_F(DigMap, AMapMakesASpotForEachOfItsSpotsAndNoneForAnEmptyPlace)
 {
     // The spots made under the map, shown or hidden.
-    const auto spotsMade = [this] {
-        static const QRegularExpression spot("^spot\\d+$");
-        int made = 0;
-        QList<QQuickItem*> items{app.Find("Window_ZurEvent/map")};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeLast();
-            made += spot.match(item->objectName()).hasMatch();
-            items += item->childItems();
-        }
-        return made;
-    };
+    const auto spotsMade = [this] { return app.CountMade("Window_ZurEvent/map", "spot\\d+"); };
     auto& spots = DigMaps().maps.Edit()[0].Edit().Spots.Edit();
     const auto twelve = spots;
     OpenEvent();

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <set>
 
 #include <cmath>
@@ -306,17 +305,7 @@ TEST_F(Kit, AButtonsGlyphAndArtAndARowsSubtitleAreMadeOnlyWhenItHasThem)
         PrimaryButton { id: button; text: "Go" }
         ListRow { id: row; text: "Row"; width: 600 }
     })");
-    const auto made = [&root](const QString& name) {
-        int count = 0;
-        std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
-            for (const QQuickItem* child : item.childItems()) {
-                count += child->objectName() == name;
-                visit(*child);
-            }
-        };
-        visit(root);
-        return count;
-    };
+    const auto made = [&root](const QString& name) { return StageDriver::CountMade(root, name); };
     const std::tuple<QString, QString, QString> cases[]
         = {{"", "", ""}, {"star", "", "Sub"}, {"", "coin", ""}, {"star", "coin", "Sub"}, {"", "", ""}};
     for (const auto& [glyph, art, subtitle] : cases) {
