@@ -36,9 +36,7 @@ double Contrast(const QVariant& text, const QVariant& ground)
 // Whether an item among those that an item holds, shown or not, bears the name.
 bool Holds(const QQuickItem& item, const QString& name)
 {
-    const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(
-        children, [&name](const QQuickItem* child) { return child->objectName() == name || Holds(*child, name); });
+    return StageDriver::CountMade(item, name) > 0;
 }
 
 TEST_F(Kit, PagesAndPopupsKeepTapsFromWhatLiesBeneath)
